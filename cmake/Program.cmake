@@ -1,0 +1,46 @@
+# mirelka_program(<Name> DEST <SDK|.> ICON <file.ico> SOURCES <files...> [LIBS <libs...>])
+#
+# Builds the program's logic as the static library <Name>_lib (so that tests
+# can drive its windows) and the Windows program <Name>.exe from main.cpp,
+# with the common manifest (themed controls, DPI awareness) and its icon.
+# Installs the program into DEST below the install prefix (the game folder).
+set(MIRELKA_RES_DIR ${CMAKE_CURRENT_LIST_DIR}/../res)
+
+function(mirelka_program name)
+  cmake_parse_arguments(P "" "DEST;ICON;MAIN" "SOURCES;LIBS" ${ARGN})
+  if(NOT P_MAIN)
+    set(P_MAIN main.cpp)
+  endif()
+  if(NOT P_DEST)
+    set(P_DEST SDK)
+  endif()
+  if(P_SOURCES)
+    add_library(${name}_lib STATIC ${P_SOURCES})
+    target_include_directories(${name}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name}_lib PUBLIC mirelka_ui mirelka_common ${P_LIBS})
+    set(logic ${name}_lib)
+  else()
+    set(logic mirelka_ui mirelka_common ${P_LIBS})
+  endif()
+
+  set(PROGRAM_NAME ${name})
+  get_filename_component(PROGRAM_ICON ${P_ICON} ABSOLUTE)
+  set(PROGRAM_MANIFEST ${MIRELKA_RES_DIR}/app.manifest)
+  configure_file(${MIRELKA_RES_DIR}/program.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc @ONLY)
+
+  add_executable(${name} WIN32 ${P_MAIN} ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc)
+  target_link_libraries(${name} PRIVATE ${logic})
+  if(MINGW)
+    target_link_options(${name} PRIVATE -municode)  # entry point wWinMain
+  endif()
+  install(TARGETS ${name} RUNTIME DESTINATION ${P_DEST})
+endfunction()
+
+# mirelka_data(<files...> [DEST <dir>]): files shipped beside the programs.
+function(mirelka_data)
+  cmake_parse_arguments(D "" "DEST" "" ${ARGN})
+  if(NOT D_DEST)
+    set(D_DEST SDK)
+  endif()
+  install(FILES ${D_UNPARSED_ARGUMENTS} DESTINATION ${D_DEST})
+endfunction()

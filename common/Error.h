@@ -1,0 +1,29 @@
+#pragma once
+// The one exception type of the suite. Operations that fail throw it; the
+// toolkit's window procedure and wWinMain catch it and show the message.
+#include <exception>
+#include <string>
+
+namespace common {
+
+class Error : public std::exception {
+public:
+    explicit Error(std::wstring message) : message_(std::move(message)) {}
+    const std::wstring& message() const noexcept { return message_; }
+    // Narrow text for std::exception consumers (ASCII only, for logs).
+    const char* what() const noexcept override { return "common::Error"; }
+
+private:
+    std::wstring message_;
+};
+
+// The system's own text for a Win32 error code, without the trailing line end.
+std::wstring SystemMessage(unsigned long code);
+
+// "<what>: <system text>" for GetLastError().
+[[noreturn]] void ThrowLastError(const std::wstring& what);
+
+// The message of any exception, as the error display shows it.
+std::wstring MessageOf(const std::exception& e);
+
+}  // namespace common

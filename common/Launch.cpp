@@ -1,0 +1,37 @@
+#include "Launch.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "Error.h"
+
+namespace common {
+
+void Execute(const LaunchRequest& request) {
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof(info);
+    // NO_UI: failures come back to us instead of a box of the shell's own.
+    info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+    info.lpVerb = request.operation.empty() ? nullptr : request.operation.c_str();
+    info.lpFile = request.fileName.c_str();
+    info.lpParameters = request.parameters.empty() ? nullptr : request.parameters.c_str();
+    info.lpDirectory = request.directory.empty() ? nullptr : request.directory.c_str();
+    info.nShow = request.showCommand;
+    if (ShellExecuteExW(&info))
+        return;
+    DWORD code = GetLastError();
+    if (code == ERROR_SUCCESS)
+        code = static_cast<DWORD>(reinterpret_cast<INT_PTR>(info.hInstApp));
+    throw Error(SystemMessage(code));
+}
+
+void OpenUrl(const std::wstring& url) {
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+    info.lpFile = url.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    ShellExecuteExW(&info);
+}
+
+}  // namespace common

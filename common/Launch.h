@@ -1,0 +1,23 @@
+#pragma once
+// The one way in which the suite starts a program, batch file, document or
+// folder: the shell's "open" verb, with no owner window, not waiting.
+#include <string>
+
+namespace common {
+
+struct LaunchRequest {
+    std::wstring fileName;    // as a rule a full path; a bare name is looked up by the shell
+    std::wstring parameters;  // command line handed to it
+    std::wstring directory;   // working folder of the started process
+    std::wstring operation = L"open";
+    int showCommand = 1;  // SW_SHOWNORMAL
+};
+
+// Returns once the shell has accepted the request; throws Error with the
+// system's text for the shell's result when it refuses.
+void Execute(const LaunchRequest& request);
+
+// Opens a web address with the shell's default operation. Failures are ignored.
+void OpenUrl(const std::wstring& url);
+
+}  // namespace common

@@ -1,0 +1,17 @@
+#include "Unit1.h"
+#include "ui/Application.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    ui::Application::init(L"Launcher");
+    starter::TForm1 form;
+    // The window never needs to be seen: the starter's whole work is one
+    // launch, so it is done without showing (and flashing) the window.
+    int exitCode = 0;
+    try {
+        form.FormShow();
+    } catch (const std::exception& e) {
+        ui::Application::showError(e);
+        exitCode = 1;
+    }
+    return exitCode;
+}

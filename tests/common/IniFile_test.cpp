@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "common/Error.h"
+#include "common/IniFile.h"
+#include "tests/support/TestSupport.h"
+
+using namespace common;
+using namespace testing_support;
+
+TEST(IniFile, MissingFileGivesDefaultsAndIsNotCreated) {
+    TempFolder folder;
+    const IniFile ini(folder / L"none.ini");
+    EXPECT_EQ(ini.readString(L"S", L"k", L"default"), L"default");
+    EXPECT_EQ(ini.readInteger(L"S", L"k", 42), 42);
+    EXPECT_TRUE(ini.readBool(L"S", L"k", true));
+    EXPECT_FALSE(Exists(folder / L"none.ini"));
+}
+
+TEST(IniFile, TextIsWindows1251OnDiskAndCutAt2047Characters) {
+    TempFolder folder(L"\u0422\u0435\u043A\u0430");  // a Cyrillic folder name
+    const std::wstring path = folder / L"\u0444\u0430\u0439\u043B.ini";
+    IniFile(path).writeString(L"\u0420\u0430\u0437\u0434\u0435\u043B", L"\u041A\u043B\u044E\u0447", L"\u0417\u043D\u0430\u0447\u0435\u043D\u0438\u0435 \u0454\u0456\u0457\u0491");
+    EXPECT_EQ(ReadBytes(path), "[\xD0\xE0\xE7\xE4\xE5\xEB]\r\n\xCA\xEB\xFE\xF7=\xC7\xED\xE0\xF7\xE5\xED\xE8\xE5 \xBA\xB3\xBF\xB4\r\n");
+    EXPECT_EQ(IniFile(path).readString(L"\u0440\u0430\u0437\u0434\u0435\u043B", L"\u043A\u043B\u044E\u0447", L""),
+              L"\u0417\u043D\u0430\u0447\u0435\u043D\u0438\u0435 \u0454\u0456\u0457\u0491");
+
+    WriteBytes(path, "[S]\r\nlong=" + std::string(3000, 'a') + "b\r\n");
+    EXPECT_EQ(IniFile(path).readString(L"S", L"long", L""), std::wstring(2047, L'a'));
+}
+
+TEST(IniFile, BooleansAreWholeNumbers) {
+    TempFolder folder;
+    const std::wstring path = folder / L"b.ini";
+    WriteBytes(path, "[S]\na=1\nb=-1\nc=0x1\nd=0\ne=true\nf=yes\ng=\nh=2\n");
+    const IniFile ini(path);
+    for (const wchar_t* key : {L"a", L"b", L"c", L"h"})
+        EXPECT_TRUE(ini.readBool(L"S", key, false)) << key;
+    for (const wchar_t* key : {L"d", L"e", L"f", L"g", L"missing"})
+        EXPECT_FALSE(ini.readBool(L"S", key, false)) << key;
+    EXPECT_TRUE(ini.readBool(L"S", L"e", true));  // not a number: the default
+}
+
+TEST(IniFile, WriteKeepsForeignLinesByteForByte) {
+    TempFolder folder;
+    const std::wstring path = folder / L"keep.ini";
+    const std::string before = "; comment\n[Other]\rx = 1 \r\n[General]\r\nLanguage=1\r\nPath=C:\\Games\r\n\xC0\xC1=\xC2";
+    WriteBytes(path, before);
+    IniFile(path).writeInteger(L"General", L"Language", 2);
+    EXPECT_EQ(ReadBytes(path), "; comment\n[Other]\rx = 1 \r\n[General]\r\nLanguage=2\r\nPath=C:\\Games\r\n\xC0\xC1=\xC2");
+}
+
+TEST(IniFile, WriteUsesTheFileAsItIsOnDiskNow) {
+    TempFolder folder;
+    const std::wstring path = folder / L"fresh.ini";
+    IniFile early(path);
+    WriteBytes(path, "[User]\r\nNickname=Ann\r\n");  // another program writes meanwhile
+    early.writeInteger(L"General", L"Language", 1);
+    EXPECT_EQ(ReadBytes(path), "[User]\r\nNickname=Ann\r\n\r\n[General]\r\nLanguage=1\r\n");
+}
+
+TEST(IniFile, AFailedWriteSaysUnableToWriteAndLeavesTheFile) {
+    TempFolder folder;
+    const std::wstring missingFolder = folder / L"no such folder\\x.ini";
+    try {
+        IniFile(missingFolder).writeString(L"S", L"k", L"v");
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), L"Unable to write to " + missingFolder);
+    }
+
+    const std::wstring readOnly = folder / L"ro.ini";
+    WriteBytes(readOnly, "[S]\r\nk=old\r\n");
+    SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_THROW(IniFile(readOnly).writeString(L"S", L"k", L"new"), Error);
+    EXPECT_EQ(ReadBytes(readOnly), "[S]\r\nk=old\r\n");
+    SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    std::vector<std::wstring> leftovers;
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW((folder / L"*.tmp").c_str(), &data);
+    EXPECT_EQ(find, INVALID_HANDLE_VALUE) << "a temporary file was left behind";
+    if (find != INVALID_HANDLE_VALUE)
+        FindClose(find);
+}

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "common/Error.h"
+#include "common/Launch.h"
+#include "common/ProgramFolder.h"
+#include "tests/support/TestSupport.h"
+
+using namespace common;
+using namespace testing_support;
+
+TEST(ProgramFolder, IsTheFolderOfTheRunningProgram) {
+    const std::wstring folder = ProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), L'\\');
+    EXPECT_EQ(ProgramPath().substr(0, folder.size()), folder);
+    EXPECT_TRUE(Exists(folder + L"probe.exe"));
+}
+
+TEST(Launch, StartsTheFileInItsWorkingFolderWithItsParameters) {
+    TempFolder folder(L"\u0417\u0430\u043F\u0443\u0441\u043A with blanks");
+    const std::wstring tool = folder / L"tools\\tool.exe";
+    PlaceProbe(tool);
+    Execute({.fileName = tool, .parameters = L"\"C:\\maps\\a b.bsp\" -x", .directory = folder / L"tools\\"});
+    const auto runs = WaitForProbe(tool);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_NE(runs[0].commandLine.find(L"\"C:\\maps\\a b.bsp\" -x"), std::wstring::npos) << runs[0].commandLine;
+    EXPECT_EQ(runs[0].workingFolder + L"\\", folder / L"tools\\");
+}
+
+TEST(Launch, AMissingFileFailsWithTheSystemsText) {
+    TempFolder folder;
+    try {
+        Execute({.fileName = folder / L"missing.exe", .directory = folder.path()});
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), SystemMessage(ERROR_FILE_NOT_FOUND));
+    }
+}

@@ -1,0 +1,218 @@
+#include "TestSupport.h"
+
+#include <set>
+
+#include "common/ProgramFolder.h"
+#include "ui/Application.h"
+
+namespace testing_support {
+
+TempFolder::TempFolder(const std::wstring& name) {
+    wchar_t base[MAX_PATH + 1];
+    GetTempPathW(MAX_PATH + 1, base);
+    static unsigned counter = 0;
+    path_ = std::wstring(base) + L"mirelka-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+            std::to_wstring(++counter) + (name.empty() ? L"" : L"-" + name) + L"\\";
+    RemoveTree(path_);
+    MakeFolders(path_);
+}
+
+TempFolder::~TempFolder() { RemoveTree(path_); }
+
+void RemoveTree(const std::wstring& folder) {
+    std::wstring base = folder;
+    if (!base.empty() && base.back() != L'\\')
+        base += L'\\';
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW((base + L"*").c_str(), &data);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = data.cFileName;
+            if (name == L"." || name == L"..")
+                continue;
+            const std::wstring full = base + name;
+            SetFileAttributesW(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(full);
+            else
+                DeleteFileW(full.c_str());
+        } while (FindNextFileW(find, &data));
+        FindClose(find);
+    }
+    SetFileAttributesW(base.c_str(), FILE_ATTRIBUTE_NORMAL);
+    RemoveDirectoryW(base.c_str());
+}
+
+void MakeFolders(const std::wstring& folder) {
+    for (size_t at = folder.find(L'\\', 3); at != std::wstring::npos; at = folder.find(L'\\', at + 1))
+        CreateDirectoryW(folder.substr(0, at).c_str(), nullptr);
+    CreateDirectoryW(folder.c_str(), nullptr);
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+    const size_t slash = path.find_last_of(L'\\');
+    if (slash != std::wstring::npos)
+        MakeFolders(path.substr(0, slash + 1));
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+std::string ReadBytes(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {};
+    std::string bytes;
+    char buffer[65536];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof(buffer), &got, nullptr) && got)
+        bytes.append(buffer, got);
+    CloseHandle(file);
+    return bytes;
+}
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::string Utf8(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
+    return bytes;
+}
+
+std::wstring FromUtf8(const std::string& bytes) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring text(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), size);
+    return text;
+}
+
+std::wstring TestBinFolder() { return common::ProgramFolder(); }
+
+void PlaceProbe(const std::wstring& path) {
+    const size_t slash = path.find_last_of(L'\\');
+    MakeFolders(path.substr(0, slash + 1));
+    CopyFileW((TestBinFolder() + L"probe.exe").c_str(), path.c_str(), FALSE);
+}
+
+std::vector<ProbeRun> WaitForProbe(const std::wstring& path, size_t count, DWORD timeoutMs) {
+    std::vector<ProbeRun> runs;
+    const DWORD start = GetTickCount();
+    for (;;) {
+        runs.clear();
+        const std::wstring log = FromUtf8(ReadBytes(path + L".log"));
+        size_t at = 0;
+        for (;;) {
+            const size_t cmd = log.find(L"cmdline=", at);
+            const size_t cwd = log.find(L"\ncwd=", cmd == std::wstring::npos ? at : cmd);
+            if (cmd == std::wstring::npos || cwd == std::wstring::npos)
+                break;
+            const size_t end = log.find(L'\n', cwd + 1);
+            if (end == std::wstring::npos)
+                break;
+            runs.push_back({log.substr(cmd + 8, cwd - cmd - 8), log.substr(cwd + 5, end - cwd - 5)});
+            at = end + 1;
+        }
+        if (runs.size() >= count || GetTickCount() - start > timeoutMs)
+            return runs;
+        Pump(50);
+    }
+}
+
+ErrorCapture::ErrorCapture() {
+    ui::Application::setErrorSink([this](const std::wstring& message) { messages.push_back(message); });
+}
+
+ErrorCapture::~ErrorCapture() { ui::Application::setErrorSink(nullptr); }
+
+namespace {
+struct PendingAnswer {
+    std::set<HWND> known;
+    std::function<void(HWND)> act;
+    UINT_PTR timer = 0;
+};
+PendingAnswer* gPending = nullptr;
+
+std::set<HWND> VisibleThreadWindows() {
+    std::set<HWND> windows;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM param) -> BOOL {
+            if (IsWindowVisible(hwnd))
+                reinterpret_cast<std::set<HWND>*>(param)->insert(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+void CALLBACK LookForWindow(HWND, UINT, UINT_PTR, DWORD) {
+    if (!gPending)
+        return;
+    for (HWND hwnd : VisibleThreadWindows()) {
+        if (gPending->known.count(hwnd) || !IsWindowEnabled(hwnd))
+            continue;
+        PendingAnswer* pending = gPending;
+        gPending = nullptr;
+        KillTimer(nullptr, pending->timer);
+        pending->act(hwnd);
+        delete pending;
+        return;
+    }
+}
+}  // namespace
+
+void AnswerNextWindow(std::function<void(HWND)> act) {
+    delete gPending;
+    gPending = new PendingAnswer{VisibleThreadWindows(), std::move(act)};
+    gPending->timer = SetTimer(nullptr, 0, 20, LookForWindow);
+}
+
+void PressDialogButton(HWND dialog, int id) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+HWND FindChild(HWND parent, const wchar_t* className, const wchar_t* text) {
+    struct Search {
+        const wchar_t* className;
+        const wchar_t* text;
+        HWND found;
+    } search{className, text, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND hwnd, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(param);
+            wchar_t name[64];
+            GetClassNameW(hwnd, name, 64);
+            if (_wcsicmp(name, s->className) != 0)
+                return TRUE;
+            if (s->text && TextOf(hwnd) != s->text)
+                return TRUE;
+            s->found = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring TextOf(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
+    return text;
+}
+
+void Pump(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    do {
+        ui::Application::processMessages();
+        if (milliseconds)
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    } while (GetTickCount() - start < milliseconds);
+}
+
+}  // namespace testing_support

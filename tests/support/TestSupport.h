@@ -1,0 +1,70 @@
+#pragma once
+// What the tests share: temporary folders, file bytes, the probe program
+// that stands in for started tools, capturing the error display, and
+// answering modal windows through their real controls.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A fresh folder below the temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    explicit TempFolder(const std::wstring& name = L"");
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    // Ends in a backslash.
+    const std::wstring& path() const { return path_; }
+    std::wstring operator/(const std::wstring& relative) const { return path_ + relative; }
+
+private:
+    std::wstring path_;
+};
+
+void RemoveTree(const std::wstring& folder);
+void MakeFolders(const std::wstring& folder);  // every missing level
+void WriteBytes(const std::wstring& path, const std::string& bytes);
+std::string ReadBytes(const std::wstring& path);  // "" when missing
+bool Exists(const std::wstring& path);
+
+std::string Utf8(const std::wstring& text);
+std::wstring FromUtf8(const std::string& bytes);
+
+// The folder of the test programs (and of probe.exe), ending in a backslash.
+std::wstring TestBinFolder();
+
+// Copies the probe program to path (creating folders); when started it
+// records its command line and working folder in path + ".log".
+void PlaceProbe(const std::wstring& path);
+struct ProbeRun {
+    std::wstring commandLine;
+    std::wstring workingFolder;  // as GetCurrentDirectory gives it, no trailing backslash
+};
+// Waits until the probe at path has recorded count runs (or the time is up).
+std::vector<ProbeRun> WaitForProbe(const std::wstring& path, size_t count = 1, DWORD timeoutMs = 15000);
+
+// Collects what the error display would show, instead of a message box.
+class ErrorCapture {
+public:
+    ErrorCapture();
+    ~ErrorCapture();
+    std::vector<std::wstring> messages;
+};
+
+// Runs act on the next top-level window of this thread that appears (a
+// message box, an input box, a dialog), from inside its modal loop.
+void AnswerNextWindow(std::function<void(HWND window)> act);
+// Answers a message box or dialog with a button ID (IDYES, IDOK, ...).
+void PressDialogButton(HWND dialog, int id);
+// The first child window with this class (and text, when given).
+HWND FindChild(HWND parent, const wchar_t* className, const wchar_t* text = nullptr);
+// The window text of a top-level window or control.
+std::wstring TextOf(HWND window);
+// Handles waiting messages (timers, posted clicks) for a while.
+void Pump(DWORD milliseconds = 0);
+
+}  // namespace testing_support

@@ -1,0 +1,61 @@
+#pragma once
+// The program: its title, the event loop, the program-wide key filter and
+// the display of errors that end an event handler.
+#include <exception>
+#include <functional>
+#include <string>
+
+#include <windows.h>
+
+namespace ui {
+
+class Form;
+
+class Application {
+public:
+    // Common controls, COM for the shell, the title shown in message boxes.
+    static void init(std::wstring title);
+    static const std::wstring& title();
+    static void setTitle(std::wstring title);
+
+    // Shows the main form and runs the event loop until it is closed or
+    // terminate() is called. Returns the exit code.
+    static int run(Form& mainForm);
+    static Form* mainForm();
+    static void terminate(int exitCode = 0);
+
+    // Runs the event loop until done() is true (modal windows). A request to
+    // end the program is passed on to the outer loop.
+    static void runUntil(const std::function<bool()>& done);
+    // Handles the messages that are waiting, then returns (tests use it).
+    static void processMessages();
+
+    // Shows the message of an error that ended an event handler: a message box
+    // with the application title, an error icon and OK, a full stop added when
+    // the text ends in a character that sorts after ".".
+    static void showError(const std::exception& error);
+    static void showError(const std::wstring& message);
+    // Replaces the message box, for tests that must not block on one.
+    static void setErrorSink(std::function<void(const std::wstring&)> sink);
+    static std::wstring withFullStop(std::wstring message);
+
+    // Sees every key press of the program's windows, the modal boxes
+    // included, without taking it from the window it is meant for.
+    static void setKeyFilter(std::function<void(UINT virtualKey)> filter);
+
+private:
+    static void dispatch(MSG& message);
+};
+
+// Runs an event handler; an exception ends it and is shown, and the program
+// goes on. For entries from Windows that do not pass through a Form.
+template <typename Handler>
+void Guarded(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        Application::showError(e);
+    }
+}
+
+}  // namespace ui

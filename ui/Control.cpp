@@ -1,0 +1,42 @@
+#include "Control.h"
+
+#include "common/Error.h"
+#include "Font.h"
+
+namespace ui {
+namespace {
+int NextControlId() {
+    static int next = 1000;
+    return next++;
+}
+
+RECT HostRect(const Container& parent, Rect bounds) {
+    const POINT origin = parent.origin();
+    const int left = Scale(origin.x + bounds.left);
+    const int top = Scale(origin.y + bounds.top);
+    return {left, top, left + Scale(bounds.width), top + Scale(bounds.height)};
+}
+}  // namespace
+
+void Control::createControl(Container& parent, const Spec& spec, Rect bounds, std::wstring_view text) {
+    parent_ = &parent;
+    bounds_ = bounds;
+    id_ = spec.id ? spec.id : NextControlId();
+    const RECT r = HostRect(parent, bounds);
+    HWND hwnd = CreateWindowExW(spec.exStyle, spec.className, std::wstring(text).c_str(),
+                                WS_CHILD | WS_VISIBLE | spec.style, r.left, r.top, r.right - r.left,
+                                r.bottom - r.top, parent.host(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
+                                GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd)
+        common::ThrowLastError(std::wstring(L"Cannot create a control of class ") + spec.className);
+    attach(hwnd);
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
+}
+
+void Control::setBounds(Rect bounds) {
+    bounds_ = bounds;
+    const RECT r = HostRect(*parent_, bounds);
+    MoveWindow(hwnd_, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+}
+
+}  // namespace ui

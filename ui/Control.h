@@ -1,0 +1,36 @@
+#pragma once
+// Base of every child control: creation from a designed place on a container,
+// with the shared window font and a control ID of its own.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "Container.h"
+
+namespace ui {
+
+class Control : public Window {
+public:
+    // The designed place, relative to the container.
+    Rect bounds() const { return bounds_; }
+    void setBounds(Rect bounds);
+    int id() const { return id_; }
+
+protected:
+    struct Spec {
+        const wchar_t* className;
+        DWORD style = 0;  // WS_CHILD | WS_VISIBLE are always added
+        DWORD exStyle = 0;
+        int id = 0;  // 0: a fresh ID
+    };
+    void createControl(Container& parent, const Spec& spec, Rect bounds, std::wstring_view text);
+    LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return SendMessageW(hwnd_, message, wParam, lParam);
+    }
+
+private:
+    Container* parent_ = nullptr;
+    Rect bounds_;
+    int id_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,88 @@
+#include "FileDialog.h"
+
+#include <commdlg.h>
+
+#include "common/Error.h"
+
+namespace ui {
+namespace {
+
+FileDialogAnswer gAnswer;
+
+std::wstring SystemFilter(const std::wstring& filter) {
+    std::wstring result = filter;
+    for (wchar_t& c : result)
+        if (c == L'|')
+            c = L'\0';
+    result.push_back(L'\0');
+    result.push_back(L'\0');
+    return result;
+}
+
+// With several files the buffer holds the folder, then each name.
+std::vector<std::wstring> SplitSelection(const wchar_t* buffer) {
+    std::vector<std::wstring> parts;
+    for (const wchar_t* p = buffer; *p; p += wcslen(p) + 1)
+        parts.emplace_back(p);
+    if (parts.size() <= 1)
+        return parts;
+    std::wstring folder = parts.front();
+    if (folder.back() != L'\\')
+        folder += L'\\';
+    std::vector<std::wstring> files;
+    for (size_t i = 1; i < parts.size(); ++i)
+        files.push_back(folder + parts[i]);
+    return files;
+}
+
+std::vector<std::wstring> Run(HWND owner, const FileDialogArgs& args, bool save) {
+    if (gAnswer)
+        return gAnswer(args, save);
+    std::vector<wchar_t> buffer(64 * 1024, L'\0');
+    const std::wstring filter = SystemFilter(args.filter);
+    std::wstring extension = args.defaultExtension;
+    if (!extension.empty() && extension.front() == L'.')
+        extension.erase(0, 1);
+
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = owner;
+    ofn.lpstrFilter = args.filter.empty() ? nullptr : filter.c_str();
+    ofn.lpstrFile = buffer.data();
+    ofn.nMaxFile = static_cast<DWORD>(buffer.size());
+    ofn.lpstrTitle = args.title.empty() ? nullptr : args.title.c_str();
+    ofn.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
+    ofn.lpstrInitialDir = args.initialFolder.empty() ? nullptr : args.initialFolder.c_str();
+    ofn.Flags = OFN_EXPLORER | OFN_ENABLESIZING | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (args.multiSelect)
+        ofn.Flags |= OFN_ALLOWMULTISELECT;
+    if (args.fileMustExist)
+        ofn.Flags |= OFN_FILEMUSTEXIST;
+    if (args.pathMustExist)
+        ofn.Flags |= OFN_PATHMUSTEXIST;
+    if (args.overwritePrompt)
+        ofn.Flags |= OFN_OVERWRITEPROMPT;
+
+    const BOOL chosen = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+    if (!chosen) {
+        if (const DWORD code = CommDlgExtendedError())
+            throw common::Error(L"The file dialog failed (code " + std::to_wstring(code) + L")");
+        return {};
+    }
+    return SplitSelection(buffer.data());
+}
+
+}  // namespace
+
+std::vector<std::wstring> OpenFileDialog(HWND owner, const FileDialogArgs& args) { return Run(owner, args, false); }
+
+std::optional<std::wstring> SaveFileDialog(HWND owner, const FileDialogArgs& args) {
+    auto files = Run(owner, args, true);
+    if (files.empty())
+        return std::nullopt;
+    return files.front();
+}
+
+void SetFileDialogAnswer(FileDialogAnswer answer) { gAnswer = std::move(answer); }
+
+}  // namespace ui

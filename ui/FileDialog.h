@@ -1,0 +1,32 @@
+#pragma once
+// The system's file open and save dialogs.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+namespace ui {
+
+struct FileDialogArgs {
+    std::wstring title;   // empty: the system's own title
+    std::wstring filter;  // "description|pattern|description|pattern..."
+    std::wstring defaultExtension;  // with or without the leading dot
+    std::wstring initialFolder;
+    bool multiSelect = false;
+    bool fileMustExist = true;
+    bool pathMustExist = true;
+    bool overwritePrompt = false;
+};
+
+// The chosen files (full paths), empty when the user cancelled.
+std::vector<std::wstring> OpenFileDialog(HWND owner, const FileDialogArgs& args);
+std::optional<std::wstring> SaveFileDialog(HWND owner, const FileDialogArgs& args);
+
+// Tests answer the dialogs through this instead of a window; save tells which
+// dialog was asked for.
+using FileDialogAnswer = std::function<std::vector<std::wstring>(const FileDialogArgs& args, bool save)>;
+void SetFileDialogAnswer(FileDialogAnswer answer);
+
+}  // namespace ui

@@ -1,0 +1,216 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "common/Centring.h"
+#include "common/Error.h"
+
+namespace ui {
+namespace {
+constexpr wchar_t kFormClass[] = L"Mirelka.Form";
+
+void RegisterFormClass(WNDPROC procedure) {
+    static bool registered = false;
+    if (registered)
+        return;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kFormClass;
+    if (!RegisterClassExW(&wc))
+        common::ThrowLastError(L"Cannot register the window class");
+    registered = true;
+}
+}  // namespace
+
+bool RouteToControl(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+    case WM_COMMAND: {
+        HWND source = reinterpret_cast<HWND>(lParam);
+        // Enter and Escape arrive from the dialog manager without a window.
+        if (!source && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
+            source = GetDlgItem(host, LOWORD(wParam));
+        if (Window* control = Window::FromHandle(source)) {
+            control->onCommand(source == reinterpret_cast<HWND>(lParam) ? HIWORD(wParam) : BN_CLICKED);
+            result = 0;
+            return true;
+        }
+        return false;
+    }
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (Window* control = Window::FromHandle(header->hwndFrom)) {
+            result = control->onNotify(header);
+            return true;
+        }
+        return false;
+    }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (Window* control = Window::FromHandle(reinterpret_cast<HWND>(lParam))) {
+            control->onScroll(LOWORD(wParam));
+            result = 0;
+            return true;
+        }
+        return false;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+        if (Window* control = Window::FromHandle(reinterpret_cast<HWND>(lParam))) {
+            if (HBRUSH brush = control->onColor(reinterpret_cast<HDC>(wParam))) {
+                result = reinterpret_cast<LRESULT>(brush);
+                return true;
+            }
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+Form::~Form() {
+    destroy();
+    if (brush_)
+        DeleteObject(brush_);
+}
+
+void Form::create(const Args& args) {
+    RegisterFormClass(&Form::Procedure);
+    background_ = args.background;
+    if (background_ != CLR_INVALID)
+        brush_ = CreateSolidBrush(background_);
+
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    if (args.sizable)
+        style |= WS_THICKFRAME;
+    if (args.minimizeBox)
+        style |= WS_MINIMIZEBOX;
+    if (args.maximizeBox)
+        style |= WS_MAXIMIZEBOX;
+    const DWORD exStyle = WS_EX_CONTROLPARENT;
+
+    RECT r{0, 0, Scale(args.width), Scale(args.height)};
+    if (!args.outerSize)
+        AdjustWindowRectEx(&r, style, FALSE, exStyle);
+    const int x = args.position ? Scale(args.position->x) : CW_USEDEFAULT;
+    const int y = args.position ? Scale(args.position->y) : CW_USEDEFAULT;
+    HWND hwnd = CreateWindowExW(exStyle, kFormClass, args.caption.c_str(), style, x, y, r.right - r.left,
+                                r.bottom - r.top, args.owner, nullptr, GetModuleHandleW(nullptr), this);
+    if (!hwnd)
+        common::ThrowLastError(L"Cannot create the window");
+}
+
+void Form::show() { ShowWindow(hwnd_, SW_SHOW); }
+
+void Form::hide() { ShowWindow(hwnd_, SW_HIDE); }
+
+void Form::close() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }
+
+void Form::centre() {
+    RECT r;
+    GetWindowRect(hwnd_, &r);
+    const auto origin = common::CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                              r.right - r.left, r.bottom - r.top);
+    SetWindowPos(hwnd_, nullptr, origin.left, origin.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::setSizeLimits(SIZE minimum, SIZE maximum) {
+    minSize_ = minimum;
+    maxSize_ = maximum;
+}
+
+int Form::showModal(HWND owner) {
+    const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
+    if (ownerWasEnabled)
+        EnableWindow(owner, FALSE);
+    modal_ = true;
+    modalResult_ = 0;
+    show();
+    Application::runUntil([this] { return modalResult_ != 0; });
+    modal_ = false;
+    if (ownerWasEnabled)
+        EnableWindow(owner, TRUE);
+    hide();
+    if (owner)
+        SetActiveWindow(owner);
+    return modalResult_ ? modalResult_ : IDCANCEL;
+}
+
+LRESULT CALLBACK Form::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->attach(hwnd);
+    }
+    auto* form = static_cast<Form*>(Window::FromHandle(hwnd));
+    if (!form)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    try {
+        return form->handleMessage(message, wParam, lParam);
+    } catch (const std::exception& e) {
+        Application::showError(e);
+        return 0;
+    }
+}
+
+LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (RouteToControl(hwnd_, message, wParam, lParam, result))
+        return result;
+    switch (message) {
+    case WM_SHOWWINDOW:
+        if (wParam && onShow)
+            onShow();
+        break;
+    case WM_ERASEBKGND:
+        if (brush_) {
+            RECT r;
+            GetClientRect(hwnd_, &r);
+            FillRect(reinterpret_cast<HDC>(wParam), &r, brush_);
+            return 1;
+        }
+        break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        if (brush_) {
+            SetBkColor(reinterpret_cast<HDC>(wParam), background_);
+            return reinterpret_cast<LRESULT>(brush_);
+        }
+        break;
+    case WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        if (minSize_.cx)
+            info->ptMinTrackSize.x = Scale(minSize_.cx);
+        if (minSize_.cy)
+            info->ptMinTrackSize.y = Scale(minSize_.cy);
+        if (maxSize_.cx)
+            info->ptMaxTrackSize.x = Scale(maxSize_.cx);
+        if (maxSize_.cy)
+            info->ptMaxTrackSize.y = Scale(maxSize_.cy);
+        return 0;
+    }
+    case WM_CLOSE:
+        if (modal_) {
+            modalResult_ = IDCANCEL;
+            return 0;
+        }
+        if (Application::mainForm() == this)
+            DestroyWindow(hwnd_);
+        else
+            hide();
+        return 0;
+    case WM_DESTROY:
+        if (Application::mainForm() == this)
+            PostQuitMessage(0);
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+}  // namespace ui

@@ -1,0 +1,76 @@
+#pragma once
+// A top-level window of a program. Its procedure hands each control
+// notification on to the control it is about, and catches every exception a
+// handler throws so that it is shown and the program goes on.
+#include <functional>
+#include <optional>
+
+#include "Container.h"
+
+namespace ui {
+
+class Form : public Container {
+public:
+    struct Args {
+        std::wstring caption;
+        int width = 0;  // designed client size, or the outer size with outerSize
+        int height = 0;
+        bool outerSize = false;
+        bool sizable = false;
+        bool minimizeBox = true;
+        bool maximizeBox = false;
+        COLORREF background = CLR_INVALID;  // the button face colour when invalid
+        std::optional<POINT> position;      // designed place on the screen
+        HWND owner = nullptr;
+    };
+
+    Form() = default;
+    ~Form() override;
+
+    void create(const Args& args);
+
+    HWND host() const override { return hwnd_; }
+    POINT origin() const override { return {0, 0}; }
+
+    // Runs every time the window becomes visible.
+    std::function<void()> onShow;
+
+    void show();
+    void hide();
+    // The main form ends the program; any other form hides.
+    void close();
+    // Places the window in the middle of the screen (halves to the even pixel).
+    void centre();
+
+    // Shows the form modally over owner and returns the result given to endModal
+    // (IDCANCEL when closed through the close box).
+    int showModal(HWND owner);
+    void endModal(int result) { modalResult_ = result; }
+
+    // Limits of the outer window size, in designed pixels (0: no limit).
+    void setSizeLimits(SIZE minimum, SIZE maximum);
+
+    COLORREF background() const { return background_; }
+    HBRUSH backgroundBrush() const { return brush_; }
+
+protected:
+    virtual LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT routeCommand(WPARAM wParam, LPARAM lParam);
+
+    COLORREF background_ = CLR_INVALID;
+    HBRUSH brush_ = nullptr;
+    SIZE minSize_{};
+    SIZE maxSize_{};
+    int modalResult_ = 0;
+    bool modal_ = false;
+};
+
+// Hands WM_COMMAND, WM_NOTIFY, WM_HSCROLL/WM_VSCROLL and WM_CTLCOLOR* on to the
+// control they concern. Returns true when it handled the message. Every
+// window that hosts controls calls it first.
+bool RouteToControl(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+}  // namespace ui

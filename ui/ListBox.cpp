@@ -1,0 +1,52 @@
+#include "ListBox.h"
+
+namespace ui {
+
+void ListBox::create(Container& parent, const Args& args) {
+    createControl(parent, {WC_LISTBOXW, WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE},
+                  args.bounds, L"");
+    send(LB_SETITEMHEIGHT, 0, Scale(args.itemHeight));
+}
+
+void ListBox::add(std::wstring_view item) { send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::wstring(item).c_str())); }
+
+void ListBox::insert(int index, std::wstring_view item) {
+    send(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(std::wstring(item).c_str()));
+}
+
+void ListBox::setItem(int index, std::wstring_view item) {
+    const int selected = selectedIndex();
+    remove(index);
+    insert(index, item);
+    if (selected == index)
+        setSelectedIndex(index);
+}
+
+std::wstring ListBox::item(int index) const {
+    const LRESULT length = send(LB_GETTEXTLEN, static_cast<WPARAM>(index));
+    if (length == LB_ERR)
+        return {};
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    const LRESULT got = send(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(got == LB_ERR ? 0 : static_cast<size_t>(got));
+    return text;
+}
+
+std::vector<std::wstring> ListBox::items() const {
+    std::vector<std::wstring> all;
+    for (int i = 0; i < count(); ++i)
+        all.push_back(item(i));
+    return all;
+}
+
+void ListBox::selectAsUser(int index) {
+    setSelectedIndex(index);
+    onCommand(LBN_SELCHANGE);
+}
+
+void ListBox::onCommand(WORD code) {
+    if (code == LBN_SELCHANGE && onSelectionChange)
+        onSelectionChange();
+}
+
+}  // namespace ui
