@@ -1,0 +1,25 @@
+#pragma once
+// Building a game configuration from the location of a mod's liblist.gam,
+// and two small text routines the editor shares.
+#include <string>
+#include <string_view>
+
+#include "wcfile/WCFile.h"
+
+namespace gamecfg {
+
+// Fills a configuration for the mod folder that holds liblistPath, using the
+// settings file beside the running program (its path with ".ini").
+// Reads files and tests for files and folders; changes nothing on disk.
+GameConfig BuildGameConfig(const std::wstring& liblistPath);
+// The same with the program's path given: its folder is put in front of the
+// compile tools and its ".ini" sibling is the settings file.
+GameConfig BuildGameConfig(const std::wstring& liblistPath, const std::wstring& programPath);
+
+// The text without any trailing backslashes and forward slashes.
+std::wstring StripTrailingSeparators(std::wstring_view text);
+
+// Removes spaces (only ' ') from both ends of the text, in place.
+void TrimSpaces(std::wstring& text);
+
+}  // namespace gamecfg

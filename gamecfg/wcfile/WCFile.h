@@ -1,0 +1,84 @@
+#pragma once
+// The level editor's game configurations: the record, the in-memory list the
+// editor works on, and the file GameCfg.wc that holds them.
+//
+// Texts are UTF-16 here and Windows-1251 in the file, at most 128 characters
+// each (the file's fields are 128 bytes). Every store goes through FitText.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gamecfg {
+
+constexpr size_t kTextLength = 128;   // characters of every text field
+constexpr size_t kMaxFgdFiles = 256;  // entries of GameConfig::FgdFiles
+// The file counts configurations in one byte: a 256th cannot be written.
+constexpr int kMaxConfigs = 255;
+
+// The first kTextLength characters of a text: what any field can hold.
+std::wstring FitText(std::wstring_view text);
+
+// One game configuration, a plain value copied whole in and out of the list.
+// The texts stand in the order of the file's fields.
+struct GameConfig {
+    std::wstring Name;
+    std::wstring GameExe;
+    std::wstring DefaultBrushEntity;
+    std::wstring DefaultPointEntity;
+    std::wstring BspTool;
+    std::wstring RadTool;
+    std::wstring VisTool;
+    std::wstring GameFolder;
+    std::wstring MapSourceFolder;
+    std::wstring CompiledMapFolder;
+    std::wstring CsgTool;
+    std::wstring ModFolder;
+    std::wstring BaseGameFolder;
+    // Only the first FgdCount entries mean anything.
+    std::array<std::wstring, kMaxFgdFiles> FgdFiles;
+    uint8_t FgdCount = 0;
+
+    bool operator==(const GameConfig&) const = default;
+};
+
+// The ordered configurations of one run; it owns copies. Indexes are 0-based
+// and must lie inside the list (callers make sure of that).
+class ConfigList {
+public:
+    void ClearConfigs();
+    // Both return the new number of configurations.
+    int AddConfig(const GameConfig& config);
+    int DeleteConfig(int index);
+    GameConfig GetConfig(int index) const;
+    void PutConfig(const GameConfig& config, int index);
+    int ConfigCount() const;
+
+    const std::vector<GameConfig>& items() const { return items_; }
+    bool operator==(const ConfigList&) const = default;
+
+private:
+    std::vector<GameConfig> items_;
+};
+
+// Appends every configuration of the file to the list, in file order; the
+// list is not emptied first. Throws common::Error naming the file when it is
+// missing or unreadable, or when it ends before its counted configurations;
+// those read completely before the end stay in the list.
+void ReadGameCfg(ConfigList& list, const std::wstring& path);
+
+// Writes the whole list. Throws common::Error, and leaves any old file as it
+// was, when the file cannot be written or the list holds more than
+// kMaxConfigs configurations. The list is never changed.
+void WriteGameCfg(const ConfigList& list, const std::wstring& path);
+
+// The byte form, without any file access (also built natively for fuzzing).
+// GameCfgFromBytes appends the configurations to the list and returns false
+// when the bytes end before the counted data. GameCfgToBytes throws
+// common::Error for a list of more than kMaxConfigs.
+bool GameCfgFromBytes(std::string_view bytes, ConfigList& list);
+std::string GameCfgToBytes(const ConfigList& list);
+
+}  // namespace gamecfg
