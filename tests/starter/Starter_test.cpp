@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "common/Error.h"
+#include "tests/support/TestSupport.h"
+
+using namespace testing_support;
+
+namespace {
+
+// Runs Velmar.exe copied into root; act is called with each message box it
+// shows. Returns the exit code.
+DWORD RunStarter(const std::wstring& root, const std::function<void(HWND)>& act = {}) {
+    const std::wstring exe = root + L"Velmar.exe";
+    CopyFileW((TestBinFolder() + L"Velmar.exe").c_str(), exe.c_str(), FALSE);
+    STARTUPINFOW startup{sizeof(startup)};
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, root.c_str(), &startup,
+                        &process))
+        return ~0u;
+    while (WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT) {
+        if (HWND box = FindWindowW(L"#32770", L"Launcher"); box && act) {
+            act(box);
+            PressDialogButton(box, IDOK);
+        }
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return code;
+}
+
+std::wstring BoxText(HWND box) {
+    std::wstring text;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[32];
+        GetClassNameW(child, name, 32);
+        if (_wcsicmp(name, L"Static") == 0 && GetWindowTextLengthW(child) > 0)
+            text = TextOf(child);
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(Starter, StartsTheHubWithTheSdkFolderAsWorkingFolder) {
+    TempFolder root(L"\u0413\u0440\u0430 Half-Life");
+    PlaceProbe(root / L"SDK\\Bramnet.exe");
+    EXPECT_EQ(RunStarter(root.path()), 0u);
+    const auto runs = WaitForProbe(root / L"SDK\\Bramnet.exe");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].workingFolder, root / L"SDK");
+    EXPECT_NE(runs[0].commandLine.find(root / L"SDK\\Bramnet.exe"), std::wstring::npos) << runs[0].commandLine;
+}
+
+TEST(Starter, WithoutTheHubItReportsTheSystemsMessageAndEnds) {
+    TempFolder root;
+    std::wstring shown;
+    EXPECT_EQ(RunStarter(root.path(), [&](HWND box) { shown = BoxText(box); }), 1u);
+    const std::wstring notFound = common::SystemMessage(ERROR_FILE_NOT_FOUND);
+    const std::wstring noPath = common::SystemMessage(ERROR_PATH_NOT_FOUND);
+    EXPECT_TRUE(shown.rfind(notFound, 0) == 0 || shown.rfind(noPath, 0) == 0) << shown;
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "common/Error.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+#include "ui/GroupBox.h"
+#include "ui/Label.h"
+#include "ui/ListBox.h"
+
+using namespace testing_support;
+
+namespace {
+
+class SampleForm : public ui::Form {
+public:
+    SampleForm() {
+        create({.caption = L"Sample", .width = 300, .height = 200});
+        Group.create(*this, {.bounds = {8, 40, 200, 100}, .text = L"Group"});
+        Check.create(Group, {.bounds = {8, 16, 100, 17}, .text = L"Check"});
+        Button1.create(*this, {.bounds = {8, 8, 75, 25}, .text = L"Go"});
+        Name.create(*this, {.bounds = {100, 8, 100, 21}});
+        List.create(*this, {.bounds = {210, 8, 80, 100}});
+        Caption.create(*this, {.bounds = {8, 150, 200, 13}, .text = L"Help && Links"});
+        Button1.onClick = [this] { Button1Click(); };
+        Name.onChange = [this] { ++changes; };
+        List.onSelectionChange = [this] { ++selections; };
+        onShow = [this] { ++shows; };
+    }
+
+    void Button1Click() {
+        ++clicks;
+        if (failNext)
+            throw common::Error(L"Broken handler");
+        afterThrow = true;
+    }
+
+    ui::GroupBox Group;
+    ui::CheckBox Check;
+    ui::Button Button1;
+    ui::Edit Name;
+    ui::ListBox List;
+    ui::Label Caption;
+    int clicks = 0, changes = 0, selections = 0, shows = 0;
+    bool failNext = false, afterThrow = false;
+};
+
+RECT ClientRect(HWND parent, HWND child) {
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+}  // namespace
+
+TEST(Form, ControlsAreRealChildWindowsAtTheirDesignedPlaces) {
+    SampleForm form;
+    RECT client;
+    GetClientRect(form.hwnd(), &client);
+    EXPECT_EQ(client.right, ui::Scale(300));
+    EXPECT_EQ(client.bottom, ui::Scale(200));
+    EXPECT_EQ(FindChild(form.hwnd(), L"Button", L"Go"), form.Button1.hwnd());
+    // A control on a group box is placed relative to the box, on the form.
+    EXPECT_EQ(GetParent(form.Check.hwnd()), form.hwnd());
+    const RECT check = ClientRect(form.hwnd(), form.Check.hwnd());
+    EXPECT_EQ(check.left, ui::Scale(16));
+    EXPECT_EQ(check.top, ui::Scale(56));
+    EXPECT_EQ(form.Caption.text(), L"Help && Links");
+}
+
+TEST(Form, NotificationsReachTheControlsHandlers) {
+    SampleForm form;
+    SendMessageW(form.Button1.hwnd(), BM_CLICK, 0, 0);
+    EXPECT_EQ(form.clicks, 1);
+    form.Name.setText(L"abc");
+    EXPECT_EQ(form.changes, 1);
+    form.List.add(L"one");
+    form.List.add(L"two");
+    form.List.selectAsUser(1);
+    EXPECT_EQ(form.selections, 1);
+    EXPECT_EQ(form.List.selectedIndex(), 1);
+    form.List.setSelectedIndex(0);  // a program's change runs no handler
+    EXPECT_EQ(form.selections, 1);
+    form.Check.click();
+    EXPECT_TRUE(form.Check.checked());
+}
+
+TEST(Form, AThrowingHandlerIsShownAndTheProgramGoesOn) {
+    ErrorCapture errors;
+    SampleForm form;
+    form.failNext = true;
+    form.Button1.click();
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(errors.messages[0], L"Broken handler.");
+    EXPECT_FALSE(form.afterThrow);
+    form.failNext = false;
+    form.Button1.click();
+    EXPECT_TRUE(form.afterThrow);
+    EXPECT_EQ(errors.messages.size(), 1u);
+}
+
+TEST(Form, ShowRunsTheShowHandlerEachTimeAndCentres) {
+    SampleForm form;
+    form.show();
+    form.hide();
+    form.show();
+    EXPECT_EQ(form.shows, 2);
+    form.centre();
+    RECT r;
+    GetWindowRect(form.hwnd(), &r);
+    const int width = r.right - r.left;
+    const int screen = GetSystemMetrics(SM_CXSCREEN);
+    EXPECT_LE(std::abs(r.left - (screen / 2 - width / 2)), 1);
+    form.hide();
+}
