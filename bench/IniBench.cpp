@@ -1,0 +1,75 @@
+// Reading every entry of a 10,000-line INI file and writing one entry into
+// it, against reading and writing the same bytes raw. Prints both medians in
+// milliseconds and their ratios.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/FileIO.h"
+#include "common/IniFile.h"
+
+namespace {
+double Now() {
+    LARGE_INTEGER frequency, counter;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&counter);
+    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+template <typename Work>
+double Median(Work work, int runs = 15) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const double start = Now();
+        work();
+        times.push_back(Now() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+}  // namespace
+
+int wmain() {
+    wchar_t temp[MAX_PATH + 1];
+    GetTempPathW(MAX_PATH + 1, temp);
+    const std::wstring path = std::wstring(temp) + L"mirelka-ini-bench.ini";
+    const std::wstring rawPath = std::wstring(temp) + L"mirelka-ini-bench.raw";
+
+    std::string text;
+    const int sections = 100, keysPerSection = 99;  // 100 headers + 9,900 entries = 10,000 lines
+    for (int s = 0; s < sections; ++s) {
+        text += "[Section" + std::to_string(s) + "]\r\n";
+        for (int k = 0; k < keysPerSection; ++k)
+            text += "Key" + std::to_string(k) + "=Value of key " + std::to_string(k) + " in " + std::to_string(s) + "\r\n";
+    }
+    common::WriteFileReplacing(path, text);
+    common::WriteFileReplacing(rawPath, text);
+
+    std::vector<std::pair<std::wstring, std::wstring>> names;
+    for (int s = 0; s < sections; ++s)
+        for (int k = 0; k < keysPerSection; ++k)
+            names.emplace_back(L"Section" + std::to_wstring(s), L"Key" + std::to_wstring(k));
+
+    size_t sink = 0;
+    const double readIni = Median([&] {
+        const common::IniFile ini(path);
+        for (const auto& [section, key] : names)
+            sink += ini.readString(section, key, L"").size();
+    });
+    const double readRaw = Median([&] { sink += common::ReadFileBytes(rawPath)->size(); });
+    const double writeIni = Median([&] { common::IniFile(path).writeString(L"Section50", L"Key50", L"changed"); });
+    const double writeRaw = Median([&] {
+        auto bytes = *common::ReadFileBytes(rawPath);
+        common::WriteFileReplacing(rawPath, bytes);
+    });
+    DeleteFileW(path.c_str());
+    DeleteFileW(rawPath.c_str());
+
+    std::printf("ini read all entries  %8.2f ms   raw read  %8.2f ms   ratio %6.1f\n", readIni, readRaw, readIni / readRaw);
+    std::printf("ini write one entry   %8.2f ms   raw write %8.2f ms   ratio %6.1f\n", writeIni, writeRaw,
+                writeIni / writeRaw);
+    return sink == 0;
+}
