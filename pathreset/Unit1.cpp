@@ -1,0 +1,33 @@
+#include "Unit1.h"
+
+#include "common/SdkConfig.h"
+#include "ui/Application.h"
+#include "ui/Dialogs.h"
+
+namespace pathreset {
+
+TForm1::TForm1(std::wstring programFolder, std::vector<std::wstring> parameters)
+    : programFolder_(std::move(programFolder)), silent_(HasSilentSwitch(parameters)) {
+    create({.caption = L"Form1", .width = 203, .height = 104, .outerSize = true});
+}
+
+void TForm1::FormShow() {
+    const std::wstring question = ResetQuestion(common::ReadLanguage(programFolder_ + common::kSdkConfigName));
+    // No owner: the window stays hidden, and an unowned box gets its own task
+    // bar button.
+    if (silent_ || ui::Confirm(nullptr, question))
+        WriteStoredPaths(programFolder_);
+    close();
+}
+
+int RunWithoutWindow(TForm1& form) {
+    try {
+        form.FormShow();
+        return 0;
+    } catch (const std::exception& e) {
+        ui::Application::showError(e);
+        return 1;
+    }
+}
+
+}  // namespace pathreset

@@ -1,0 +1,23 @@
+#include "SpriteTool.h"
+
+#include <windows.h>
+
+#include "common/Error.h"
+
+namespace spriteattr {
+
+std::wstring QuotedArgument(const std::wstring& path) {
+    if (path.find(L'"') != std::wstring::npos)
+        throw common::Error(L"Cannot hand \"" + path + L"\" to " + kSpriteToolName + L": " +
+                            common::SystemMessage(ERROR_INVALID_NAME));
+    const size_t trailing = path.size() - (path.find_last_not_of(L'\\') + 1);
+    return L'"' + path + std::wstring(trailing, L'\\') + L'"';
+}
+
+common::LaunchRequest SpriteToolRequest(const std::wstring& programFolder, const std::wstring& spriteFile) {
+    return {.fileName = programFolder + kSpriteToolName,
+            .parameters = QuotedArgument(spriteFile),
+            .directory = programFolder};
+}
+
+}  // namespace spriteattr

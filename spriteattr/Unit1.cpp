@@ -1,0 +1,63 @@
+#include "Unit1.h"
+
+#include <array>
+
+#include "SpriteTool.h"
+#include "common/SdkConfig.h"
+#include "ui/Application.h"
+
+namespace spriteattr {
+namespace {
+
+struct DialogTexts {
+    const wchar_t* title;
+    const wchar_t* filter;
+};
+
+constexpr wchar_t kEnglishFilter[] = L"Sprite file (*.spr)|*.spr";
+
+constexpr std::array<DialogTexts, 3> kTexts{{
+    {L"Open sprite file", kEnglishFilter},
+    {L"Відкрити файл спрайта", L"Файл спрайта (*.spr)|*.spr"},
+    {L"Открыть файл спрайта", L"Файл спрайта (*.spr)|*.spr"},
+}};
+
+}  // namespace
+
+TForm1::TForm1(std::wstring programFolder) : programFolder_(std::move(programFolder)) {
+    create({.caption = L"Form1", .width = 192, .height = 139, .outerSize = true, .sizable = true,
+            .position = POINT{235, 170}});
+    // The tool may be given a name that does not exist yet; it decides.
+    OpenDialog1 = {.filter = kEnglishFilter, .fileMustExist = false, .pathMustExist = false};
+}
+
+void TForm1::SetLanguageTexts(common::LanguageIndex language) {
+    if (!common::IsKnownLanguage(language))
+        return;
+    OpenDialog1.title = kTexts[static_cast<size_t>(language)].title;
+    OpenDialog1.filter = kTexts[static_cast<size_t>(language)].filter;
+}
+
+void TForm1::FormShow() {
+    SetLanguageTexts(common::ReadLanguage(programFolder_ + common::kSdkConfigName));
+    // No owner: the window stays hidden, and an unowned dialog gets its own
+    // task bar button.
+    const std::vector<std::wstring> chosen = ui::OpenFileDialog(nullptr, OpenDialog1);
+    close();
+    if (chosen.empty())
+        return;
+    FileRun1 = SpriteToolRequest(programFolder_, chosen.front());
+    common::Execute(FileRun1);
+}
+
+int RunWithoutWindow(TForm1& form) {
+    try {
+        form.FormShow();
+        return 0;
+    } catch (const std::exception& e) {
+        ui::Application::showError(e);
+        return 1;
+    }
+}
+
+}  // namespace spriteattr
