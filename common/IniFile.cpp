@@ -37,6 +37,8 @@ bool IniFile::readBool(std::wstring_view section, std::wstring_view key, bool fa
     return readInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
+bool IniFile::hasSection(std::wstring_view section) const { return text_.hasSection(WideToCp1251(section)); }
+
 void IniFile::writeString(std::wstring_view section, std::wstring_view key, std::wstring_view value) {
     try {
         // Another program may have changed the file since it was opened.

@@ -20,6 +20,7 @@ public:
     int readInteger(std::wstring_view section, std::wstring_view key, int fallback) const;
     // A whole number read with 1 or 0 as default; true when it is not 0.
     bool readBool(std::wstring_view section, std::wstring_view key, bool fallback) const;
+    bool hasSection(std::wstring_view section) const;
 
     // Writes one entry to disk at once, keeping every other line of the file
     // as it is on disk now. Throws Error("Unable to write to <path>").

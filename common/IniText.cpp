@@ -101,6 +101,8 @@ std::optional<std::string_view> IniText::find(std::string_view section, std::str
     return Unquote(Trim(value));
 }
 
+bool IniText::hasSection(std::string_view section) const { return sections_.count(Fold(section)) != 0; }
+
 void IniText::set(std::string_view section, std::string_view key, std::string_view value) {
     const std::string entry = OneLine(Trim(key)) + '=' + OneLine(value);
     const auto existing = values_.find(Fold(section) + '\n' + Fold(key));

@@ -24,6 +24,8 @@ public:
 
     // The value of [section] key, or nothing when the section or key is missing.
     std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
+    // Whether a [section] header of that name is in the file.
+    bool hasSection(std::string_view section) const;
 
     // Replaces the entry's line, or adds the entry at the end of its section,
     // or adds the section at the end; every other byte stays as it was.
