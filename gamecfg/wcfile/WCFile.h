@@ -51,6 +51,7 @@ public:
     void ClearConfigs();
     // Both return the new number of configurations.
     int AddConfig(const GameConfig& config);
+    int AddConfig(GameConfig&& config);
     int DeleteConfig(int index);
     GameConfig GetConfig(int index) const;
     void PutConfig(const GameConfig& config, int index);

@@ -1,0 +1,103 @@
+#include "props.h"
+
+#include "common/FileIO.h"
+#include "common/IniFile.h"
+#include "common/ProgramFolder.h"
+
+namespace gamecfg {
+namespace {
+
+// Windows path parts as the level editor's own tools see them: only the
+// backslash and the drive colon separate (a slash belongs to the name).
+std::wstring FolderOf(const std::wstring& path) {
+    const size_t at = path.find_last_of(L"\\:");
+    return at == std::wstring::npos ? std::wstring() : path.substr(0, at + 1);
+}
+
+std::wstring NameOf(const std::wstring& path) {
+    const size_t at = path.find_last_of(L"\\:");
+    return at == std::wstring::npos ? path : path.substr(at + 1);
+}
+
+// Fills the values of the mod sections of the settings file. Several mods can
+// share a folder name; each section names a check file that tells them apart.
+// Every section up to the first missing number is looked at, and a later one
+// that recognises the mod overrides an earlier one.
+void ApplyModSections(const common::IniFile& settings, const std::wstring& modFolder, const std::wstring& modName,
+                      GameConfig& config) {
+    for (int n = 0;; ++n) {
+        const std::wstring section = modName + std::to_wstring(n);
+        if (!settings.hasSection(section))
+            return;
+        if (!common::FileExists(modFolder + settings.readString(section, L"checkfile", L"hz.dll")))
+            continue;
+        config.Name = FitText(settings.readString(section, L"autoname", modName + L" (unnamed)"));
+        config.FgdCount = static_cast<uint8_t>(settings.readInteger(section, L"fgd_num", 0));
+        for (size_t i = 0; i < kMaxFgdFiles; ++i)
+            config.FgdFiles[i] =
+                i < config.FgdCount ? FitText(settings.readString(section, L"fgd" + std::to_wstring(i), L"")) : L"";
+        config.DefaultBrushEntity = FitText(settings.readString(section, L"def_brush", L""));
+        config.DefaultPointEntity = FitText(settings.readString(section, L"def_point", L""));
+    }
+}
+
+}  // namespace
+
+std::wstring StripTrailingSeparators(std::wstring_view text) {
+    while (!text.empty() && (text.back() == L'\\' || text.back() == L'/'))
+        text.remove_suffix(1);
+    return std::wstring(text);
+}
+
+void TrimSpaces(std::wstring& text) {
+    const size_t first = text.find_first_not_of(L' ');
+    if (first == std::wstring::npos) {
+        text.clear();
+        return;
+    }
+    text.erase(text.find_last_not_of(L' ') + 1);
+    text.erase(0, first);
+}
+
+GameConfig BuildGameConfig(const std::wstring& liblistPath) {
+    return BuildGameConfig(liblistPath, common::ProgramPath());
+}
+
+GameConfig BuildGameConfig(const std::wstring& liblistPath, const std::wstring& programPath) {
+    GameConfig config;
+    const std::wstring modFolder = FolderOf(liblistPath);  // ends with a backslash
+    const std::wstring modPath = StripTrailingSeparators(modFolder);
+    const std::wstring modName = NameOf(modPath);
+
+    config.GameExe = FitText(FolderOf(modPath) + L"hl.exe");
+    // From the stored, possibly cut, executable path, so the two agree.
+    config.GameFolder = FitText(StripTrailingSeparators(FolderOf(config.GameExe)));
+    config.MapSourceFolder = FitText(modFolder + L"mapsrc");
+    config.CompiledMapFolder = FitText(modFolder + L"maps");
+    if (modName != L"valve")  // case matters: a mod named "Valve" is still a mod
+        config.ModFolder = FitText(modPath);
+    config.BaseGameFolder = FitText(config.GameFolder + L"\\valve");
+
+    if (!common::FolderExists(config.GameFolder + L"\\valve\\")) {
+        // A stand-alone game: the mod is its own base, often with its own
+        // executable named after its folder.
+        config.BaseGameFolder = config.ModFolder;
+        config.ModFolder.clear();
+        const std::wstring ownExe = config.GameFolder + L"\\" + NameOf(config.BaseGameFolder) + L".exe";
+        if (common::FileExists(ownExe))
+            config.GameExe = FitText(ownExe);
+    }
+
+    const common::IniFile settings(common::ChangeExtension(programPath, L".ini"));
+    const std::wstring programFolder = FolderOf(programPath);
+    config.CsgTool = FitText(programFolder + settings.readString(L"Compilers", L"csg", L"hlcsg.exe"));
+    config.BspTool = FitText(programFolder + settings.readString(L"Compilers", L"bsp", L"hlbsp.exe"));
+    config.VisTool = FitText(programFolder + settings.readString(L"Compilers", L"vis", L"hlvis.exe"));
+    config.RadTool = FitText(programFolder + settings.readString(L"Compilers", L"rad", L"hlrad.exe"));
+
+    config.Name = FitText(modName + L" (unrecognized)");
+    ApplyModSections(settings, modFolder, modName, config);
+    return config;
+}
+
+}  // namespace gamecfg
