@@ -1,0 +1,100 @@
+#include "Unit1.h"
+
+#include <array>
+
+#include "Parameters.h"
+#include "common/FileIO.h"
+#include "common/Launch.h"
+
+namespace resgen {
+namespace {
+
+struct LanguageTexts {
+    const wchar_t* openTitle;
+    const wchar_t* add;
+    const wchar_t* remove;
+    const wchar_t* clear;
+    const wchar_t* run;
+    const wchar_t* filter;
+};
+
+constexpr std::array<LanguageTexts, 3> kTexts{{
+    {L"Open BSP file", L"Add", L"Delete", L"Clear", L"Do it!", L"BSP file (*.bsp)|*.bsp"},
+    {L"Відкрити BSP файл", L"Додати", L"Видалити", L"Очистити", L"Зробити!", L"BSP файл (*.bsp)|*.bsp"},
+    {L"Открыть BSP файл", L"Добавить", L"Удалить", L"Очистить", L"Сделать!", L"BSP файл (*.bsp)|*.bsp"},
+}};
+
+}  // namespace
+
+TForm1::TForm1(std::wstring programPath)
+    : programPath_(std::move(programPath)), programFolder_(common::FolderPart(programPath_)) {
+    create({.caption = L"Dorvik", .width = 427, .height = 249});
+    ListBox1.create(*this, {.bounds = {8, 8, 409, 201}});
+    struct ButtonPlace {
+        ui::Button& button;
+        const wchar_t* caption;
+        bool bold;
+    };
+    const ButtonPlace buttons[] = {
+        {Button1, L"Add", false}, {Button2, L"Delete", false}, {Button3, L"Clear", false}, {Button4, L"Run", true}};
+    int left = 8;
+    for (const auto& [button, caption, bold] : buttons) {
+        button.create(*this, {.bounds = {left, 216, 97, 25}, .text = caption, .bold = bold});
+        left += 104;
+    }
+    OpenDialog1 = {.filter = kTexts[common::kEnglish].filter, .multiSelect = true};
+
+    onShow = [this] { FormShow(); };
+    Button1.onClick = [this] { Button1Click(); };
+    Button2.onClick = [this] { Button2Click(); };
+    Button3.onClick = [this] { Button3Click(); };
+    Button4.onClick = [this] { Button4Click(); };
+    UpdateRunButton();
+}
+
+void TForm1::FormShow() {
+    centre();
+    SetLanguageTexts(common::FindLanguageIndex(programPath_, programFolder_, L"Dorvik.ini"));
+}
+
+void TForm1::SetLanguageTexts(common::LanguageIndex index) {
+    if (!common::IsKnownLanguage(index))
+        return;
+    const LanguageTexts& texts = kTexts[static_cast<size_t>(index)];
+    OpenDialog1.title = texts.openTitle;
+    OpenDialog1.filter = texts.filter;
+    Button1.setText(texts.add);
+    Button2.setText(texts.remove);
+    Button3.setText(texts.clear);
+    Button4.setText(texts.run);
+}
+
+void TForm1::Button1Click() {
+    for (const std::wstring& map : ui::OpenFileDialog(hwnd(), OpenDialog1))
+        ListBox1.add(map);
+    UpdateRunButton();
+}
+
+void TForm1::Button2Click() {
+    const int selected = ListBox1.selectedIndex();
+    if (selected >= 0)
+        ListBox1.remove(selected);
+    UpdateRunButton();
+}
+
+void TForm1::Button3Click() {
+    ListBox1.clear();
+    UpdateRunButton();
+}
+
+void TForm1::Button4Click() {
+    if (ListBox1.count() == 0)
+        return;
+    common::Execute({.fileName = programFolder_ + L"resgen.exe",
+                     .parameters = BuildGeneratorParameters(ListBox1.items()),
+                     .directory = programFolder_});
+}
+
+void TForm1::UpdateRunButton() { Button4.setEnabled(ListBox1.count() > 0); }
+
+}  // namespace resgen

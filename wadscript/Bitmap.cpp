@@ -1,0 +1,88 @@
+#include "Bitmap.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "common/Error.h"
+#include "common/FileIO.h"
+
+namespace wadscript {
+namespace {
+
+constexpr size_t kFileHeaderSize = 14;
+constexpr std::uint32_t kCoreHeaderSize = 12;  // BITMAPCOREHEADER (OS/2 1.x)
+constexpr std::uint32_t kInfoHeaderSize = 40;  // BITMAPINFOHEADER; V4 and V5 only add fields
+constexpr std::uint32_t kRgb = 0;
+constexpr std::uint32_t kBitfields = 3;  // RLE8 and RLE4 (1, 2) lie between
+
+std::uint32_t U16(std::string_view bytes, size_t at) {
+    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+}
+
+std::uint32_t U32(std::string_view bytes, size_t at) { return U16(bytes, at) | U16(bytes, at + 2) << 16; }
+
+bool IsKnownDepth(std::uint32_t bits) {
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+}  // namespace
+
+std::optional<BitmapSize> ParseBitmapSize(std::string_view bytes) {
+    if (bytes.size() < kFileHeaderSize + 4 || bytes.substr(0, 2) != "BM")
+        return std::nullopt;
+    const std::uint32_t pixelOffset = U32(bytes, 10);
+    const std::uint32_t headerSize = U32(bytes, kFileHeaderSize);
+    if (bytes.size() < kFileHeaderSize + std::min<size_t>(headerSize, kInfoHeaderSize))
+        return std::nullopt;
+
+    const size_t info = kFileHeaderSize;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::uint32_t planes = 0;
+    std::uint32_t bits = 0;
+    std::uint32_t compression = kRgb;
+    if (headerSize == kCoreHeaderSize) {
+        width = U16(bytes, info + 4);
+        height = U16(bytes, info + 6);
+        planes = U16(bytes, info + 8);
+        bits = U16(bytes, info + 10);
+    } else if (headerSize >= kInfoHeaderSize) {
+        width = static_cast<std::int32_t>(U32(bytes, info + 4));
+        height = static_cast<std::int32_t>(U32(bytes, info + 8));
+        planes = U16(bytes, info + 12);
+        bits = U16(bytes, info + 14);
+        compression = U32(bytes, info + 16);
+    } else {
+        return std::nullopt;
+    }
+    if (compression > kBitfields)  // JPEG or PNG inside: no picture we can measure as a bitmap
+        return std::nullopt;
+    height = std::llabs(height);
+    if (width <= 0 || height <= 0 || height > INT32_MAX || planes != 1 || !IsKnownDepth(bits))
+        return std::nullopt;
+    if (pixelOffset < kFileHeaderSize + headerSize || pixelOffset >= bytes.size())
+        return std::nullopt;
+    // Uncompressed rows are padded to four bytes; a file cut short of its
+    // last row is damaged. Compressed ones only need their data to start.
+    if (compression == kRgb || compression == kBitfields) {
+        const std::uint64_t stride = ((static_cast<std::uint64_t>(width) * bits + 31) / 32) * 4;
+        if (pixelOffset + stride * static_cast<std::uint64_t>(height) > bytes.size())
+            return std::nullopt;
+    }
+    return BitmapSize{static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
+}
+
+BitmapSize ReadBitmapSize(const std::wstring& path) {
+    const auto bytes = common::ReadFileBytes(path);
+    if (!bytes)
+        throw common::Error(L"Cannot open \"" + path + L"\": " + common::SystemMessage(ERROR_FILE_NOT_FOUND));
+    const auto size = ParseBitmapSize(*bytes);
+    if (!size)
+        throw common::Error(L"\"" + path + L"\" is not a readable bitmap (*.bmp) file");
+    return *size;
+}
+
+}  // namespace wadscript

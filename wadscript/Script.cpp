@@ -1,0 +1,71 @@
+#include "Script.h"
+
+#include <algorithm>
+
+#include "common/Cp1251.h"
+#include "common/Error.h"
+#include "common/FileIO.h"
+
+namespace wadscript {
+namespace {
+
+// The text in Windows-1251, refused when a character would turn into '?'.
+std::string Encoded(const std::wstring& text) {
+    std::string bytes = common::WideToCp1251(text);
+    if (common::Cp1251ToWide(bytes) != text)
+        throw common::Error(L"\"" + text + L"\" holds characters that the texture script (Windows-1251) cannot hold");
+    return bytes;
+}
+
+void AddLine(std::string& script, const std::wstring& line) {
+    script += Encoded(line);
+    script += "\r\n";
+}
+
+bool HasControl(const std::wstring& text) {
+    return std::any_of(text.begin(), text.end(), [](wchar_t c) { return c < L' ' || c == 0x7F; });
+}
+
+// Windows allows neither quotes nor control characters in file names; a
+// path holding one did not come from a dialog and would end its quotes.
+std::wstring Quoted(const std::wstring& path) {
+    if (HasControl(path) || path.find(L'"') != std::wstring::npos)
+        throw common::Error(L"\"" + path + L"\" is no valid file path for the texture script");
+    return L"\"" + path + L"\"";
+}
+
+}  // namespace
+
+std::wstring ProposedTextureName(const std::wstring& sourcePath) {
+    const std::wstring name = common::NamePart(sourcePath);
+    return L"(tex)" + name.substr(0, name.size() - std::min<size_t>(name.size(), 4));
+}
+
+std::wstring ListLine(const Lumpy& entry) { return common::NamePart(entry.SourcePath) + L" " + entry.TextureName; }
+
+void CheckTextureName(const std::wstring& name) {
+    if (HasControl(name))
+        throw common::Error(L"A texture name cannot hold line breaks or other control characters");
+}
+
+std::wstring LowerLatin(std::wstring text) {
+    for (wchar_t& c : text)
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c - L'A' + L'a');
+    return text;
+}
+
+std::string BuildTextureScript(const std::wstring& wadPath, const std::vector<Lumpy>& entries) {
+    std::string script;
+    AddLine(script, L"$DEST " + Quoted(LowerLatin(wadPath)));
+    for (const Lumpy& entry : entries) {
+        CheckTextureName(entry.TextureName);
+        AddLine(script, L"$loadbmp " + Quoted(LowerLatin(entry.SourcePath)));
+        AddLine(script, LowerLatin(entry.TextureName) + L" qpic " + std::to_wstring(entry.X) + L" " +
+                            std::to_wstring(entry.Y) + L" " + std::to_wstring(entry.Width) + L" " +
+                            std::to_wstring(entry.Height));
+    }
+    return script;
+}
+
+}  // namespace wadscript
