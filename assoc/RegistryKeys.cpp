@@ -1,0 +1,76 @@
+#include "RegistryKeys.h"
+
+#include <vector>
+
+#include "common/Error.h"
+#include "common/ScopedHandle.h"
+
+namespace assoc {
+namespace {
+// The messages name the value; ours is always the unnamed one.
+constexpr wchar_t kSetDataFailed[] = L"Failed to set data for ''";
+constexpr wchar_t kInvalidDataType[] = L"Invalid data type for ''";
+
+std::vector<std::wstring> SubKeyNames(HKEY root, const std::wstring& path) {
+    std::vector<std::wstring> names;
+    common::ScopedRegKey key;
+    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE, key.receive()) !=
+        ERROR_SUCCESS)
+        return names;
+    wchar_t name[256];  // the longest key name the registry allows, and its zero
+    for (DWORD index = 0;; ++index) {
+        DWORD length = static_cast<DWORD>(std::size(name));
+        const LSTATUS status = RegEnumKeyExW(key.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
+        if (status != ERROR_SUCCESS)
+            break;
+        names.emplace_back(name, length);
+    }
+    return names;
+}
+}  // namespace
+
+void DeleteKeyTree(HKEY root, const std::wstring& path) {
+    const std::vector<std::wstring> names = SubKeyNames(root, path);
+    for (auto name = names.rbegin(); name != names.rend(); ++name)
+        DeleteKeyTree(root, path + L"\\" + *name);
+    RegDeleteKeyW(root, path.c_str());
+}
+
+void WriteDefaultValue(HKEY root, const std::wstring& path, const std::wstring& text) {
+    common::ScopedRegKey key;
+    if (RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
+                        key.receive(), nullptr) != ERROR_SUCCESS)
+        throw common::Error(kSetDataFailed);
+    const auto bytes = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
+    if (RegSetValueExW(key.get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), bytes) !=
+        ERROR_SUCCESS)
+        throw common::Error(kSetDataFailed);
+}
+
+std::wstring ReadDefaultValue(HKEY root, const std::wstring& path) {
+    common::ScopedRegKey key;
+    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_QUERY_VALUE, key.receive()) != ERROR_SUCCESS)
+        return {};
+    DWORD type = 0;
+    DWORD bytes = 0;
+    if (RegQueryValueExW(key.get(), nullptr, nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS)
+        return {};
+    if (type != REG_SZ && type != REG_EXPAND_SZ)
+        throw common::Error(kInvalidDataType);
+    // The value may change between the two calls; ask again until it fits.
+    std::vector<wchar_t> buffer;
+    LSTATUS status;
+    do {
+        buffer.assign(bytes / sizeof(wchar_t) + 1, L'\0');
+        bytes = static_cast<DWORD>((buffer.size() - 1) * sizeof(wchar_t));
+        status = RegQueryValueExW(key.get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &bytes);
+    } while (status == ERROR_MORE_DATA);
+    if (status != ERROR_SUCCESS)
+        return {};
+    if (type != REG_SZ && type != REG_EXPAND_SZ)
+        throw common::Error(kInvalidDataType);
+    // The text ends at its first zero, stored or not.
+    return std::wstring(buffer.data());
+}
+
+}  // namespace assoc
