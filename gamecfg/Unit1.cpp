@@ -1,0 +1,259 @@
+#include "Unit1.h"
+
+#include "ModSearch.h"
+#include "common/Error.h"
+#include "common/FileIO.h"
+#include "common/LanguageIndex.h"
+#include "common/SdkConfig.h"
+#include "props/props.h"
+#include "ui/Application.h"
+#include "ui/Dialogs.h"
+#include "ui/FileDialog.h"
+
+namespace gamecfg {
+namespace {
+// The program-wide keys run their action from the event loop, after the key
+// has reached its own window, never from inside the key hook.
+constexpr UINT kRunShortcut = WM_APP + 1;
+constexpr UINT kAutodetectionClosed = WM_APP + 2;
+
+const std::wstring kLanguageFile = L"Cartovex.ini";
+
+std::wstring TooManyConfigsMessage() {
+    return L"GameCfg.wc can hold no more than " + std::to_wstring(kMaxConfigs) +
+           L" configurations; delete one before adding another";
+}
+}  // namespace
+
+TForm1::TForm1(std::wstring programFolder, std::wstring programPath)
+    : Form2(programPath), programFolder_(std::move(programFolder)), programPath_(std::move(programPath)) {
+    create({.caption = L"Cartovex   v 1.5", .width = 457, .height = 345});
+    ui::Button* buttons[] = {&Button1, &Button2, &Button3, &Button4};
+    for (int i = 0; i < 4; ++i)
+        buttons[i]->create(*this, {.bounds = {8 + 112 * i, 8, 105, 25}, .text = L"Button1"});
+    CFGList.create(*this, {.bounds = {8, 40, 441, 145}, .itemHeight = 13});
+    CFGInfo.create(*this, {.bounds = {8, 192, 441, 145}, .readOnly = true});
+    UpdateButtonStates();
+
+    onShow = [this] { FormShow(); };
+    CFGList.onSelectionChange = [this] { CFGListClick(); };
+    Button1.onClick = [this] { Button1Click(); };
+    Button2.onClick = [this] { Button2Click(); };
+    Button3.onClick = [this] { Button3Click(); };
+    Button4.onClick = [this] { Button4Click(); };
+    Form2.onHide = [this] {
+        if (waitingForAutodetection_)
+            PostMessageW(hwnd_, kAutodetectionClosed, 0, 0);
+    };
+    ui::Application::setKeyFilter([this](UINT key) { ApplicationEvents1ShortCut(key); });
+}
+
+TForm1::~TForm1() { ui::Application::setKeyFilter(nullptr); }
+
+void TForm1::FormShow() {
+    lastShowCompleted_ = false;
+    centre();
+    SetLanguageTexts(common::FindLanguageIndex(programPath_, programFolder_, kLanguageFile));
+    const std::wstring parent = StripTrailingSeparators(common::FolderPart(StripTrailingSeparators(programFolder_)));
+    SuiteRoot = common::ReadGamePath(programFolder_ + common::kSdkConfigName, parent) + L"\\";
+    Configs.ClearConfigs();
+    try {
+        ReadGameCfg(Configs, GameCfgPath());
+    } catch (const common::Error&) {
+        // Show what could be read; the message follows from the handler.
+        FillConfigList();
+        throw;
+    }
+    FillConfigList();
+    lastShowCompleted_ = true;
+}
+
+void TForm1::SetLanguageTexts(common::LanguageIndex language) {
+    const EditorTexts* texts = TextsFor(language);
+    if (!texts)
+        return;
+    Texts = texts->locale;
+    ui::Button* buttons[] = {&Button1, &Button2, &Button3, &Button4};
+    for (int i = 0; i < 4; ++i)
+        buttons[i]->setText(texts->mainButtons[i]);
+    Form2.LabeledEdit1Label.setText(texts->pathLabel);
+    Form2.Button1.setText(texts->browse);
+    Form2.Button2.setText(texts->search);
+    Form2.Label1.setText(texts->foundLabel);
+    Form2.Button3.setText(texts->accept);
+    Form2.Button4.setText(texts->cancel);
+}
+
+void TForm1::FillConfigList() {
+    CFGList.clear();
+    for (const GameConfig& config : Configs.items())
+        CFGList.add(config.Name);
+    UpdateButtonStates();
+}
+
+void TForm1::ShowConfigDetails(int index) {
+    CFGInfo.clear();
+    if (CFGList.selectedIndex() < 0 || index < 0 || index >= Configs.ConfigCount())
+        return;
+    const GameConfig config = Configs.GetConfig(index);
+    std::vector<std::wstring> lines = {
+        Texts.ConfigNameLabel, config.Name,           L"", Texts.GamePathLabel,     config.GameFolder,
+        L"",                   Texts.LaunchExeLabel,  common::NamePart(config.GameExe), L"",
+        Texts.MapSourcesLabel, config.MapSourceFolder, L"", Texts.CompiledMapsLabel, config.CompiledMapFolder,
+    };
+    if (!config.ModFolder.empty()) {
+        lines.push_back(L"");
+        lines.push_back(Texts.ModFolderLabel);
+        lines.push_back(common::NamePart(config.ModFolder));
+    }
+    CFGInfo.setLines(lines);
+}
+
+void TForm1::CFGListClick() {
+    UpdateButtonStates();
+    const int selected = CFGList.selectedIndex();
+    if (selected >= 0)
+        ShowConfigDetails(selected);
+}
+
+void TForm1::UpdateButtonStates() {
+    const bool selected = CFGList.selectedIndex() >= 0;
+    Button1.setEnabled(selected);
+    Button2.setEnabled(selected);
+}
+
+HWND TForm1::DialogOwner() const { return Form2.visible() ? Form2.hwnd() : hwnd_; }
+
+void TForm1::WriteConfigs() { WriteGameCfg(Configs, GameCfgPath()); }
+
+void TForm1::AddWithinLimit(const GameConfig& config) {
+    if (Configs.ConfigCount() >= kMaxConfigs)
+        throw common::Error(TooManyConfigsMessage());
+    Configs.AddConfig(config);
+}
+
+void TForm1::Button1Click() {
+    if (const int index = CFGList.selectedIndex(); index >= 0) {
+        GameConfig config = Configs.GetConfig(index);
+        std::wstring name = ui::InputBox(DialogOwner(), Texts.RenameCaption, Texts.NewNamePrompt, config.Name);
+        TrimSpaces(name);
+        if (!name.empty())
+            config.Name = FitText(name);
+        // A key pressed in the box may have changed the list meanwhile.
+        const int now = CFGList.selectedIndex();
+        if (now >= 0 && now < Configs.ConfigCount())
+            Configs.PutConfig(config, now);
+    }
+    WriteConfigs();
+    FillConfigList();
+    ShowConfigDetails(-1);
+}
+
+void TForm1::Button2Click() {
+    if (CFGList.selectedIndex() >= 0 && ui::Confirm(DialogOwner(), Texts.DeleteQuestion)) {
+        const int now = CFGList.selectedIndex();
+        if (now >= 0 && now < Configs.ConfigCount())
+            Configs.DeleteConfig(now);
+    }
+    WriteConfigs();
+    FillConfigList();
+    ShowConfigDetails(-1);
+}
+
+void TForm1::Button3Click() {
+    // Refused before the dialogs, so the user types nothing in vain.
+    if (Configs.ConfigCount() >= kMaxConfigs)
+        throw common::Error(TooManyConfigsMessage());
+    const auto files = ui::OpenFileDialog(
+        DialogOwner(), {.title = Texts.OpenDialogTitle, .filter = L"liblist.gam|liblist.gam", .defaultExtension = L".gam"});
+    if (!files.empty()) {
+        GameConfig config = BuildGameConfig(files.front(), programPath_);
+        std::wstring name = ui::InputBox(DialogOwner(), Texts.RenameCaption, Texts.NewNamePrompt, config.Name);
+        TrimSpaces(name);
+        if (!name.empty())
+            config.Name = FitText(name);
+        CreateMapSourceFolder(config.MapSourceFolder);
+        AddWithinLimit(config);
+        WriteConfigs();
+    }
+    FillConfigList();
+}
+
+void TForm1::Button4Click() {
+    Form2.Accepted = false;
+    Form2.LabeledEdit1.setText(SuiteRoot + L"hl.exe");
+    Form2.show();
+    hide();
+    waitingForAutodetection_ = true;
+}
+
+void TForm1::AutodetectionClosed() {
+    if (!waitingForAutodetection_ || Form2.visible())
+        return;
+    waitingForAutodetection_ = false;
+    Form2.hide();
+    show();  // runs FormShow: language, SDKConfig.ini and GameCfg.wc afresh
+    if (!lastShowCompleted_)
+        return;  // the file could not be read whole: writing now would lose the rest
+    int refused = 0;
+    if (Form2.Accepted) {
+        const int entries = Form2.CheckListBox1.count();
+        for (int i = 0; i < entries && i < static_cast<int>(Form2.FoundConfigs.size()); ++i) {
+            if (!Form2.CheckListBox1.checked(i))
+                continue;
+            if (Configs.ConfigCount() >= kMaxConfigs)
+                ++refused;
+            else
+                Configs.AddConfig(Form2.FoundConfigs[static_cast<size_t>(i)]);
+        }
+    }
+    Form2.Accepted = false;
+    FillConfigList();
+    WriteConfigs();
+    if (refused)
+        throw common::Error(std::to_wstring(refused) + L" found configuration(s) were not added: " +
+                            TooManyConfigsMessage());
+}
+
+void TForm1::ApplicationEvents1ShortCut(UINT virtualKey) {
+    switch (virtualKey) {
+    case VK_DELETE:
+    case VK_INSERT:
+    case VK_F2:
+    case VK_F1:
+        PostMessageW(hwnd_, kRunShortcut, virtualKey, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case kRunShortcut:
+        switch (wParam) {
+        case VK_DELETE:
+            Button2Click();
+            break;
+        case VK_INSERT:
+            Button3Click();
+            break;
+        case VK_F2:
+            Button1Click();
+            break;
+        case VK_F1:
+            Button4Click();
+            break;
+        default:
+            break;
+        }
+        return 0;
+    case kAutodetectionClosed:
+        AutodetectionClosed();
+        return 0;
+    default:
+        return Form::handleMessage(message, wParam, lParam);
+    }
+}
+
+}  // namespace gamecfg

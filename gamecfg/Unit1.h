@@ -1,0 +1,75 @@
+#pragma once
+// The editor's main window: lists the level editor's game configurations and
+// renames, deletes, creates and autodetects them, writing GameCfg.wc back
+// after every change.
+#include <string>
+
+#include "Texts.h"
+#include "Unit2.h"
+#include "common/ProgramFolder.h"
+#include "ui/Button.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+#include "ui/ListBox.h"
+#include "wcfile/WCFile.h"
+
+namespace gamecfg {
+
+class TForm1 : public ui::Form {
+public:
+    // The program's folder (ending in a backslash) holds GameCfg.wc,
+    // SDKConfig.ini and Cartovex.ini; its path names the ".def" redirection
+    // file and the settings file of the configuration builder.
+    explicit TForm1(std::wstring programFolder = common::ProgramFolder(),
+                    std::wstring programPath = common::ProgramPath());
+    ~TForm1() override;
+
+    ui::Button Button1;
+    ui::Button Button2;
+    ui::Button Button3;
+    ui::Button Button4;
+    ui::ListBox CFGList;
+    ui::Memo CFGInfo;
+    // The autodetection window, hidden until Autodetect shows it.
+    TForm2 Form2;
+
+    ConfigList Configs;
+    Locale Texts;
+    // The game's root folder followed by a backslash.
+    std::wstring SuiteRoot;
+
+    void FormShow();
+    void SetLanguageTexts(common::LanguageIndex language);
+    void FillConfigList();
+    void ShowConfigDetails(int index);
+    void CFGListClick();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    // Enables Rename and Delete exactly when a configuration is selected.
+    void UpdateButtonStates();
+    // Brings the main window back once the autodetection window has gone
+    // and adds what the user accepted there.
+    void AutodetectionClosed();
+    void ApplicationEvents1ShortCut(UINT virtualKey);
+
+    std::wstring GameCfgPath() const { return programFolder_ + L"GameCfg.wc"; }
+
+protected:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void WriteConfigs();
+    void AddWithinLimit(const GameConfig& config);
+    // The window the boxes belong to: the autodetection window while it
+    // stands in for the hidden main window.
+    HWND DialogOwner() const;
+
+    std::wstring programFolder_;
+    std::wstring programPath_;
+    bool waitingForAutodetection_ = false;
+    bool lastShowCompleted_ = false;
+};
+
+}  // namespace gamecfg
