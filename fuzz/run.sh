@@ -1,0 +1,42 @@
+#!/bin/bash
+# Builds the platform-neutral parsers natively with libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer, and runs each target for a bounded time on
+# its seed corpus. Exits non-zero when any target crashes or fails to build.
+#   FUZZ_SECONDS  seconds per target (default 20)
+#   FUZZ_OUT      build and scratch folder (default build/fuzz)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+out=${FUZZ_OUT:-$top/build/fuzz}
+seconds=${FUZZ_SECONDS:-20}
+cxx=${CXX_FUZZ:-clang++}
+mkdir -p "$out"
+
+flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
+       -Wall -Wextra -Werror -I"$top" -I"$top/gamecfg")
+declare -A sources=(
+    [gamecfg]="fuzz/gamecfg_fuzz.cpp gamecfg/wcfile/GameCfgFormat.cpp common/Cp1251.cpp"
+    [ini]="fuzz/ini_fuzz.cpp common/IniText.cpp common/Cp1251.cpp"
+)
+
+status=0
+for target in gamecfg ini; do
+    exe="$out/${target}_fuzz"
+    files=()
+    for f in ${sources[$target]}; do files+=("$top/$f"); done
+    echo "== $target: building"
+    "$cxx" "${flags[@]}" "${files[@]}" -o "$exe"
+    # New inputs go to the scratch corpus; the committed seeds stay as they are.
+    scratch="$out/corpus-$target"
+    mkdir -p "$scratch"
+    echo "== $target: fuzzing for ${seconds}s"
+    if ! "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+            -artifact_prefix="$out/$target-" "$scratch" "$top/fuzz/corpus/$target" 2>"$out/$target.log"; then
+        tail -n 40 "$out/$target.log"
+        echo "== $target: FAILED (crash input in $out/$target-*)"
+        status=1
+    else
+        grep -E '^stat::number_of_executed_units|^stat::new_units_added' "$out/$target.log" || true
+        echo "== $target: no crash"
+    fi
+done
+exit $status
