@@ -122,7 +122,12 @@ void TForm1::UpdateButtonStates() {
     Button2.setEnabled(selected);
 }
 
-HWND TForm1::DialogOwner() const { return Form2.visible() ? Form2.hwnd() : hwnd_; }
+HWND TForm1::DialogOwner() const {
+    // A key pressed inside a box opens the next box over that one.
+    if (HWND active = GetActiveWindow(); active && IsWindowVisible(active) && IsWindowEnabled(active))
+        return active;
+    return Form2.visible() ? Form2.hwnd() : hwnd_;
+}
 
 void TForm1::WriteConfigs() { WriteGameCfg(Configs, GameCfgPath()); }
 

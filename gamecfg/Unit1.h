@@ -62,8 +62,8 @@ protected:
 private:
     void WriteConfigs();
     void AddWithinLimit(const GameConfig& config);
-    // The window the boxes belong to: the autodetection window while it
-    // stands in for the hidden main window.
+    // The window the boxes belong to: the active one of ours, or the
+    // autodetection window while it stands in for the hidden main window.
     HWND DialogOwner() const;
 
     std::wstring programFolder_;
