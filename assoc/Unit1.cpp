@@ -65,6 +65,9 @@ void TForm1::createControls() {
     };
     for (const TypeRow& row : rows) {
         row.box.create(*this, {.bounds = {8, row.top, 617, row.height}, .text = row.caption});
+        // Each box starts a group of its own, so the arrow keys move among
+        // the PAK radio buttons and stop at the next box.
+        SetWindowLongPtrW(row.box.hwnd(), GWL_STYLE, GetWindowLongPtrW(row.box.hwnd(), GWL_STYLE) | WS_GROUP);
         row.check.create(row.box, {.bounds = {8, 16, 593, 17}, .text = L"Associate"});
         if (&row.box != &GroupBox3)
             continue;
