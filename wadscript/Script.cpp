@@ -9,16 +9,15 @@
 namespace wadscript {
 namespace {
 
-// The text in Windows-1251, refused when a character would turn into '?'.
-std::string Encoded(const std::wstring& text) {
-    std::string bytes = common::WideToCp1251(text);
-    if (common::Cp1251ToWide(bytes) != text)
+// Refuses text that Windows-1251 cannot hold: it would turn into '?'.
+const std::wstring& Encodable(const std::wstring& text) {
+    if (common::Cp1251ToWide(common::WideToCp1251(text)) != text)
         throw common::Error(L"\"" + text + L"\" holds characters that the texture script (Windows-1251) cannot hold");
-    return bytes;
+    return text;
 }
 
 void AddLine(std::string& script, const std::wstring& line) {
-    script += Encoded(line);
+    script += common::WideToCp1251(line);
     script += "\r\n";
 }
 
@@ -28,10 +27,11 @@ bool HasControl(const std::wstring& text) {
 
 // Windows allows neither quotes nor control characters in file names; a
 // path holding one did not come from a dialog and would end its quotes.
+// Only A to Z are lowered.
 std::wstring Quoted(const std::wstring& path) {
     if (HasControl(path) || path.find(L'"') != std::wstring::npos)
         throw common::Error(L"\"" + path + L"\" is no valid file path for the texture script");
-    return L"\"" + path + L"\"";
+    return L"\"" + LowerLatin(Encodable(path)) + L"\"";
 }
 
 }  // namespace
@@ -57,11 +57,11 @@ std::wstring LowerLatin(std::wstring text) {
 
 std::string BuildTextureScript(const std::wstring& wadPath, const std::vector<Lumpy>& entries) {
     std::string script;
-    AddLine(script, L"$DEST " + Quoted(LowerLatin(wadPath)));
+    AddLine(script, L"$DEST " + Quoted(wadPath));
     for (const Lumpy& entry : entries) {
         CheckTextureName(entry.TextureName);
-        AddLine(script, L"$loadbmp " + Quoted(LowerLatin(entry.SourcePath)));
-        AddLine(script, LowerLatin(entry.TextureName) + L" qpic " + std::to_wstring(entry.X) + L" " +
+        AddLine(script, L"$loadbmp " + Quoted(entry.SourcePath));
+        AddLine(script, LowerLatin(Encodable(entry.TextureName)) + L" qpic " + std::to_wstring(entry.X) + L" " +
                             std::to_wstring(entry.Y) + L" " + std::to_wstring(entry.Width) + L" " +
                             std::to_wstring(entry.Height));
     }

@@ -58,9 +58,13 @@ void TForm1::SetLanguageTexts(common::LanguageIndex index) {
 }
 
 void TForm1::RefreshList() {
+    // A full list of 1000 lines would otherwise be painted line by line.
+    SendMessageW(ListBox1.hwnd(), WM_SETREDRAW, FALSE, 0);
     ListBox1.clear();
     for (const Lumpy& entry : Entries)
         ListBox1.add(ListLine(entry));
+    SendMessageW(ListBox1.hwnd(), WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(ListBox1.hwnd(), nullptr, TRUE);
 }
 
 void TForm1::Button1Click() {

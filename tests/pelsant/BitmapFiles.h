@@ -1,0 +1,52 @@
+#pragma once
+// Bitmap files made byte by byte, so each test shows the header it is about.
+#include <cstdint>
+#include <string>
+
+namespace pelsant_test {
+
+struct BmpShape {
+    std::int32_t width = 64;
+    std::int32_t height = 32;  // negative: stored top-down
+    std::uint16_t bits = 24;
+    std::uint32_t headerSize = 40;  // 12 core, 40 info, 108 V4, 124 V5
+    std::uint32_t compression = 0;
+};
+
+inline void Put(std::string& bytes, std::uint64_t value, int count) {
+    for (int i = 0; i < count; ++i)
+        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A complete file: headers, a palette where the depth needs one, every row.
+inline std::string MakeBmp(const BmpShape& shape) {
+    const std::uint64_t rows = static_cast<std::uint64_t>(shape.height < 0 ? -std::int64_t{shape.height} : shape.height);
+    const std::uint64_t stride = ((static_cast<std::uint64_t>(shape.width) * shape.bits + 31) / 32) * 4;
+    const std::uint32_t palette = shape.bits <= 8 ? (4u << shape.bits) : 0;
+    const std::uint32_t offset = 14 + shape.headerSize + palette;
+    std::string info;
+    Put(info, shape.headerSize, 4);
+    if (shape.headerSize == 12) {
+        Put(info, static_cast<std::uint16_t>(shape.width), 2);
+        Put(info, static_cast<std::uint16_t>(shape.height), 2);
+        Put(info, 1, 2);
+        Put(info, shape.bits, 2);
+    } else {
+        Put(info, static_cast<std::uint32_t>(shape.width), 4);
+        Put(info, static_cast<std::uint32_t>(shape.height), 4);
+        Put(info, 1, 2);
+        Put(info, shape.bits, 2);
+        Put(info, shape.compression, 4);
+        info.resize(shape.headerSize, '\0');
+    }
+    std::string bytes = "BM";
+    Put(bytes, offset + stride * rows, 4);
+    Put(bytes, 0, 4);
+    Put(bytes, offset, 4);
+    bytes += info;
+    bytes.append(palette, '\0');
+    bytes.append(static_cast<size_t>(stride * rows), '\x7F');
+    return bytes;
+}
+
+}  // namespace pelsant_test

@@ -1,0 +1,76 @@
+#include "wadscript/Script.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Error.h"
+#include "tests/support/TestSupport.h"
+
+using namespace wadscript;
+
+TEST(TextureScript, IsWrittenByteForByte) {
+    struct Case {
+        const char* what;
+        std::wstring wad;
+        std::vector<Lumpy> entries;
+        std::string expected;
+    };
+    const Lumpy brick{.SourcePath = L"C:\\Tex\\Brick.BMP", .TextureName = L"Brick1", .Width = 64, .Height = 32};
+    const Case cases[] = {
+        {"one entry", L"C:\\Maps\\My.wad", {brick},
+         "$DEST \"c:\\maps\\my.wad\"\r\n$loadbmp \"c:\\tex\\brick.bmp\"\r\nbrick1 qpic 0 0 64 32\r\n"},
+        {"empty list", L"C:\\Maps\\Empty.WAD", {}, "$DEST \"c:\\maps\\empty.wad\"\r\n"},
+        {"same bitmap twice",
+         L"C:\\w.wad",
+         {brick, {.SourcePath = L"C:\\Tex\\Brick.BMP", .TextureName = L"+0WALL", .Width = 64, .Height = 32}},
+         "$DEST \"c:\\w.wad\"\r\n$loadbmp \"c:\\tex\\brick.bmp\"\r\nbrick1 qpic 0 0 64 32\r\n"
+         "$loadbmp \"c:\\tex\\brick.bmp\"\r\n+0wall qpic 0 0 64 32\r\n"},
+        // Only A to Z are lowered: Cyrillic capitals (Ц = D6, М = CC) stay.
+        {"blanks and Cyrillic",
+         L"D:\\Мої карти\\Набір X.WAD",
+         {{.SourcePath = L"D:\\Мої карти\\Цегла Стара.BMP", .TextureName = L"ЦеглаB", .Width = 1024,
+           .Height = 512}},
+         "$DEST \"d:\\\xCC\xEE\xBF \xEA\xE0\xF0\xF2\xE8\\\xCD\xE0\xE1\xB3\xF0 x.wad\"\r\n"
+         "$loadbmp \"d:\\\xCC\xEE\xBF \xEA\xE0\xF0\xF2\xE8\\\xD6\xE5\xE3\xEB\xE0 \xD1\xF2\xE0\xF0\xE0.bmp\"\r\n"
+         "\xD6\xE5\xE3\xEB\xE0" "b qpic 0 0 1024 512\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BuildTextureScript(c.wad, c.entries), c.expected) << c.what;
+}
+
+TEST(TextureScript, RefusesTextThatWouldChangeOrBreakItsLines) {
+    const Lumpy good{.SourcePath = L"C:\\t.bmp", .TextureName = L"t", .Width = 1, .Height = 1};
+    struct Case {
+        std::wstring wad;
+        Lumpy entry;
+        std::wstring named;
+    };
+    const Case cases[] = {
+        {L"C:\\地图.wad", good, L"C:\\地图.wad"},  // no such characters in Windows-1251
+        {L"C:\\w.wad", {.SourcePath = L"C:\\€\\ü\\漢.bmp", .TextureName = L"t"}, L"C:\\€\\ü\\漢.bmp"},
+        {L"C:\\w.wad", {.SourcePath = L"C:\\t.bmp", .TextureName = L"brick\r\n$DEST \"c:\\x.wad\""}, L""},
+        {L"C:\\w.wad", {.SourcePath = L"C:\\t\".bmp", .TextureName = L"t"}, L"C:\\t\".bmp"},
+    };
+    for (const Case& c : cases) {
+        try {
+            BuildTextureScript(c.wad, {good, c.entry});
+            ADD_FAILURE() << testing_support::Utf8(c.wad + L" " + c.entry.SourcePath);
+        } catch (const common::Error& e) {
+            EXPECT_NE(e.message().find(c.named), std::wstring::npos) << testing_support::Utf8(e.message());
+        }
+    }
+    // The same characters that Windows-1251 holds are fine: € and the Ukrainian letters.
+    EXPECT_NO_THROW(BuildTextureScript(L"C:\\€ Ґґ Її.wad", {good}));
+}
+
+TEST(TextureScript, ProposalDropsFolderAndLastFourCharacters) {
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"C:\\Tex\\Brick.bmp", L"(tex)Brick"},
+        {L"C:\\Tex\\x.BMP", L"(tex)x"},
+        {L"C:\\Tex\\my.wall.bmp", L"(tex)my.wall"},
+        {L"C:\\Мої\\Цегла стара.bmp", L"(tex)Цегла стара"},
+        {L"C:\\Tex\\abc", L"(tex)"},
+        {L"C:\\Tex\\photo.jpeg", L"(tex)photo."},
+    };
+    for (const auto& [path, proposal] : cases)
+        EXPECT_EQ(ProposedTextureName(path), proposal);
+}

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "BitmapFiles.h"
+#include "common/Error.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Application.h"
+#include "ui/FileDialog.h"
+#include "wadscript/Unit1.h"
+
+using namespace testing_support;
+using pelsant_test::MakeBmp;
+using wadscript::Lumpy;
+using wadscript::TForm1;
+
+namespace {
+
+// The text with A to Z lowered; it must be ASCII (a test folder's path).
+std::string LoweredAscii(const std::wstring& text) {
+    std::string bytes;
+    for (wchar_t c : text) {
+        EXPECT_LT(c, 0x80) << Utf8(text);
+        bytes += static_cast<char>(c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c);
+    }
+    return bytes;
+}
+
+struct NameBox {
+    std::wstring caption, prompt, initial;
+};
+
+// Answers the next name box: types the text and presses OK, or cancels when
+// there is no text. What the box showed lands in seen.
+void AnswerNameBox(std::optional<std::wstring> typed, NameBox* seen = nullptr) {
+    AnswerNextWindow([typed, seen](HWND box) {
+        HWND edit = FindChild(box, L"Edit");
+        if (seen)
+            *seen = {TextOf(box), TextOf(FindChild(box, L"Static")), TextOf(edit)};
+        if (typed)
+            SetWindowTextW(edit, typed->c_str());
+        PressDialogButton(box, typed ? IDOK : IDCANCEL);
+    });
+}
+
+class PelsantWindow : public ::testing::Test {
+protected:
+    PelsantWindow() : sdk_(L"Pelsant SDK"), bitmaps_(L"Bitmaps") {
+        ui::SetFileDialogAnswer([this](const ui::FileDialogArgs& args, bool save) {
+            asked.push_back({args, save});
+            std::vector<std::wstring> answer = std::move(nextAnswer);
+            nextAnswer.clear();
+            return answer;
+        });
+    }
+    ~PelsantWindow() override { ui::SetFileDialogAnswer(nullptr); }
+
+    std::wstring Bitmap(const std::wstring& name, int width, int height) {
+        const std::wstring path = bitmaps_ / (L"Текстури з пробілами\\" + name);
+        WriteBytes(path, MakeBmp({.width = width, .height = height}));
+        return path;
+    }
+
+    // One Add through the open dialog and the name box.
+    void Add(const std::wstring& path, std::optional<std::wstring> name, NameBox* seen = nullptr) {
+        nextAnswer = {path};
+        AnswerNameBox(std::move(name), seen);
+        form.Button1.click();
+    }
+
+    std::vector<std::wstring> Names() const {
+        std::vector<std::wstring> names;
+        for (const Lumpy& entry : form.Entries)
+            names.push_back(entry.TextureName);
+        return names;
+    }
+
+    TempFolder sdk_;
+    TempFolder bitmaps_;
+    struct Asked {
+        ui::FileDialogArgs args;
+        bool save;
+    };
+    std::vector<Asked> asked;
+    std::vector<std::wstring> nextAnswer;
+    ErrorCapture errors;
+    TForm1 form{sdk_ / L"Pelsant.exe"};
+};
+
+TEST_F(PelsantWindow, AddsABitmapWithItsSizeUnderTheTypedName) {
+    form.show();
+    const std::wstring brick = Bitmap(L"Brick.bmp", 64, 32);
+    NameBox seen;
+    Add(brick, L"Brick1", &seen);
+
+    EXPECT_EQ(seen.caption, L"Name of Lumpy");
+    EXPECT_EQ(seen.prompt, L"Enter the name of Lumpy");
+    EXPECT_EQ(seen.initial, L"(tex)Brick");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(asked[0].save);
+    EXPECT_EQ(asked[0].args.title, L"Open bitmap file");
+    EXPECT_EQ(asked[0].args.filter, L"Bitmap Images (*.bmp)|*.bmp");
+    EXPECT_FALSE(asked[0].args.multiSelect);
+    EXPECT_TRUE(asked[0].args.fileMustExist);
+
+    ASSERT_EQ(form.Entries.size(), 1u);
+    const Lumpy& entry = form.Entries[0];
+    EXPECT_EQ(entry.SourcePath, brick);
+    EXPECT_EQ(entry.TextureName, L"Brick1");
+    EXPECT_EQ(entry.X, 0);
+    EXPECT_EQ(entry.Y, 0);
+    EXPECT_EQ(entry.Width, 64);
+    EXPECT_EQ(entry.Height, 32);
+    EXPECT_EQ(form.ListBox1.items(), std::vector<std::wstring>{L"Brick.bmp Brick1"});
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(PelsantWindow, AddsOnlyWhenTheAnswerDiffersFromTheProposal) {
+    form.show();
+    const std::wstring wall = Bitmap(L"Wall.bmp", 16, 16);
+    Add(wall, std::nullopt);           // cancelled
+    Add(wall, L"(tex)Wall");           // proposal kept
+    nextAnswer.clear();
+    form.Button1.click();              // open dialog cancelled
+    EXPECT_TRUE(form.Entries.empty());
+    Add(wall, L"(TEX)Wall");           // letter case counts
+    Add(wall, L"");                    // an empty name differs too
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"(TEX)Wall", L""}));
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(PelsantWindow, RefusesAFileThatIsNoBitmapNamingIt) {
+    form.show();
+    const std::wstring fake = bitmaps_ / L"readme.bmp";
+    WriteBytes(fake, "this is text, not a picture");
+    nextAnswer = {fake};
+    form.Button1.click();
+    EXPECT_TRUE(form.Entries.empty());
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find(fake), std::wstring::npos) << Utf8(errors.messages[0]);
+}
+
+TEST_F(PelsantWindow, RenamesAndDeletesTheSelectedEntry) {
+    form.show();
+    const std::wstring brick = Bitmap(L"Brick.bmp", 8, 8);
+    for (const wchar_t* name : {L"one", L"two", L"three"})
+        Add(brick, name);
+
+    form.Button2.click();  // nothing selected: no box, no change
+    form.Button3.click();
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"one", L"two", L"three"}));
+
+    form.ListBox1.selectAsUser(1);
+    NameBox seen;
+    AnswerNameBox(L"", &seen);  // an empty answer keeps the old name
+    form.Button2.click();
+    EXPECT_EQ(seen.initial, L"two");
+    form.ListBox1.selectAsUser(1);
+    AnswerNameBox(L"Два");
+    form.Button2.click();
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"one", L"Два", L"three"}));
+    EXPECT_EQ(form.ListBox1.selectedIndex(), -1);
+
+    form.ListBox1.selectAsUser(0);
+    form.Button3.click();
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Два", L"three"}));
+    EXPECT_EQ(form.ListBox1.items(), (std::vector<std::wstring>{L"Brick.bmp Два", L"Brick.bmp three"}));
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(PelsantWindow, RefusesALineBreakInATextureName) {
+    form.show();
+    Add(Bitmap(L"Brick.bmp", 8, 8), L"brick\r\n$DEST \"c:\\evil.wad\"");
+    EXPECT_TRUE(form.Entries.empty());
+    EXPECT_EQ(errors.messages.size(), 1u);
+}
+
+TEST_F(PelsantWindow, RefusesTheThousandAndFirstEntryWithoutAskingForAFile) {
+    form.show();
+    form.Entries.assign(TForm1::kMaxEntries, Lumpy{.SourcePath = L"C:\\a.bmp", .TextureName = L"a"});
+    form.Entries.back().TextureName = L"last";
+    form.Button1.click();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(form.Entries.size(), TForm1::kMaxEntries);
+    EXPECT_EQ(form.Entries.back().TextureName, L"last");
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find(L"1000"), std::wstring::npos);
+
+    form.Entries.pop_back();  // room for one again
+    Add(Bitmap(L"Brick.bmp", 8, 8), L"fits");
+    EXPECT_EQ(form.Entries.size(), TForm1::kMaxEntries);
+    EXPECT_EQ(form.Entries.back().TextureName, L"fits");
+}
+
+// A real qlumpy.bat: cmd runs it and it writes where and with what it ran.
+const char kRecordingBatch[] =
+    "@echo off\r\n"
+    "echo args=[%*]> qlumpy-ran.txt\r\n"
+    "echo cwd=%CD%>> qlumpy-ran.txt\r\n";
+
+// Waits until the batch has written its last line (or the time is up).
+std::string WaitForBatch(const std::wstring& path) {
+    for (int i = 0; i < 300 && ReadBytes(path).find("cwd=") == std::string::npos; ++i)
+        Pump(50);
+    Pump(100);
+    return ReadBytes(path);
+}
+
+TEST_F(PelsantWindow, LaunchWritesTheScriptAndOpensQlumpyBat) {
+    form.show();
+    WriteBytes(sdk_ / L"qlumpy.bat", kRecordingBatch);
+    WriteBytes(sdk_ / L"cached.ls", "an older script that is replaced");
+    const std::wstring brick = Bitmap(L"Brick.BMP", 64, 32);
+    Add(brick, L"Brick1");
+    Add(brick, L"ЦеглаB");
+    nextAnswer = {L"C:\\Maps\\My.wad"};
+    form.Button4.click();
+
+    ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_TRUE(asked[2].save);
+    EXPECT_EQ(asked[2].args.title, L"Save Lumpy WAD file");
+    EXPECT_EQ(asked[2].args.filter, L"Lumpy WAD Images (*.wad)|*.wad");
+    EXPECT_EQ(asked[2].args.defaultExtension, L".wad");
+    EXPECT_FALSE(asked[2].args.overwritePrompt);
+    EXPECT_FALSE(asked[2].args.fileMustExist);
+
+    // The bitmaps lie in "Текстури з пробілами" below the ASCII test folder:
+    // Windows-1251 bytes, and only A to Z lowered.
+    const std::string loadLine = "$loadbmp \"" + LoweredAscii(bitmaps_.path()) +
+                                 "\xD2\xE5\xEA\xF1\xF2\xF3\xF0\xE8 \xE7 \xEF\xF0\xEE\xE1\xB3\xEB\xE0\xEC\xE8\\brick.bmp\"\r\n";
+    EXPECT_EQ(ReadBytes(sdk_ / L"cached.ls"),
+              "$DEST \"c:\\maps\\my.wad\"\r\n" + loadLine + "brick1 qpic 0 0 64 32\r\n" + loadLine +
+                  "\xD6\xE5\xE3\xEB\xE0" "b qpic 0 0 64 32\r\n");
+
+    const std::string ran = WaitForBatch(sdk_ / L"qlumpy-ran.txt");
+    EXPECT_NE(ran.find("args=[]"), std::string::npos) << "[" << ran << "]";
+    std::wstring cwd = sdk_.path();
+    cwd.pop_back();
+    EXPECT_NE(ran.find("cwd=" + Utf8(cwd)), std::string::npos) << ran;
+    EXPECT_EQ(form.Entries.size(), 2u);  // the list stays for the next launch
+}
+
+TEST_F(PelsantWindow, LaunchFailures) {
+    form.show();
+    // Cancelled save dialog: nothing is written or started.
+    form.Button4.click();
+    EXPECT_FALSE(Exists(sdk_ / L"cached.ls"));
+
+    // Missing qlumpy.bat: the script is written, the shell's refusal is shown.
+    nextAnswer = {L"C:\\a.wad"};
+    form.Button4.click();
+    EXPECT_EQ(ReadBytes(sdk_ / L"cached.ls"), "$DEST \"c:\\a.wad\"\r\n");
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(errors.messages[0], common::SystemMessage(ERROR_FILE_NOT_FOUND));
+
+    // A script that cannot be written: the old one stays, qlumpy.bat is not opened.
+    WriteBytes(sdk_ / L"qlumpy.bat", kRecordingBatch);
+    SetFileAttributesW((sdk_ / L"cached.ls").c_str(), FILE_ATTRIBUTE_READONLY);
+    nextAnswer = {L"C:\\b.wad"};
+    form.Button4.click();
+    ASSERT_EQ(errors.messages.size(), 2u);
+    EXPECT_NE(errors.messages[1].find(sdk_ / L"cached.ls"), std::wstring::npos) << Utf8(errors.messages[1]);
+    SetFileAttributesW((sdk_ / L"cached.ls").c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(ReadBytes(sdk_ / L"cached.ls"), "$DEST \"c:\\a.wad\"\r\n");
+    Pump(500);
+    EXPECT_FALSE(Exists(sdk_ / L"qlumpy-ran.txt"));
+}
+
+TEST_F(PelsantWindow, TextsFollowTheLanguageFile) {
+    struct Case {
+        const char* ini;
+        std::vector<std::wstring> buttons;
+        std::wstring openTitle, saveFilter, nameCaption;
+    };
+    const Case cases[] = {
+        {"[General]\r\nLanguage=1\r\n",
+         {L"Додати", L"Перейменувати", L"Видалити", L"Запуск"},
+         L"Відкрити bitmap файл", L"Lumpy WAD картинки (*.wad)|*.wad", L"Назва текстурки"},
+        {"[General]\r\nLanguage=$2\r\n",
+         {L"Добавить", L"Переименовать", L"Удалить", L"Запуск"},
+         L"Открыть bitmap файл", L"Lumpy WAD картинки (*.wad)|*.wad", L"Имя текстурки"},
+        {"[General]\r\nLanguage=3\r\n", {L"Button1", L"Button2", L"Button3", L"Button4"}, L"", L"", L""},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(sdk_ / L"Pelsant.ini", c.ini);
+        TForm1 window(sdk_ / L"Pelsant.exe");
+        window.show();
+        EXPECT_EQ(window.text(), L"Pelsant");
+        const std::vector<std::wstring> buttons{window.Button1.text(), window.Button2.text(), window.Button3.text(),
+                                                window.Button4.text()};
+        EXPECT_EQ(buttons, c.buttons) << c.ini;
+        EXPECT_EQ(window.OpenDialog1.title, c.openTitle);
+        EXPECT_EQ(window.SaveDialog1.filter, c.saveFilter);
+        EXPECT_EQ(window.NameDialogCaption, c.nameCaption);
+    }
+}
+
+}  // namespace
