@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "SpriteTool.h"
+#include "Unit1.h"
+#include "common/Error.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Application.h"
+
+using namespace testing_support;
+
+namespace {
+
+// A temporary SDK folder with blanks and Cyrillic in its path, holding the
+// probe as spr_attrib.exe (unless told otherwise) and SDKConfig.ini when a
+// language line is given.
+class SdkFolder {
+public:
+    explicit SdkFolder(bool withTool = true, const std::string& sdkConfig = {}) {
+        if (withTool)
+            PlaceProbe(tool());
+        if (!sdkConfig.empty())
+            WriteBytes(folder_ / L"SDKConfig.ini", sdkConfig);
+    }
+    std::wstring path() const { return folder_.path(); }
+    std::wstring tool() const { return folder_ / L"spr_attrib.exe"; }
+
+private:
+    TempFolder folder_{L"\u0421\u043F\u0440\u0430\u0439\u0442 SDK"};
+};
+
+// Answers the open dialog with files (none: cancelled) and keeps what it
+// was asked with.
+struct DialogAnswer {
+    explicit DialogAnswer(std::vector<std::wstring> files) {
+        ui::SetFileDialogAnswer([this, files](const ui::FileDialogArgs& args, bool save) {
+            asked.push_back(args);
+            askedToSave = save;
+            return files;
+        });
+    }
+    ~DialogAnswer() { ui::SetFileDialogAnswer(nullptr); }
+    std::vector<ui::FileDialogArgs> asked;
+    bool askedToSave = false;
+};
+
+std::vector<std::wstring> SplitCommandLine(const std::wstring& commandLine) {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(commandLine.c_str(), &count);
+    std::vector<std::wstring> result(arguments, arguments + count);
+    LocalFree(arguments);
+    return result;
+}
+
+bool EndsWith(const std::wstring& text, const std::wstring& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+TEST(QuotedArgument, QuotesTheWholePathAsOneArgument) {
+    struct Case {
+        std::wstring path, quoted;
+    };
+    const Case cases[] = {
+        {L"D:\\sprites\\fire 1.spr", L"\"D:\\sprites\\fire 1.spr\""},
+        {L"C:\\\u0421\u043F\u0440\u0430\u0439\u0442\u0438\\\u0432\u043E\u0433\u043E\u043D\u044C.spr",
+         L"\"C:\\\u0421\u043F\u0440\u0430\u0439\u0442\u0438\\\u0432\u043E\u0433\u043E\u043D\u044C.spr\""},
+        {L"a.spr -x --y", L"\"a.spr -x --y\""},
+        // A closing quote behind a backslash would otherwise read as escaped.
+        {L"C:\\sprites\\", L"\"C:\\sprites\\\\\""},
+        {L"C:\\a\\\\", L"\"C:\\a\\\\\\\\\""},
+        {L"", L"\"\""},
+    };
+    for (const Case& c : cases) {
+        const std::wstring quoted = spriteattr::QuotedArgument(c.path);
+        EXPECT_EQ(quoted, c.quoted) << Utf8(c.path);
+        const auto arguments = SplitCommandLine(L"tool.exe " + quoted + L" next");
+        ASSERT_EQ(arguments.size(), 3u) << Utf8(c.path);
+        EXPECT_EQ(arguments[1], c.path);
+    }
+}
+
+TEST(QuotedArgument, RefusesAPathWithAQuoteThatCouldAddArguments) {
+    EXPECT_THROW(spriteattr::QuotedArgument(L"a.spr\" /evil \"b.spr"), common::Error);
+    EXPECT_THROW(spriteattr::QuotedArgument(L"\""), common::Error);
+}
+
+TEST(Kestov, StartsTheToolFromTheSdkFolderOnThePickedFile) {
+    SdkFolder sdk;
+    // The file need not exist: a name typed into the dialog is passed on.
+    const std::wstring sprite = L"D:\\sprites\\fire 1.spr";
+    DialogAnswer answer({sprite});
+    ErrorCapture errors;
+    spriteattr::TForm1 form(sdk.path());
+    EXPECT_EQ(spriteattr::RunWithoutWindow(form), 0);
+
+    const auto runs = WaitForProbe(sdk.tool());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(EndsWith(runs[0].commandLine, L" \"D:\\sprites\\fire 1.spr\"")) << Utf8(runs[0].commandLine);
+    const auto arguments = SplitCommandLine(runs[0].commandLine);
+    ASSERT_EQ(arguments.size(), 2u) << Utf8(runs[0].commandLine);
+    EXPECT_EQ(_wcsicmp(arguments[0].c_str(), sdk.tool().c_str()), 0) << Utf8(arguments[0]);
+    EXPECT_EQ(arguments[1], sprite);
+    EXPECT_EQ(runs[0].workingFolder + L"\\", sdk.path());
+    EXPECT_TRUE(errors.messages.empty());
+
+    ASSERT_EQ(answer.asked.size(), 1u);
+    EXPECT_FALSE(answer.askedToSave);
+    EXPECT_FALSE(answer.asked[0].fileMustExist);
+    EXPECT_FALSE(answer.asked[0].multiSelect);
+    // The window holds nothing for the user: it is never shown.
+    EXPECT_FALSE(IsWindowVisible(form.hwnd()));
+}
+
+TEST(Kestov, PassesACyrillicNameWithBlanksByteForByte) {
+    SdkFolder sdk;
+    const std::wstring sprite = sdk.path() + L"\u0432\u043E\u0433\u043E\u043D\u044C \u0406\u0457.spr";
+    WriteBytes(sprite, "sprite");
+    DialogAnswer answer({sprite});
+    spriteattr::TForm1 form(sdk.path());
+    EXPECT_EQ(spriteattr::RunWithoutWindow(form), 0);
+    const auto runs = WaitForProbe(sdk.tool());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(EndsWith(runs[0].commandLine, L" \"" + sprite + L"\"")) << Utf8(runs[0].commandLine);
+    EXPECT_EQ(form.FileRun1.parameters, L"\"" + sprite + L"\"");
+    EXPECT_EQ(form.FileRun1.fileName, sdk.tool());
+    EXPECT_EQ(form.FileRun1.directory, sdk.path());
+    EXPECT_EQ(form.FileRun1.operation, L"open");
+    EXPECT_EQ(form.FileRun1.showCommand, SW_SHOWNORMAL);
+}
+
+TEST(Kestov, DialogTextsFollowTheStoredLanguage) {
+    struct Case {
+        std::string sdkConfig;  // empty: no SDKConfig.ini
+        std::wstring title, filter;
+    };
+    const std::wstring english = L"Sprite file (*.spr)|*.spr";
+    const std::wstring cyrillic = L"\u0424\u0430\u0439\u043B \u0441\u043F\u0440\u0430\u0439\u0442\u0430 (*.spr)|*.spr";
+    const Case cases[] = {
+        {"", L"Open sprite file", english},
+        {"[General]\r\nLanguage=abc\r\n", L"Open sprite file", english},
+        {"[General]\r\nLanguage=1\r\n",
+         L"\u0412\u0456\u0434\u043A\u0440\u0438\u0442\u0438 \u0444\u0430\u0439\u043B \u0441\u043F\u0440\u0430\u0439\u0442\u0430",
+         cyrillic},
+        {"[general]\r\nlanguage=0x2\r\n",
+         L"\u041E\u0442\u043A\u0440\u044B\u0442\u044C \u0444\u0430\u0439\u043B \u0441\u043F\u0440\u0430\u0439\u0442\u0430",
+         cyrillic},
+        // Unknown index: the designed texts, so the system's own title.
+        {"[General]\r\nLanguage=7\r\n", L"", english},
+    };
+    for (const Case& c : cases) {
+        SdkFolder sdk(true, c.sdkConfig);
+        DialogAnswer answer({});
+        spriteattr::TForm1 form(sdk.path());
+        EXPECT_EQ(spriteattr::RunWithoutWindow(form), 0);
+        ASSERT_EQ(answer.asked.size(), 1u);
+        EXPECT_EQ(answer.asked[0].title, c.title) << c.sdkConfig;
+        EXPECT_EQ(answer.asked[0].filter, c.filter) << c.sdkConfig;
+    }
+}
+
+TEST(Kestov, CancellingStartsNothingAndEnds) {
+    SdkFolder sdk;
+    DialogAnswer answer({});
+    ErrorCapture errors;
+    spriteattr::TForm1 form(sdk.path());
+    EXPECT_EQ(spriteattr::RunWithoutWindow(form), 0);
+    Pump(300);
+    EXPECT_FALSE(Exists(sdk.tool() + L".log"));
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST(Kestov, AFailedLaunchIsShownAfterTheWindowIsAskedToClose) {
+    SdkFolder sdk(false);
+    DialogAnswer answer({L"C:\\fire.spr"});
+    spriteattr::TForm1 form(sdk.path());
+    std::vector<std::wstring> shown;
+    bool closeWasRequested = false;
+    ui::Application::setErrorSink([&](const std::wstring& message) {
+        shown.push_back(message);
+        MSG pending;
+        closeWasRequested = PeekMessageW(&pending, form.hwnd(), WM_CLOSE, WM_CLOSE, PM_NOREMOVE);
+    });
+    EXPECT_EQ(spriteattr::RunWithoutWindow(form), 1);
+    ui::Application::setErrorSink(nullptr);
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(closeWasRequested);
+    const std::wstring notFound = ui::Application::withFullStop(common::SystemMessage(ERROR_FILE_NOT_FOUND));
+    const std::wstring noPath = ui::Application::withFullStop(common::SystemMessage(ERROR_PATH_NOT_FOUND));
+    EXPECT_TRUE(shown[0] == notFound || shown[0] == noPath) << Utf8(shown[0]);
+}
+
+TEST(Kestov, ANameWithAQuoteIsRefusedAndNothingStarts) {
+    SdkFolder sdk;
+    DialogAnswer answer({L"C:\\a.spr\" \"C:\\other.spr"});
+    ErrorCapture errors;
+    spriteattr::TForm1 form(sdk.path());
+    EXPECT_EQ(spriteattr::RunWithoutWindow(form), 1);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find(L"C:\\a.spr\" \"C:\\other.spr"), std::wstring::npos);
+    Pump(300);
+    EXPECT_FALSE(Exists(sdk.tool() + L".log"));
+}
+
+// The system's own dialog, answered through its controls: a typed name of a
+// file that does not exist is accepted and handed on.
+TEST(Kestov, TheRealDialogAcceptsATypedNameOfAMissingFile) {
+    SdkFolder sdk(true, "[General]\r\nLanguage=2\r\n");
+    const std::wstring sprite = sdk.path() + L"new sprite.spr";
+    std::wstring title;
+    AnswerNextWindow([&](HWND dialog) {
+        title = TextOf(dialog);
+        HWND name = GetDlgItem(dialog, 0x47C);  // cmb13, the file name box
+        if (!name)
+            name = GetDlgItem(dialog, 0x480);  // edt1 in older layouts
+        SetWindowTextW(name, sprite.c_str());
+        PressDialogButton(dialog, IDOK);
+    });
+    spriteattr::TForm1 form(sdk.path());
+    EXPECT_EQ(spriteattr::RunWithoutWindow(form), 0);
+    EXPECT_EQ(title, L"\u041E\u0442\u043A\u0440\u044B\u0442\u044C \u0444\u0430\u0439\u043B \u0441\u043F\u0440\u0430\u0439\u0442\u0430");
+    const auto runs = WaitForProbe(sdk.tool());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(EndsWith(runs[0].commandLine, L" \"" + sprite + L"\"")) << Utf8(runs[0].commandLine);
+}

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include "PathReset.h"
+#include "Unit1.h"
+#include "common/Cp1251.h"
+#include "common/IniFile.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Application.h"
+#include "ui/Dialogs.h"
+
+using namespace testing_support;
+
+namespace {
+
+// A temporary root folder with blanks and Cyrillic in its name and its SDK
+// folder below.
+class GameFolder {
+public:
+    std::wstring root() const { return root_.path().substr(0, root_.path().size() - 1); }  // no trailing backslash
+    std::wstring sdk() const { return root_ / L"SDK\\"; }
+    std::wstring file(const std::wstring& name) const { return sdk() + name; }
+
+    GameFolder() { MakeFolders(sdk()); }
+
+private:
+    TempFolder root_{L"\u0413\u0440\u0430 Half-Life"};
+};
+
+std::string Cp1251(const std::wstring& text) { return common::WideToCp1251(text); }
+
+// The four entries as a fresh SDK folder gets them, byte for byte.
+void ExpectFreshFiles(const GameFolder& game) {
+    const std::string root = Cp1251(game.root());
+    EXPECT_EQ(ReadBytes(game.file(L"SDKConfig.ini")), "[General]\r\nPath=" + root + "\r\n");
+    EXPECT_EQ(ReadBytes(game.file(L"Strathen.ini")), "[General]\r\nPath=" + root + "\r\n");
+    EXPECT_EQ(ReadBytes(game.file(L"hlmv.ini")), "[Paths]\r\nDecompiler=" + root + "\\SDK\\mdldec.exe\r\nCompiler=" +
+                                                     root + "\\SDK\\studiomdl.exe\r\n");
+}
+
+void ExpectNothingWritten(const GameFolder& game) {
+    for (const wchar_t* name : {L"SDKConfig.ini", L"Strathen.ini", L"hlmv.ini"})
+        EXPECT_FALSE(Exists(game.file(name))) << Utf8(name);
+}
+
+// Answers the next confirmation box with button and keeps its text.
+struct ConfirmationAnswer {
+    explicit ConfirmationAnswer(int button) {
+        AnswerNextWindow([this, button](HWND box) {
+            asked = true;
+            text = TextOf(GetDlgItem(box, 0xFFFF));  // the message text of a message box
+            hasYesAndNo = GetDlgItem(box, IDYES) && GetDlgItem(box, IDNO);
+            PressDialogButton(box, button);
+        });
+    }
+    bool asked = false;
+    bool hasYesAndNo = false;
+    std::wstring text;
+};
+
+}  // namespace
+
+TEST(SilentSwitch, DashOrSlashAndTheWordInAnyCase) {
+    struct Case {
+        std::vector<std::wstring> parameters;
+        bool silent;
+    };
+    const Case cases[] = {
+        {{L"/silent"}, true},
+        {{L"-silent"}, true},
+        {{L"/SILENT"}, true},
+        {{L"-Silent"}, true},
+        {{L"other", L"/silent", L"more"}, true},
+        {{}, false},
+        {{L"silent"}, false},
+        {{L"--silent"}, false},
+        {{L"//silent"}, false},
+        {{L"/silently"}, false},
+        {{L"/silen"}, false},
+        {{L"/ silent"}, false},
+        {{L"/silent "}, false},
+        {{L"\\silent"}, false},
+        {{L"/"}, false},
+        {{L""}, false},
+        // Only Latin letters fold: the long s does not spell "silent".
+        {{L"/\u017Filent"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const auto& p : c.parameters)
+            shown.append(Utf8(p)).append(" | ");
+        EXPECT_EQ(pathreset::HasSilentSwitch(c.parameters), c.silent) << shown;
+    }
+}
+
+TEST(RootFolder, IsTheFolderAboveTheProgramFolder) {
+    EXPECT_EQ(pathreset::RootFolder(L"C:\\Games\\Half-Life\\SDK\\"), L"C:\\Games\\Half-Life");
+    EXPECT_EQ(pathreset::RootFolder(L"D:\\X\\Tools\\"), L"D:\\X");
+    EXPECT_EQ(pathreset::RootFolder(L"C:\\\u0406\u0433\u0440\u0438 \u0442\u0430 \u043C\u043E\u0434\u0438\\SDK\\"),
+              L"C:\\\u0406\u0433\u0440\u0438 \u0442\u0430 \u043C\u043E\u0434\u0438");
+    EXPECT_EQ(pathreset::RootFolder(L"\\\\server\\share\\HL\\SDK\\"), L"\\\\server\\share\\HL");
+}
+
+TEST(WriteStoredPaths, NamesSdkFilesEvenFromAFolderOfAnotherName) {
+    TempFolder tools(L"Tools");
+    pathreset::WriteStoredPaths(tools.path());
+    std::wstring root = tools.path();
+    root.pop_back();
+    root = root.substr(0, root.find_last_of(L'\\'));
+    common::IniFile hlmv(tools / L"hlmv.ini");
+    EXPECT_EQ(hlmv.readString(L"Paths", L"Decompiler", L""), root + L"\\SDK\\mdldec.exe");
+    EXPECT_EQ(hlmv.readString(L"Paths", L"Compiler", L""), root + L"\\SDK\\studiomdl.exe");
+    EXPECT_EQ(common::IniFile(tools / L"SDKConfig.ini").readString(L"General", L"Path", L""), root);
+}
+
+TEST(WriteStoredPaths, CreatesTheThreeFiles) {
+    GameFolder game;
+    pathreset::WriteStoredPaths(game.sdk());
+    ExpectFreshFiles(game);
+}
+
+TEST(WriteStoredPaths, KeepsEveryOtherLineByteForByte) {
+    GameFolder game;
+    WriteBytes(game.file(L"SDKConfig.ini"),
+               "[General]\r\nLanguage=1\r\npath = D:\\Old\r\n; \xEA\xEE\xEC\xE5\xED\xF2\r\n[User]\r\nNickname=\xC2\xE0\xF1\xFF");
+    WriteBytes(game.file(L"Strathen.ini"), "[BSP_view]\nResolution=2\n[General]\nSpawnEntity=info_player_start\n");
+    WriteBytes(game.file(L"hlmv.ini"),
+               "[Colors]\r\nBackground=0 0 0\r\n\r\n[Paths]\r\nCompiler=old\r\nTextures=C:\\t\r\n\r\n[Other]\r\nx=1\r\n");
+    pathreset::WriteStoredPaths(game.sdk());
+    const std::string root = Cp1251(game.root());
+    EXPECT_EQ(ReadBytes(game.file(L"SDKConfig.ini")), "[General]\r\nLanguage=1\r\nPath=" + root +
+                                                          "\r\n; \xEA\xEE\xEC\xE5\xED\xF2\r\n[User]\r\nNickname=\xC2\xE0\xF1\xFF");
+    EXPECT_EQ(ReadBytes(game.file(L"Strathen.ini")),
+              "[BSP_view]\nResolution=2\n[General]\nSpawnEntity=info_player_start\nPath=" + root + "\r\n");
+    EXPECT_EQ(ReadBytes(game.file(L"hlmv.ini")), "[Colors]\r\nBackground=0 0 0\r\n\r\n[Paths]\r\nCompiler=" + root +
+                                                     "\\SDK\\studiomdl.exe\r\nTextures=C:\\t\r\nDecompiler=" + root +
+                                                     "\\SDK\\mdldec.exe\r\n\r\n[Other]\r\nx=1\r\n");
+}
+
+// A file that cannot be written stops the run there: the writes before it
+// stay, the later files are not touched, and the message names the file.
+TEST(Yarlen, StopsAtTheFirstFileThatCannotBeWritten) {
+    struct Case {
+        const wchar_t* readOnly;
+        std::vector<const wchar_t*> writtenBefore;
+        std::vector<const wchar_t*> untouchedAfter;
+    };
+    const Case cases[] = {
+        {L"SDKConfig.ini", {}, {L"Strathen.ini", L"hlmv.ini"}},
+        {L"Strathen.ini", {L"SDKConfig.ini"}, {L"hlmv.ini"}},
+        {L"hlmv.ini", {L"SDKConfig.ini", L"Strathen.ini"}, {}},
+    };
+    for (const Case& c : cases) {
+        GameFolder game;
+        const std::string old = "[General]\r\nPath=old\r\n";
+        WriteBytes(game.file(c.readOnly), old);
+        SetFileAttributesW(game.file(c.readOnly).c_str(), FILE_ATTRIBUTE_READONLY);
+        ErrorCapture errors;
+        pathreset::TForm1 form(game.sdk(), {L"/silent"});
+        EXPECT_EQ(pathreset::RunWithoutWindow(form), 1);
+
+        ASSERT_EQ(errors.messages.size(), 1u) << Utf8(c.readOnly);
+        EXPECT_EQ(errors.messages[0], ui::Application::withFullStop(L"Unable to write to " + game.file(c.readOnly)));
+        EXPECT_EQ(ReadBytes(game.file(c.readOnly)), old);
+        for (const wchar_t* name : c.writtenBefore)
+            EXPECT_NE(ReadBytes(game.file(name)).find("Path=" + Cp1251(game.root())), std::string::npos)
+                << Utf8(name);
+        for (const wchar_t* name : c.untouchedAfter)
+            EXPECT_FALSE(Exists(game.file(name))) << Utf8(name);
+        SetFileAttributesW(game.file(c.readOnly).c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
+TEST(Yarlen, AsksInTheStoredLanguageAndWritesOnlyOnYes) {
+    struct Case {
+        std::string sdkConfig;
+        std::wstring question;
+    };
+    const Case cases[] = {
+        {"", L"Reset SDK path settings?"},
+        {"[General]\r\nLanguage=1\r\n",
+         L"\u041F\u043E\u0432\u0435\u0440\u043D\u0443\u0442\u0438 \u043F\u0435\u0440\u0432\u0438\u043D\u0456 "
+         L"\u043D\u0430\u0441\u0442\u0440\u043E\u0439\u043A\u0438 \u0448\u043B\u044F\u0445\u0456\u0432?"},
+        {"[General]\r\nLanguage=$2\r\n",
+         L"\u0412\u0435\u0440\u043D\u0443\u0442\u044C \u0438\u0441\u0445\u043E\u0434\u043D\u044B\u0435 "
+         L"\u043D\u0430\u0441\u0442\u0440\u043E\u0439\u043A\u0438 \u043F\u0443\u0442\u0435\u0439?"},
+        {"[General]\r\nLanguage=7\r\n", L""},
+    };
+    for (const Case& c : cases) {
+        GameFolder game;
+        if (!c.sdkConfig.empty())
+            WriteBytes(game.file(L"SDKConfig.ini"), c.sdkConfig);
+        pathreset::TForm1 form(game.sdk(), {});
+        ConfirmationAnswer no(IDNO);
+        EXPECT_EQ(pathreset::RunWithoutWindow(form), 0);
+        EXPECT_TRUE(no.asked);
+        EXPECT_TRUE(no.hasYesAndNo);
+        EXPECT_EQ(no.text, c.question) << c.sdkConfig;
+        EXPECT_EQ(ReadBytes(game.file(L"SDKConfig.ini")), c.sdkConfig) << "No writes nothing";
+        EXPECT_FALSE(Exists(game.file(L"Strathen.ini")));
+        EXPECT_FALSE(Exists(game.file(L"hlmv.ini")));
+
+        ConfirmationAnswer yes(IDYES);
+        EXPECT_EQ(pathreset::RunWithoutWindow(form), 0);
+        EXPECT_TRUE(yes.asked);
+        EXPECT_EQ(common::IniFile(game.file(L"hlmv.ini")).readString(L"Paths", L"Compiler", L""),
+                  game.root() + L"\\SDK\\studiomdl.exe");
+    }
+}
+
+TEST(Yarlen, SilentWritesWithoutAsking) {
+    GameFolder game;
+    pathreset::TForm1 form(game.sdk(), {L"-SILENT"});
+    ConfirmationAnswer no(IDNO);
+    EXPECT_EQ(pathreset::RunWithoutWindow(form), 0);
+    EXPECT_FALSE(no.asked);
+    EXPECT_FALSE(IsWindowVisible(form.hwnd()));
+    ExpectFreshFiles(game);
+    // Hand the waiting answer a box of our own, so no later test meets it.
+    ui::Confirm(nullptr, L"clear the waiting answer");
+}
+
+namespace {
+// Runs Yarlen.exe copied into the SDK folder with the parameters; answers a
+// confirmation box with button. Returns the exit code and whether a box came.
+struct ProgramRun {
+    DWORD exitCode = ~0u;
+    bool asked = false;
+};
+ProgramRun RunYarlen(const GameFolder& game, const std::wstring& parameters, int button = IDNO) {
+    const std::wstring exe = game.file(L"Yarlen.exe");
+    CopyFileW((TestBinFolder() + L"Yarlen.exe").c_str(), exe.c_str(), FALSE);
+    STARTUPINFOW startup{sizeof(startup)};
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = L"\"" + exe + L"\" " + parameters;
+    ProgramRun run;
+    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, game.sdk().c_str(),
+                        &startup, &process))
+        return run;
+    const DWORD start = GetTickCount();
+    while (WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT) {
+        if (HWND box = FindWindowW(L"#32770", L"Yarlen")) {
+            run.asked = true;
+            PressDialogButton(box, button);
+        }
+        if (GetTickCount() - start > 30000) {
+            TerminateProcess(process.hProcess, 99);
+            break;
+        }
+    }
+    GetExitCodeProcess(process.hProcess, &run.exitCode);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return run;
+}
+}  // namespace
+
+// The real program reads its own command line: only the switch spellings
+// count, quoted or not. Its box, found by its caption, is the program's title.
+TEST(YarlenProgram, RunsSilentlyFromItsSdkFolder) {
+    for (const wchar_t* parameters : {L"/silent", L"x \"-Silent\""}) {
+        GameFolder game;
+        const ProgramRun run = RunYarlen(game, parameters);
+        EXPECT_EQ(run.exitCode, 0u) << Utf8(parameters);
+        EXPECT_FALSE(run.asked) << Utf8(parameters);
+        ExpectFreshFiles(game);
+    }
+}
+
+TEST(YarlenProgram, AsksWithoutTheSwitch) {
+    for (const wchar_t* parameters : {L"silent", L"--silent", L"/silently"}) {
+        GameFolder game;
+        const ProgramRun run = RunYarlen(game, parameters, IDNO);
+        EXPECT_EQ(run.exitCode, 0u) << Utf8(parameters);
+        EXPECT_TRUE(run.asked) << Utf8(parameters);
+        ExpectNothingWritten(game);
+    }
+}
