@@ -73,6 +73,10 @@ void TForm1::CreateControls() {
                                    .items = {L"info_player_start", L"info_player_deathmatch", L"info_player_teamspawn"},
                                    .editable = true});
 
+    // The two launch buttons stand on the form beside GroupBox1.
+    BSPview.create(*this, {.bounds = {328, 56, 297, 25}});
+    Console.create(*this, {.bounds = {328, 88, 297, 25}});
+
     GroupBox2.create(*this, {.bounds = {8, 128, 617, 281}, .text = L"BSP_view"});
     GroupBox2_Sub1.create(GroupBox2, {.bounds = {8, 16, 297, 65}});
 
@@ -141,8 +145,6 @@ void TForm1::CreateControls() {
     BSPc.create(GroupBox2, {.bounds = {576, 200, 32, 13}, .text = L".bsp"});
     Instruct.create(GroupBox2, {.bounds = {16, 224, 585, 49}, .align = Align::Centre, .wordWrap = true});
 
-    BSPview.create(GroupBox2, {.bounds = {328, 56, 297, 25}});
-    Console.create(GroupBox2, {.bounds = {328, 88, 297, 25}});
 }
 
 void TForm1::FormShow() {
