@@ -1,6 +1,7 @@
 // The configuration list and the byte form of GameCfg.wc. No file access and
 // no Windows headers here: this part also builds natively for fuzzing.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -40,31 +41,51 @@ constexpr std::wstring GameConfig::*kMiddleFields[] = {
     &GameConfig::CsgTool,           &GameConfig::ModFolder,          &GameConfig::BaseGameFolder,
 };
 
+// Whole-table codecs: the file is read and written in one go, field by
+// field, so a table lookup per character keeps this near the speed of the disk.
+struct Codec {
+    std::array<wchar_t, 256> toWide{};
+    std::array<unsigned char, 0x10000> toByte{};
+    Codec() {
+        toByte.fill('?');  // what Windows-1251 cannot hold
+        for (int b = 0; b < 256; ++b) {
+            toWide[static_cast<size_t>(b)] = common::Cp1251Char(static_cast<unsigned char>(b));
+            toByte[static_cast<size_t>(toWide[static_cast<size_t>(b)])] = static_cast<unsigned char>(b);
+        }
+    }
+};
+
+const Codec& TheCodec() {
+    static const Codec codec;
+    return codec;
+}
+
 // A field's text ends at its first zero; other writers leave bytes behind it.
-std::wstring ReadText(const char* field) {
+std::wstring ReadText(const char* field, const Codec& codec) {
     const void* zero = std::memchr(field, 0, kTextLength);
     const size_t length = zero ? static_cast<size_t>(static_cast<const char*>(zero) - field) : kTextLength;
-    return common::Cp1251ToWide(std::string_view(field, length));
+    std::wstring text(length, L'\0');
+    for (size_t i = 0; i < length; ++i)
+        text[i] = codec.toWide[static_cast<unsigned char>(field[i])];
+    return text;
 }
 
 // The text's bytes, then the tail: zeros, or for FGD entries one zero and the
-// fill table. A text of 128 characters fills the field with no zero.
-void AppendText(std::string& out, std::wstring_view text, bool fgdEntry) {
-    std::string bytes = common::WideToCp1251(text.substr(0, std::min(text.size(), kTextLength)));
-    bytes.resize(std::min(bytes.size(), kTextLength));
-    out += bytes;
-    if (bytes.size() == kTextLength)
-        return;
-    out += '\0';
-    if (fgdEntry)
-        out.append(reinterpret_cast<const char*>(kFgdFillBytes) + bytes.size() + 1, kTextLength - bytes.size() - 1);
-    else
-        out.append(kTextLength - bytes.size() - 1, '\0');
+// fill table. A text of 128 characters fills the field with no zero. The
+// field's 128 bytes at out are already zero.
+void WriteText(char* out, std::wstring_view text, bool fgdEntry, const Codec& codec) {
+    const size_t length = std::min(text.size(), kTextLength);
+    for (size_t i = 0; i < length; ++i) {
+        const auto ch = static_cast<uint32_t>(text[i]);
+        out[i] = static_cast<char>(ch < 0x10000 ? codec.toByte[ch] : '?');
+    }
+    if (fgdEntry && length + 1 < kTextLength)
+        std::memcpy(out + length + 1, kFgdFillBytes + length + 1, kTextLength - length - 1);
 }
 
-void AppendCount(std::string& out, uint8_t count) {
-    out += static_cast<char>(count);
-    out.append(3, '\0');
+char* WriteCount(char* out, uint8_t count) {
+    out[0] = static_cast<char>(count);  // three zero bytes follow
+    return out + 4;
 }
 
 }  // namespace
@@ -99,8 +120,10 @@ bool GameCfgFromBytes(std::string_view bytes, ConfigList& list) {
     // same. Of every count only the low byte is read.
     if (bytes.size() <= kHeaderSize)
         return false;
+    const Codec& codec = TheCodec();
     const unsigned count = static_cast<unsigned char>(bytes[kHeaderSize]);
     size_t pos = kHeaderSize + 4;
+    list.reserve(static_cast<int>(count));
     for (unsigned n = 0; n < count; ++n) {
         if (pos > bytes.size() || bytes.size() - pos < kRecordSize)
             return false;
@@ -110,17 +133,17 @@ bool GameCfgFromBytes(std::string_view bytes, ConfigList& list) {
             return false;
 
         GameConfig config;
-        config.Name = ReadText(record);
+        config.Name = ReadText(record, codec);
         config.FgdCount = fgdCount;
         // The three bytes behind the count's low byte and the constants 2
         // and 3 are skipped unread: whatever another writer put there.
         const char* field = record + kTextLength + 12;
         for (const auto member : kMiddleFields) {
-            config.*member = ReadText(field);
+            config.*member = ReadText(field, codec);
             field += kTextLength;
         }
         for (size_t i = 0; i < fgdCount; ++i, field += kTextLength)
-            config.FgdFiles[i] = ReadText(field);
+            config.FgdFiles[i] = ReadText(field, codec);
 
         list.AddConfig(std::move(config));
         pos += kRecordSize + size_t{fgdCount} * kTextLength;
@@ -137,20 +160,26 @@ std::string GameCfgToBytes(const ConfigList& list) {
     for (const GameConfig& config : items)
         size += kRecordSize + size_t{config.FgdCount} * kTextLength;
 
-    std::string out;
-    out.reserve(size);
-    out.append(reinterpret_cast<const char*>(kHeader), kHeaderSize);
-    AppendCount(out, static_cast<uint8_t>(items.size()));
+    const Codec& codec = TheCodec();
+    std::string bytes(size, '\0');
+    char* out = bytes.data();
+    std::memcpy(out, kHeader, kHeaderSize);
+    out = WriteCount(out + kHeaderSize, static_cast<uint8_t>(items.size()));
     for (const GameConfig& config : items) {
-        AppendText(out, config.Name, false);
-        AppendCount(out, config.FgdCount);
-        out.append("\x02\0\0\0\x03\0\0\0", 8);
-        for (const auto member : kMiddleFields)
-            AppendText(out, config.*member, false);
-        for (size_t i = 0; i < config.FgdCount; ++i)
-            AppendText(out, config.FgdFiles[i], true);
+        WriteText(out, config.Name, false, codec);
+        out = WriteCount(out + kTextLength, config.FgdCount);
+        out = WriteCount(out, 2);
+        out = WriteCount(out, 3);
+        for (const auto member : kMiddleFields) {
+            WriteText(out, config.*member, false, codec);
+            out += kTextLength;
+        }
+        for (size_t i = 0; i < config.FgdCount; ++i) {
+            WriteText(out, config.FgdFiles[i], true, codec);
+            out += kTextLength;
+        }
     }
-    return out;
+    return bytes;
 }
 
 }  // namespace gamecfg

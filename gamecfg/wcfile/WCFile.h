@@ -57,6 +57,8 @@ public:
     void PutConfig(const GameConfig& config, int index);
     int ConfigCount() const;
 
+    // Room for more configurations without moving the stored ones.
+    void reserve(int count) { items_.reserve(items_.size() + static_cast<size_t>(count)); }
     const std::vector<GameConfig>& items() const { return items_; }
     bool operator==(const ConfigList&) const = default;
 

@@ -1,0 +1,97 @@
+// Reading then writing a GameCfg.wc of 255 configurations with 255 FGD paths
+// each (about 8.7 MB), against reading and writing the same bytes raw through
+// the same file layer. Prints both medians in milliseconds and their ratio.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/FileIO.h"
+#include "wcfile/WCFile.h"
+
+namespace {
+double Now() {
+    LARGE_INTEGER frequency, counter;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&counter);
+    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+template <typename Work>
+double Median(Work work, int runs = 9) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const double start = Now();
+        work();
+        times.push_back(Now() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+gamecfg::GameConfig Filled(int n) {
+    gamecfg::GameConfig c;
+    const std::wstring game = L"C:\\Games\\Half-Life";
+    const std::wstring mod = game + L"\\мод" + std::to_wstring(n);
+    c.Name = L"Модифікація номер " + std::to_wstring(n);
+    c.GameExe = game + L"\\hl.exe";
+    c.DefaultBrushEntity = L"func_wall";
+    c.DefaultPointEntity = L"info_player_start";
+    c.BspTool = L"C:\\Games\\Half-Life\\SDK\\hlbsp.exe";
+    c.RadTool = L"C:\\Games\\Half-Life\\SDK\\hlrad.exe";
+    c.VisTool = L"C:\\Games\\Half-Life\\SDK\\hlvis.exe";
+    c.CsgTool = L"C:\\Games\\Half-Life\\SDK\\hlcsg.exe";
+    c.GameFolder = game;
+    c.MapSourceFolder = mod + L"\\mapsrc";
+    c.CompiledMapFolder = mod + L"\\maps";
+    c.ModFolder = mod;
+    c.BaseGameFolder = game + L"\\valve";
+    c.FgdCount = 255;
+    for (int i = 0; i < 255; ++i)
+        c.FgdFiles[i] = L"C:\\Games\\Half-Life\\SDK\\fgd\\game_data_" + std::to_wstring(i) + L".fgd";
+    return c;
+}
+}  // namespace
+
+int wmain() {
+    wchar_t temp[MAX_PATH + 1];
+    GetTempPathW(MAX_PATH + 1, temp);
+    const std::wstring path = std::wstring(temp) + L"mirelka-gamecfg-bench.wc";
+    const std::wstring rawPath = std::wstring(temp) + L"mirelka-gamecfg-bench.raw";
+
+    gamecfg::ConfigList list;
+    for (int n = 0; n < gamecfg::kMaxConfigs; ++n)
+        list.AddConfig(Filled(n));
+    gamecfg::WriteGameCfg(list, path);
+    const std::string bytes = *common::ReadFileBytes(path);
+    common::WriteFileReplacing(rawPath, bytes);
+
+    size_t sink = 0;
+    const double cfg = Median([&] {
+        gamecfg::ConfigList read;
+        gamecfg::ReadGameCfg(read, path);
+        gamecfg::WriteGameCfg(read, path);
+        sink += static_cast<size_t>(read.ConfigCount());
+    });
+    const double raw = Median([&] {
+        const std::string copy = *common::ReadFileBytes(rawPath);
+        common::WriteFileReplacing(rawPath, copy);
+        sink += copy.size();
+    });
+    const double parse = Median([&] {
+        gamecfg::ConfigList read;
+        gamecfg::GameCfgFromBytes(bytes, read);
+        sink += gamecfg::GameCfgToBytes(read).size();
+    });
+    DeleteFileW(path.c_str());
+    DeleteFileW(rawPath.c_str());
+
+    std::printf("%-48s %10zu bytes\n", "GameCfg.wc, 255 x 255 FGD paths", bytes.size());
+    std::printf("%-48s %10.2f ms\n", "read + write GameCfg.wc", cfg);
+    std::printf("%-48s %10.2f ms\n", "read + write the same bytes raw", raw);
+    std::printf("%-48s %10.2f ms\n", "  of which decoding + encoding in memory", parse);
+    std::printf("%-48s %10.2f (target 1.5)\n", "ratio GameCfg.wc / raw", raw > 0 ? cfg / raw : 0.0);
+    return sink == 0;
+}
