@@ -1,0 +1,48 @@
+#include "resgen/Parameters.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Error.h"
+
+using resgen::BuildGeneratorParameters;
+
+TEST(GeneratorParameters, EachMapQuotedBehindItsOwnFlagThenOutput) {
+    struct Case {
+        std::vector<std::wstring> maps;
+        std::wstring expected;
+    };
+    const Case cases[] = {
+        {{}, L"-o"},
+        {{L"C:\\maps\\a.bsp", L"C:\\maps\\b.bsp"}, L"-f \"C:\\maps\\a.bsp\" -f \"C:\\maps\\b.bsp\" -o"},
+        {{L"D:\\my maps\\x.bsp"}, L"-f \"D:\\my maps\\x.bsp\" -o"},
+        {{L"D:\\Мої мапи\\Карта 1.bsp", L"D:\\Мої мапи\\Карта 1.bsp"},
+         L"-f \"D:\\Мої мапи\\Карта 1.bsp\" -f \"D:\\Мої мапи\\Карта 1.bsp\" -o"},
+        // A blank-led name and a leading dash stay inside their quotes.
+        {{L"C:\\ -o evil.bsp", L"C:\\-f.bsp"}, L"-f \"C:\\ -o evil.bsp\" -f \"C:\\-f.bsp\" -o"},
+        // Only a trailing backslash run is doubled, so the quote still closes.
+        {{L"\\\\server\\share\\dir\\"}, L"-f \"\\\\server\\share\\dir\\\\\" -o"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BuildGeneratorParameters(c.maps), c.expected);
+}
+
+TEST(GeneratorParameters, ManyMapsMakeOneLongLine) {
+    std::vector<std::wstring> maps;
+    std::wstring expected;
+    for (int i = 0; i < 300; ++i) {
+        maps.push_back(L"C:\\maps\\map" + std::to_wstring(i) + L".bsp");
+        expected += L"-f \"C:\\maps\\map" + std::to_wstring(i) + L".bsp\" ";
+    }
+    EXPECT_EQ(BuildGeneratorParameters(maps), expected + L"-o");
+}
+
+TEST(GeneratorParameters, RefusesAPathThatWouldEndItsQuotes) {
+    for (const std::wstring& bad : {std::wstring(L"C:\\a\" -o \"x.bsp"), std::wstring(L"C:\\a\r\nx.bsp")}) {
+        try {
+            BuildGeneratorParameters({L"C:\\good.bsp", bad});
+            ADD_FAILURE() << "no error";
+        } catch (const common::Error& e) {
+            EXPECT_NE(e.message().find(bad), std::wstring::npos);
+        }
+    }
+}

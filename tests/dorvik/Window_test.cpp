@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "common/Error.h"
+#include "resgen/Unit1.h"
+#include "tests/support/TestSupport.h"
+#include "ui/FileDialog.h"
+
+using namespace testing_support;
+using resgen::TForm1;
+
+namespace {
+
+class DorvikWindow : public ::testing::Test {
+protected:
+    DorvikWindow() {
+        ui::SetFileDialogAnswer([this](const ui::FileDialogArgs& args, bool save) {
+            asked.push_back(args);
+            EXPECT_FALSE(save);
+            std::vector<std::wstring> answer = std::move(nextAnswer);
+            nextAnswer.clear();
+            return answer;
+        });
+        form.show();
+    }
+    ~DorvikWindow() override { ui::SetFileDialogAnswer(nullptr); }
+
+    void Add(std::vector<std::wstring> maps) {
+        nextAnswer = std::move(maps);
+        form.Button1.click();
+    }
+
+    TempFolder sdk_{L"Dorvik SDK"};
+    std::vector<ui::FileDialogArgs> asked;
+    std::vector<std::wstring> nextAnswer;
+    ErrorCapture errors;
+    TForm1 form{sdk_ / L"Dorvik.exe"};
+};
+
+TEST_F(DorvikWindow, AddsSeveralMapsAtOnceAndFollowsTheListWithTheRunButton) {
+    EXPECT_EQ(form.text(), L"Dorvik");
+    EXPECT_FALSE(form.Button4.enabled());
+
+    Add({L"C:\\maps\\a.bsp", L"C:\\maps\\b.bsp", L"C:\\maps\\c.bsp"});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].multiSelect);
+    EXPECT_TRUE(asked[0].fileMustExist);
+    EXPECT_EQ(asked[0].title, L"Open BSP file");
+    EXPECT_EQ(asked[0].filter, L"BSP file (*.bsp)|*.bsp");
+    EXPECT_TRUE(form.Button4.enabled());
+
+    Add({L"C:\\maps\\a.bsp"});  // duplicates are kept
+    Add({});                     // cancelled
+    EXPECT_EQ(form.ListBox1.items(),
+              (std::vector<std::wstring>{L"C:\\maps\\a.bsp", L"C:\\maps\\b.bsp", L"C:\\maps\\c.bsp", L"C:\\maps\\a.bsp"}));
+
+    form.Button2.click();  // nothing selected
+    EXPECT_EQ(form.ListBox1.count(), 4);
+    form.ListBox1.selectAsUser(1);
+    form.Button2.click();
+    EXPECT_EQ(form.ListBox1.items(),
+              (std::vector<std::wstring>{L"C:\\maps\\a.bsp", L"C:\\maps\\c.bsp", L"C:\\maps\\a.bsp"}));
+    EXPECT_TRUE(form.Button4.enabled());
+
+    form.Button3.click();
+    EXPECT_EQ(form.ListBox1.count(), 0);
+    EXPECT_FALSE(form.Button4.enabled());
+    form.Button3.click();  // clearing an empty list changes nothing
+
+    Add({L"C:\\maps\\only.bsp"});
+    form.ListBox1.selectAsUser(0);
+    form.Button2.click();
+    EXPECT_FALSE(form.Button4.enabled());
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(DorvikWindow, RunStartsTheGeneratorWithEveryMap) {
+    const std::wstring resgen = sdk_ / L"resgen.exe";
+    PlaceProbe(resgen);
+    const std::vector<std::wstring> maps{L"D:\\my maps\\x.bsp", L"D:\\Мапи\\Карта 1.bsp", L"D:\\my maps\\x.bsp"};
+    Add(maps);
+    form.Button4.click();
+    ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
+    const auto runs = WaitForProbe(resgen);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].commandLine, L"\"" + resgen +
+                                       L"\" -f \"D:\\my maps\\x.bsp\" -f \"D:\\Мапи\\Карта 1.bsp\" "
+                                       L"-f \"D:\\my maps\\x.bsp\" -o");
+    EXPECT_EQ(runs[0].workingFolder + L"\\", sdk_.path());
+    EXPECT_EQ(form.ListBox1.items(), maps);  // the list stays
+}
+
+TEST_F(DorvikWindow, RunWithManyMapsPassesThemAll) {
+    const std::wstring resgen = sdk_ / L"resgen.exe";
+    PlaceProbe(resgen);
+    std::vector<std::wstring> maps;
+    std::wstring expected = L"\"" + resgen + L"\"";
+    for (int i = 0; i < 200; ++i) {
+        maps.push_back(L"C:\\Half-Life\\valve\\maps\\map number " + std::to_wstring(i) + L".bsp");
+        expected += L" -f \"" + maps.back() + L"\"";
+    }
+    Add(maps);
+    form.Button4.click();
+    const auto runs = WaitForProbe(resgen);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].commandLine, expected + L" -o");
+}
+
+TEST_F(DorvikWindow, RunFailsWithTheSystemsTextWhenTheGeneratorIsMissing) {
+    form.Button4.click();  // empty list: nothing happens
+    EXPECT_TRUE(errors.messages.empty());
+    Add({L"C:\\maps\\a.bsp"});
+    form.Button4.click();
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(errors.messages[0], common::SystemMessage(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(form.ListBox1.count(), 1);
+}
+
+TEST(DorvikTexts, FollowTheLanguageRule) {
+    struct Case {
+        const char* ini;
+        const char* def;
+        std::vector<std::wstring> buttons;
+        std::wstring title, filter;
+    };
+    const Case cases[] = {
+        {"", "", {L"Add", L"Delete", L"Clear", L"Do it!"}, L"Open BSP file", L"BSP file (*.bsp)|*.bsp"},
+        {"[General]\r\nLanguage=1\r\n", "", {L"Додати", L"Видалити", L"Очистити", L"Зробити!"},
+         L"Відкрити BSP файл", L"BSP файл (*.bsp)|*.bsp"},
+        // The redirection file beside the program points at the hub's choice.
+        {"", "[LanguageCustomFile]\r\nEnabled=1\r\nName=SDKConfig.ini\r\n",
+         {L"Добавить", L"Удалить", L"Очистить", L"Сделать!"}, L"Открыть BSP файл", L"BSP файл (*.bsp)|*.bsp"},
+        {"[General]\r\nLanguage=3\r\n", "", {L"Add", L"Delete", L"Clear", L"Run"}, L"", L"BSP file (*.bsp)|*.bsp"},
+    };
+    for (const Case& c : cases) {
+        TempFolder sdk;
+        WriteBytes(sdk / L"Dorvik.ini", c.ini);
+        WriteBytes(sdk / L"Dorvik.def", c.def);
+        WriteBytes(sdk / L"SDKConfig.ini", "[General]\r\nLanguage=2\r\n");
+        TForm1 form(sdk / L"Dorvik.exe");
+        form.show();
+        const std::vector<std::wstring> buttons{form.Button1.text(), form.Button2.text(), form.Button3.text(),
+                                                form.Button4.text()};
+        EXPECT_EQ(buttons, c.buttons) << c.ini << c.def;
+        EXPECT_EQ(form.OpenDialog1.title, c.title);
+        EXPECT_EQ(form.OpenDialog1.filter, c.filter);
+    }
+}
+
+}  // namespace
