@@ -166,6 +166,16 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam && onShow)
             onShow();
         break;
+    case WM_COMMAND:
+        if (lParam == 0 && HIWORD(wParam) <= 1 && onMenuCommand) {
+            onMenuCommand(LOWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_SIZE:
+        if (onResize)
+            onResize();
+        break;
     case WM_ERASEBKGND:
         if (brush_) {
             RECT r;

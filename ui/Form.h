@@ -34,6 +34,10 @@ public:
 
     // Runs every time the window becomes visible.
     std::function<void()> onShow;
+    // A menu item or accelerator was chosen (WM_COMMAND without a control).
+    std::function<void(int id)> onMenuCommand;
+    // The client area changed its size.
+    std::function<void()> onResize;
 
     void show();
     void hide();

@@ -1,0 +1,176 @@
+#include "ScrollBox.h"
+
+#include <algorithm>
+
+#include "Application.h"
+#include "Form.h"
+#include "common/Error.h"
+
+namespace ui {
+namespace {
+constexpr wchar_t kScrollBoxClass[] = L"Mirelka.ScrollBox";
+constexpr int kLineStep = 8;  // designed pixels per arrow click
+
+void RegisterScrollBoxClass(WNDPROC procedure) {
+    static bool registered = false;
+    if (registered)
+        return;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kScrollBoxClass;
+    if (!RegisterClassExW(&wc))
+        common::ThrowLastError(L"Cannot register the scroll box class");
+    registered = true;
+}
+}  // namespace
+
+ScrollBox::~ScrollBox() {
+    destroy();
+    if (brush_)
+        DeleteObject(brush_);
+}
+
+void ScrollBox::create(Container& parent, const Args& args) {
+    RegisterScrollBoxClass(&ScrollBox::Procedure);
+    contentHeight_ = Scale(args.contentHeight);
+    background_ = args.background;
+    if (background_ != CLR_INVALID)
+        brush_ = CreateSolidBrush(background_);
+    const POINT o = parent.origin();
+    HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kScrollBoxClass, L"",
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPCHILDREN | WS_TABSTOP,
+                                Scale(o.x + args.bounds.left), Scale(o.y + args.bounds.top), Scale(args.bounds.width),
+                                Scale(args.bounds.height), parent.host(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd)
+        common::ThrowLastError(L"Cannot create a scroll box");
+    attach(hwnd);
+    updateScrollBar();
+}
+
+void ScrollBox::place(const RECT& pixels) {
+    MoveWindow(hwnd_, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top, TRUE);
+}
+
+void ScrollBox::updateScrollBar() {
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    const int page = client.bottom - client.top;
+    // A shrunken content (a taller box) pulls the content back down.
+    scrollTo(std::min(position_, std::max(0, contentHeight_ - page)));
+    SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, contentHeight_ - 1, static_cast<UINT>(page),
+                    position_};
+    SetScrollInfo(hwnd_, SB_VERT, &info, TRUE);
+}
+
+void ScrollBox::scrollTo(int pixels) {
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    const int limit = std::max(0, contentHeight_ - static_cast<int>(client.bottom - client.top));
+    const int target = std::clamp(pixels, 0, limit);
+    if (target == position_)
+        return;
+    ScrollWindowEx(hwnd_, 0, position_ - target, nullptr, nullptr, nullptr, nullptr,
+                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    position_ = target;
+    SetScrollPos(hwnd_, SB_VERT, position_, TRUE);
+    UpdateWindow(hwnd_);
+}
+
+void ScrollBox::scrollIntoView(HWND child) {
+    RECT r, client;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
+    GetClientRect(hwnd_, &client);
+    if (r.top < 0)
+        scrollTo(position_ + r.top);
+    else if (r.bottom > client.bottom)
+        scrollTo(position_ + std::min(r.bottom - client.bottom, r.top));
+}
+
+void ScrollBox::onScrollBar(WORD code) {
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    const int page = client.bottom - client.top;
+    SCROLLINFO info{sizeof(info), SIF_TRACKPOS};
+    switch (code) {
+    case SB_LINEUP: scrollTo(position_ - Scale(kLineStep)); break;
+    case SB_LINEDOWN: scrollTo(position_ + Scale(kLineStep)); break;
+    case SB_PAGEUP: scrollTo(position_ - page); break;
+    case SB_PAGEDOWN: scrollTo(position_ + page); break;
+    case SB_TOP: scrollTo(0); break;
+    case SB_BOTTOM: scrollTo(contentHeight_); break;
+    // The content follows the thumb while it is dragged, not only at its release.
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        GetScrollInfo(hwnd_, SB_VERT, &info);
+        scrollTo(info.nTrackPos);
+        break;
+    default: break;
+    }
+}
+
+LRESULT CALLBACK ScrollBox::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* box = static_cast<ScrollBox*>(Window::FromHandle(hwnd));
+    if (!box)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    try {
+        return box->handleMessage(message, wParam, lParam);
+    } catch (const std::exception& e) {
+        Application::showError(e);
+        return 0;
+    }
+}
+
+LRESULT ScrollBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (RouteToControl(hwnd_, message, wParam, lParam, result))
+        return result;
+    switch (message) {
+    case WM_VSCROLL:
+        if (lParam == 0) {
+            onScrollBar(LOWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_MOUSEWHEEL: {
+        wheelRest_ += GET_WHEEL_DELTA_WPARAM(wParam);
+        UINT lines = 3;
+        SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+        const int notches = wheelRest_ / WHEEL_DELTA;
+        wheelRest_ %= WHEEL_DELTA;
+        scrollTo(position_ - notches * static_cast<int>(lines) * Scale(kLineStep * 2));
+        return 0;
+    }
+    case WM_SIZE:
+        updateScrollBar();
+        break;
+    case WM_ERASEBKGND:
+        if (brush_) {
+            RECT r;
+            GetClientRect(hwnd_, &r);
+            FillRect(reinterpret_cast<HDC>(wParam), &r, brush_);
+            return 1;
+        }
+        break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        if (brush_) {
+            SetBkColor(reinterpret_cast<HDC>(wParam), background_);
+            return reinterpret_cast<LRESULT>(brush_);
+        }
+        break;
+    case WM_COMMAND:
+    case WM_NOTIFY:
+        // Anything no control of ours took goes on to the form.
+        return SendMessageW(GetParent(hwnd_), message, wParam, lParam);
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+}  // namespace ui
