@@ -76,6 +76,12 @@ TEST_F(StrathenWindow, ControlsInGroupBoxesArePlacedRelativeToThem) {
     MapWindowPoints(nullptr, f.hwnd(), reinterpret_cast<POINT*>(&bpp), 2);
     EXPECT_EQ(bpp.left, ui::Scale(8 + 8 + 136));
     EXPECT_EQ(bpp.top, ui::Scale(128 + 16 + 16));
+    // The launch buttons stand on the form itself, beside GroupBox1.
+    RECT launch;
+    GetWindowRect(f.BSPview.hwnd(), &launch);
+    MapWindowPoints(nullptr, f.hwnd(), reinterpret_cast<POINT*>(&launch), 2);
+    EXPECT_EQ(launch.left, ui::Scale(328));
+    EXPECT_EQ(launch.top, ui::Scale(56));
 }
 
 TEST_F(StrathenWindow, StoredValuesAreShownWithTheirDisplays) {
