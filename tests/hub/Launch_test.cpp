@@ -1,0 +1,198 @@
+#include <optional>
+#include <string>
+
+#include "HubFixture.h"
+#include "common/Error.h"
+#include "ui/Application.h"
+
+using namespace testing_support;
+using hub::kToolPanels;
+using hub::ToolAction;
+using hub::ToolPanel;
+
+namespace {
+bool EndsWith(const std::wstring& text, const std::wstring& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::wstring WithoutTrailingBackslash(std::wstring path) {
+    if (!path.empty() && path.back() == L'\\')
+        path.pop_back();
+    return path;
+}
+
+// What the program received behind its own name.
+std::wstring Arguments(const std::wstring& commandLine, const std::wstring& program) {
+    std::wstring rest = commandLine;
+    if (rest.rfind(L"\"" + program + L"\"", 0) == 0)
+        rest.erase(0, program.size() + 2);
+    else if (rest.rfind(program, 0) == 0)
+        rest.erase(0, program.size());
+    while (!rest.empty() && (rest.front() == L' ' || rest.back() == L' ' || rest.back() == L'\r'))
+        rest.erase(rest.front() == L' ' ? rest.begin() : rest.end() - 1);
+    return rest;
+}
+
+std::wstring Trimmed(std::wstring text) {
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L' '))
+        text.pop_back();
+    return text;
+}
+
+std::wstring NotFound() { return ui::Application::withFullStop(common::SystemMessage(ERROR_FILE_NOT_FOUND)); }
+
+// A batch file that records, in the probe's format, how it was started.
+void PlaceRecordingBatch(const std::wstring& path) {
+    WriteBytes(path, "@echo cmdline=%*>>\"%~f0.log\"\r\n@echo cwd=%CD%>>\"%~f0.log\"\r\n");
+}
+}  // namespace
+
+// Every program panel starts its own file, without parameters, in its own
+// working folder, through the real shell.
+TEST_F(HubTest, EveryProgramPanelStartsItsFileInItsFolder) {
+    for (const ToolPanel& tool : kToolPanels) {
+        if (tool.action == ToolAction::WebPage || (!EndsWith(tool.file, L".exe") && !EndsWith(tool.file, L".EXE")))
+            continue;
+        SCOPED_TRACE(tool.name);
+        const std::wstring file = sdk / tool.file;
+        PlaceProbe(file);
+        (form.get()->*tool.panel).click();
+        const auto runs = WaitForProbe(file);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(Arguments(runs[0].commandLine, file), L"") << runs[0].commandLine;
+        EXPECT_EQ(runs[0].workingFolder, WithoutTrailingBackslash(sdk / tool.folder));
+    }
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(HubTest, BatchFilePanelsRunInTheirFolders) {
+    for (const ToolPanel& tool : kToolPanels) {
+        if (!EndsWith(tool.file, L".bat"))
+            continue;
+        SCOPED_TRACE(tool.name);
+        const std::wstring file = sdk / tool.file;
+        PlaceRecordingBatch(file);
+        (form.get()->*tool.panel).click();
+        const auto runs = WaitForProbe(file);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(Trimmed(runs[0].commandLine), L"");
+        EXPECT_EQ(Trimmed(runs[0].workingFolder), WithoutTrailingBackslash(sdk / tool.folder));
+    }
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(HubTest, EveryWorkingFolderEndsInABackslashAndWebPanelsHoldAddresses) {
+    for (const ToolPanel& tool : kToolPanels) {
+        SCOPED_TRACE(tool.name);
+        if (tool.action == ToolAction::WebPage) {
+            EXPECT_EQ(std::wstring(tool.file).rfind(L"https://", 0), 0u);
+            EXPECT_EQ(tool.folder, nullptr);
+        } else {
+            const std::wstring folder = sdk / tool.folder;
+            EXPECT_EQ(folder.back(), L'\\');
+        }
+    }
+}
+
+TEST_F(HubTest, AMissingToolShowsTheSystemsTextAndTheHubGoesOn) {
+    form->Mapping_HAMMER.click();
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(errors.messages[0], NotFound());
+
+    PlaceProbe(sdk / L"wc.exe");
+    form->Mapping_WORLDCRAFT.click();
+    EXPECT_EQ(WaitForProbe(sdk / L"wc.exe").size(), 1u);
+    EXPECT_EQ(errors.messages.size(), 1u);
+}
+
+TEST_F(HubTest, TheSourceFolderPanelHandsTheFolderItselfToTheShell) {
+    // With no src folder the shell refuses the folder as it would a file.
+    form->coding_folder.click();
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(errors.messages[0], NotFound());
+}
+
+TEST_F(HubTest, TheRadEditorStartsWithoutTheFilesOfAnEarlierRun) {
+    WriteBytes(sdk / L"newRadFile.rad", "old");
+    WriteBytes(sdk / L"lux.ini", "old");
+    PlaceProbe(sdk / L"TBLux.exe");
+    form->Mapping_TBLux.click();
+    EXPECT_EQ(WaitForProbe(sdk / L"TBLux.exe").size(), 1u);
+    EXPECT_FALSE(Exists(sdk / L"newRadFile.rad"));
+    EXPECT_FALSE(Exists(sdk / L"lux.ini"));
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(HubTest, TheRadEditorsFilesGoEvenWhenItIsMissingAndMissingFilesAreNoError) {
+    WriteBytes(sdk / L"lux.ini", "old");
+    form->Mapping_TBLux.click();
+    EXPECT_FALSE(Exists(sdk / L"lux.ini"));
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(errors.messages[0], NotFound());  // the launch, not the missing .rad file
+}
+
+namespace {
+constexpr wchar_t kPakKey[] = L"Software\\QuakeStuff\\PakExplorer\\Options";
+
+void SetAssociatePak(DWORD value) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, kPakKey, L"AssociatePak", REG_DWORD, &value, sizeof(value));
+}
+
+std::optional<DWORD> AssociatePak() {
+    DWORD value = 0, size = sizeof(value), type = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, kPakKey, L"AssociatePak", RRF_RT_ANY, &type, &value, &size) != ERROR_SUCCESS ||
+        type != REG_DWORD)
+        return std::nullopt;
+    return value;
+}
+}  // namespace
+
+TEST_F(HubTest, ThePakExplorerStartsWithItsAssociationSwitchedOff) {
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\QuakeStuff");
+    form->content_PakExpl.click();  // missing tool: the value is written all the same
+    EXPECT_EQ(AssociatePak(), std::optional<DWORD>(0));
+    ASSERT_EQ(errors.messages.size(), 1u);
+
+    SetAssociatePak(1);
+    PlaceProbe(sdk / L"PakExpl.exe");
+    form->content_PakExpl.click();
+    EXPECT_EQ(WaitForProbe(sdk / L"PakExpl.exe").size(), 1u);
+    EXPECT_EQ(AssociatePak(), std::optional<DWORD>(0));
+    EXPECT_EQ(errors.messages.size(), 1u);
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\QuakeStuff");
+}
+
+// HTML pages open in whatever the class root names for their type: here a
+// probe, through a scratch class root.
+TEST_F(HubTest, HelpPagesOpenInTheirFoldersThroughTheShell) {
+    const std::wstring viewer = sdk / L"viewer\\viewer.exe";
+    PlaceProbe(viewer);
+    HKEY scratch = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\MirelkaHubTestClasses", 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &scratch, nullptr),
+              ERROR_SUCCESS);
+    const std::wstring command = L"\"" + viewer + L"\" \"%1\"";
+    for (const wchar_t* type : {L".htm", L".html"}) {
+        RegSetKeyValueW(scratch, type, nullptr, REG_SZ, L"MirelkaPage", 24);
+    }
+    RegSetKeyValueW(scratch, L"MirelkaPage\\shell\\open\\command", nullptr, REG_SZ, command.c_str(),
+                    static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+    RegOverridePredefKey(HKEY_CLASSES_ROOT, scratch);
+
+    WriteBytes(sdk / L"Orbek!\\index.htm", "<html></html>");
+    WriteBytes(sdk / L"tools\\documentation.html", "<html></html>");
+    form->orvlink.click();
+    form->HL_ZHLT.click();
+    const auto runs = WaitForProbe(viewer, 2);
+
+    RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
+    RegCloseKey(scratch);
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\MirelkaHubTestClasses");
+
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_NE(runs[0].commandLine.find(L"Orbek!\\index.htm"), std::wstring::npos) << runs[0].commandLine;
+    EXPECT_EQ(runs[0].workingFolder, sdk / L"Orbek!");
+    EXPECT_NE(runs[1].commandLine.find(L"tools\\documentation.html"), std::wstring::npos) << runs[1].commandLine;
+    EXPECT_EQ(runs[1].workingFolder, sdk / L"tools");
+    EXPECT_TRUE(errors.messages.empty());
+}

@@ -1,0 +1,145 @@
+#include "HubFixture.h"
+#include "common/Error.h"
+#include "common/SdkConfig.h"
+#include "ui/Application.h"
+
+using namespace testing_support;
+
+namespace {
+struct LanguageCase {
+    int index;
+    const wchar_t* menu1;
+    const wchar_t* mapping;
+    const wchar_t* folder;
+    const wchar_t* prompt;
+    const wchar_t* wallyHint;  // as the hint shows it
+    const wchar_t* codingspHint;
+};
+
+const LanguageCase kLanguages[] = {
+    {0, L"Language", L"MAPPING", L"Source code folder", L"Enter nickname here:", L"Wally - Game texture editor",
+     L"Compile Half-Life singleplayer server library"},
+    {1, L"Мова", L"МАППІНГ", L"Папка з вихідниками", L"Введіть нік сюди:",
+     L"Редактор ігрових текстур\r\nPS Також підтримує PAK",
+     L"Компіляція серверної бібліотеки Half-Life для одиночної гри"},
+    {2, L"Язык", L"КАРТОСТРОЙ", L"Папка с исходняками", L"Введите имя сюда::",
+     L"Редактор игровых текстур\r\nЗЫ Можно юзать для роботы с паками",
+     L"Компилировать серверную библиотеку Half-Life для одиночной игры"},
+};
+
+void Answer(const wchar_t* text, int button) {
+    AnswerNextWindow([=](HWND box) {
+        if (text)
+            SetWindowTextW(FindChild(box, L"Edit"), text);
+        PressDialogButton(box, button);
+    });
+}
+}  // namespace
+
+TEST_F(HubTest, EachStoredLanguageSetsItsTexts) {
+    for (const LanguageCase& c : kLanguages) {
+        SCOPED_TRACE(c.index);
+        writeSettings("[General]\r\nLanguage=" + std::to_string(c.index) + "\r\n");
+        form->LoadSettings();
+        EXPECT_EQ(form->Menu1.text(), c.menu1);
+        EXPECT_EQ(form->MappingGroup.text(), c.mapping);
+        EXPECT_EQ(form->coding_folder.text(), c.folder);
+        EXPECT_EQ(form->NicknamePrompt, c.prompt);
+        EXPECT_EQ(form->Hints.hint(form->Texturing_Wally), c.wallyHint);
+        EXPECT_EQ(form->Hints.hint(form->codingsp_hl), c.codingspHint);
+        EXPECT_EQ(form->Lang0.checked(), c.index == 0);
+        EXPECT_EQ(form->Lang1.checked(), c.index == 1);
+        EXPECT_EQ(form->Lang2.checked(), c.index == 2);
+        EXPECT_EQ(form->text(), L"Orvane Mirelka");
+        EXPECT_EQ(form->StatusBar1.panelText(0), L"Unnamed User");
+        // The tools' names and the help group never change.
+        EXPECT_EQ(form->Mapping_HAMMER.text(), L"Valve Hammer Editor 3.5");
+        EXPECT_EQ(form->Hints.hint(form->HL_NET), L"");
+    }
+}
+
+TEST_F(HubTest, AnUnknownIndexLeavesTheDesignedTextsAndNoCheck) {
+    writeSettings("[General]\r\nLanguage=7\r\n[User]\r\nNickname=\r\n");
+    form->LoadSettings();
+    EXPECT_EQ(form->MappingGroup.text(), L"Mapping");
+    EXPECT_EQ(form->coding_folder.text(), L"Folder of source");
+    EXPECT_EQ(form->coding_srcres.text(), L"Restore");
+    EXPECT_EQ(form->Menu20.text(), L"Change Nickname");
+    EXPECT_EQ(form->NicknameCaption, L"");
+    EXPECT_EQ(form->Hints.hint(form->Mapping_HAMMER), L"");
+    EXPECT_FALSE(form->Lang0.checked() || form->Lang1.checked() || form->Lang2.checked());
+    EXPECT_EQ(form->StatusBar1.panelText(0), L"");  // present but empty: no default
+}
+
+TEST_F(HubTest, AnIndexThatTurnsBadKeepsThePreviousLanguage) {
+    form->Lang1Click();
+    writeSettings("[General]\r\nLanguage=-1\r\n");
+    Answer(L"Barney", IDOK);
+    form->Menu20Click();
+    EXPECT_EQ(form->MappingGroup.text(), L"МАППІНГ");
+    EXPECT_FALSE(form->Lang0.checked() || form->Lang1.checked() || form->Lang2.checked());
+    EXPECT_EQ(form->StatusBar1.panelText(0), L"Barney");
+}
+
+TEST_F(HubTest, EnglishAndUkrainianRecentreRussianStays) {
+    const auto left = [&] {
+        RECT r;
+        GetWindowRect(form->hwnd(), &r);
+        return r.left;
+    };
+    form->FormShow();
+    const int centred = left();
+    SetWindowPos(form->hwnd(), nullptr, 3, 3, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    form->Lang2Click();
+    EXPECT_EQ(left(), 3);
+    EXPECT_EQ(common::ReadLanguage(settings()), 2);
+    form->Lang1Click();
+    EXPECT_EQ(left(), centred);
+    SetWindowPos(form->hwnd(), nullptr, 3, 3, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    form->Lang0Click();
+    EXPECT_EQ(left(), centred);
+    EXPECT_EQ(common::ReadLanguage(settings()), 0);
+    // Back from Ukrainian, every English text returns.
+    EXPECT_EQ(form->CFGGroup.text(), L"CONFIGURATION");
+    EXPECT_EQ(form->coding_srcres.text(), L"Restore sources");
+}
+
+TEST_F(HubTest, TheNicknameBoxAsksInTheLanguageAndStoresTheAnswer) {
+    writeSettings("[General]\r\nLanguage=1\r\n[User]\r\nNickname=Gordon\r\n");
+    form->LoadSettings();
+    std::wstring title, initial;
+    AnswerNextWindow([&](HWND box) {
+        title = TextOf(box);
+        initial = TextOf(FindChild(box, L"Edit"));
+        SetWindowTextW(FindChild(box, L"Edit"), L"Мапер");
+        PressDialogButton(box, IDOK);
+    });
+    form->Menu20Click();
+    EXPECT_EQ(title, L"Нік користувача");
+    EXPECT_EQ(initial, L"Gordon");
+    EXPECT_EQ(common::ReadNickname(settings(), L""), L"Мапер");
+    EXPECT_EQ(form->StatusBar1.panelText(0), L"Мапер");
+
+    Answer(L"", IDOK);  // an empty answer keeps the nickname
+    form->Menu20Click();
+    EXPECT_EQ(common::ReadNickname(settings(), L""), L"Мапер");
+    EXPECT_EQ(form->Hints.hint(form->Cfg_Game), L"Редагування ігрових конфігурацій");
+}
+
+TEST_F(HubTest, CancellingWithNoSettingsFileWritesTheDefaultNickname) {
+    Answer(L"typed", IDCANCEL);
+    form->Menu20Click();
+    const std::string bytes = ReadBytes(settings());
+    EXPECT_NE(bytes.find("[User]"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("Nickname=Unnamed User"), std::string::npos) << bytes;
+    EXPECT_EQ(form->StatusBar1.panelText(0), L"Unnamed User");
+}
+
+TEST_F(HubTest, AnUnwritableSettingsFileLeavesTheScreenAsItWas) {
+    writeSettings("[General]\r\nLanguage=0\r\n");
+    form->LoadSettings();
+    SetFileAttributesW(settings().c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_THROW(form->Lang1Click(), common::Error);
+    SetFileAttributesW(settings().c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(form->MappingGroup.text(), L"MAPPING");
+}
