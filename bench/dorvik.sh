@@ -1,0 +1,17 @@
+#!/bin/bash
+# Dorvik (RES file launcher): start to first window against the empty window
+# program; and the CPU it takes while it waits for the user (its run button
+# follows the list's changes, so nothing should tick while it is idle).
+set -e
+source "$(dirname "$0")/lib.sh"
+bench_setup
+trap 'bench_teardown; rm -rf "$sample"' EXIT
+
+sample=$(mktemp -d)
+cp "$BUILD/resgen/Dorvik.exe" "$sample/"
+printf '[General]\r\nLanguage=2\r\n' >"$sample/Dorvik.ini"
+
+floor=${floor_window:-$(first_window_ms "$EMPTY")}
+window=$(first_window_ms "$sample/Dorvik.exe")
+report "Dorvik, start to first window" "$window" "ms (ratio to empty program: $(ratio "$window" "$floor"))"
+report "Dorvik, idle CPU over 5 s" "$(idle_cpu_percent "$sample/Dorvik.exe" 5)" "% of one core"

@@ -1,0 +1,18 @@
+#!/bin/bash
+# Pelsant (WAD script launcher): start to first window, with its language
+# taken from SDKConfig.ini through the redirection file, against the empty
+# window program; and the CPU it takes while it waits for the user.
+set -e
+source "$(dirname "$0")/lib.sh"
+bench_setup
+trap 'bench_teardown; rm -rf "$sample"' EXIT
+
+sample=$(mktemp -d)
+cp "$BUILD/wadscript/Pelsant.exe" "$sample/"
+printf '[LanguageCustomFile]\r\nEnabled=1\r\nName=SDKConfig.ini\r\n' >"$sample/Pelsant.def"
+printf '[General]\r\nLanguage=1\r\n' >"$sample/SDKConfig.ini"
+
+floor=${floor_window:-$(first_window_ms "$EMPTY")}
+window=$(first_window_ms "$sample/Pelsant.exe")
+report "Pelsant, start to first window" "$window" "ms (ratio to empty program: $(ratio "$window" "$floor"))"
+report "Pelsant, idle CPU over 5 s" "$(idle_cpu_percent "$sample/Pelsant.exe" 5)" "% of one core"
