@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include "common/Centring.h"
 #include "common/Error.h"
 
 namespace ui {
@@ -35,6 +36,20 @@ std::vector<std::wstring> SplitSelection(const wchar_t* buffer) {
     return files;
 }
 
+// With a hook, the Explorer-style dialog is the parent of the hook's
+// (empty) child dialog; it has its final size once CDN_INITDONE arrives.
+UINT_PTR CALLBACK CentringHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE) {
+        HWND dialog = GetParent(child);
+        RECT r;
+        GetWindowRect(dialog, &r);
+        const auto origin = common::CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                                  r.right - r.left, r.bottom - r.top);
+        SetWindowPos(dialog, nullptr, origin.left, origin.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return 0;
+}
+
 std::vector<std::wstring> Run(HWND owner, const FileDialogArgs& args, bool save) {
     if (gAnswer)
         return gAnswer(args, save);
@@ -62,6 +77,10 @@ std::vector<std::wstring> Run(HWND owner, const FileDialogArgs& args, bool save)
         ofn.Flags |= OFN_PATHMUSTEXIST;
     if (args.overwritePrompt)
         ofn.Flags |= OFN_OVERWRITEPROMPT;
+    if (args.centred) {
+        ofn.Flags |= OFN_ENABLEHOOK;
+        ofn.lpfnHook = CentringHook;
+    }
 
     const BOOL chosen = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
     if (!chosen) {

@@ -18,6 +18,7 @@ struct FileDialogArgs {
     bool fileMustExist = true;
     bool pathMustExist = true;
     bool overwritePrompt = false;
+    bool centred = false;  // in the middle of the screen rather than where the system puts it
 };
 
 // The chosen files (full paths), empty when the user cancelled.

@@ -5,6 +5,7 @@
 
 #include "SpriteTool.h"
 #include "Unit1.h"
+#include "common/Centring.h"
 #include "common/Error.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Application.h"
@@ -212,8 +213,10 @@ TEST(Kestov, TheRealDialogAcceptsATypedNameOfAMissingFile) {
     SdkFolder sdk(true, "[General]\r\nLanguage=2\r\n");
     const std::wstring sprite = sdk.path() + L"new sprite.spr";
     std::wstring title;
+    RECT placed{};
     AnswerNextWindow([&](HWND dialog) {
         title = TextOf(dialog);
+        GetWindowRect(dialog, &placed);
         HWND name = GetDlgItem(dialog, 0x47C);  // cmb13, the file name box
         if (!name)
             name = GetDlgItem(dialog, 0x480);  // edt1 in older layouts
@@ -223,6 +226,11 @@ TEST(Kestov, TheRealDialogAcceptsATypedNameOfAMissingFile) {
     spriteattr::TForm1 form(sdk.path());
     EXPECT_EQ(spriteattr::RunWithoutWindow(form), 0);
     EXPECT_EQ(title, L"\u041E\u0442\u043A\u0440\u044B\u0442\u044C \u0444\u0430\u0439\u043B \u0441\u043F\u0440\u0430\u0439\u0442\u0430");
+    // The dialog is all the user sees of the program: it opens in the middle.
+    const auto centre = common::CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                              placed.right - placed.left, placed.bottom - placed.top);
+    EXPECT_EQ(placed.left, centre.left);
+    EXPECT_EQ(placed.top, centre.top);
     const auto runs = WaitForProbe(sdk.tool());
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_TRUE(EndsWith(runs[0].commandLine, L" \"" + sprite + L"\"")) << Utf8(runs[0].commandLine);
