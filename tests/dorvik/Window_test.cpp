@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/Centring.h"
 #include "common/Error.h"
 #include "resgen/Unit1.h"
 #include "tests/support/TestSupport.h"
@@ -71,6 +72,20 @@ TEST_F(DorvikWindow, AddsSeveralMapsAtOnceAndFollowsTheListWithTheRunButton) {
     form.Button2.click();
     EXPECT_FALSE(form.Button4.enabled());
     EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(DorvikWindow, ShowsCentredWithABoldRunButton) {
+    RECT r;
+    GetWindowRect(form.hwnd(), &r);
+    const auto centred = common::CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                               r.right - r.left, r.bottom - r.top);
+    EXPECT_EQ(r.left, centred.left);
+    EXPECT_EQ(r.top, centred.top);
+    LOGFONTW run{}, add{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Button4.hwnd(), WM_GETFONT, 0, 0)), sizeof(run), &run);
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Button1.hwnd(), WM_GETFONT, 0, 0)), sizeof(add), &add);
+    EXPECT_GE(run.lfWeight, FW_BOLD);
+    EXPECT_LT(add.lfWeight, FW_BOLD);
 }
 
 TEST_F(DorvikWindow, RunStartsTheGeneratorWithEveryMap) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "BitmapFiles.h"
+#include "common/Centring.h"
 #include "common/Error.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Application.h"
@@ -287,6 +288,12 @@ TEST_F(PelsantWindow, TextsFollowTheLanguageFile) {
         TForm1 window(sdk_ / L"Pelsant.exe");
         window.show();
         EXPECT_EQ(window.text(), L"Pelsant");
+        RECT r;
+        GetWindowRect(window.hwnd(), &r);
+        const auto centred = common::CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                                   r.right - r.left, r.bottom - r.top);
+        EXPECT_EQ(r.left, centred.left);
+        EXPECT_EQ(r.top, centred.top);
         const std::vector<std::wstring> buttons{window.Button1.text(), window.Button2.text(), window.Button3.text(),
                                                 window.Button4.text()};
         EXPECT_EQ(buttons, c.buttons) << c.ini;
