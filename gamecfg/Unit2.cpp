@@ -59,11 +59,12 @@ void TForm2::Button3Click() {
 void TForm2::Button4Click() { hide(); }
 
 void TForm2::FillFoundList() {
-    CheckListBox1.clear();
+    std::vector<std::wstring> names;
     for (const GameConfig& config : FoundConfigs) {
-        CheckListBox1.add(config.Name);
+        names.push_back(config.Name);
         CreateMapSourceFolder(config.MapSourceFolder);
     }
+    CheckListBox1.setItems(names);
 }
 
 LRESULT TForm2::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -31,6 +31,16 @@ void CheckListBox::add(std::wstring_view item, bool checked) {
         setChecked(index, true);
 }
 
+void CheckListBox::setItems(const std::vector<std::wstring>& items) {
+    send(WM_SETREDRAW, FALSE);
+    clear();
+    send(LVM_SETITEMCOUNT, items.size());
+    for (const std::wstring& text : items)
+        add(text);
+    send(WM_SETREDRAW, TRUE);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
 std::wstring CheckListBox::item(int index) const {
     std::wstring text(1024, L'\0');
     LVITEMW row{};

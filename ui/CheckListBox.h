@@ -4,6 +4,7 @@
 // click and Space. https://learn.microsoft.com/windows/win32/controls/extended-list-view-styles
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Control.h"
 
@@ -21,6 +22,8 @@ public:
     void add(std::wstring_view item, bool checked = false);
     std::wstring item(int index) const;
     void clear() { send(LVM_DELETEALLITEMS); }
+    // Replaces all items by these, unchecked, drawing the list once.
+    void setItems(const std::vector<std::wstring>& items);
 
     bool checked(int index) const;
     // Changes the mark as a user's click does: onCheckChange runs.
