@@ -8,28 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "Timing.h"
 #include "common/FileIO.h"
 #include "wcfile/WCFile.h"
 
 namespace {
-double Now() {
-    LARGE_INTEGER frequency, counter;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&counter);
-    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
+constexpr int kRuns = 9;
 template <typename Work>
-double Median(Work work, int runs = 9) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const double start = Now();
-        work();
-        times.push_back(Now() - start);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+double Median(Work work) { return bench::MedianMs(work, kRuns); }
 
 gamecfg::GameConfig Filled(int n) {
     gamecfg::GameConfig c;

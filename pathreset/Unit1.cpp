@@ -21,13 +21,7 @@ void TForm1::FormShow() {
 }
 
 int RunWithoutWindow(TForm1& form) {
-    try {
-        form.FormShow();
-        return 0;
-    } catch (const std::exception& e) {
-        ui::Application::showError(e);
-        return 1;
-    }
+    return ui::Application::runOnce([&] { form.FormShow(); });
 }
 
 }  // namespace pathreset

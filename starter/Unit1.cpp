@@ -2,7 +2,6 @@
 
 #include "common/Launch.h"
 #include "common/ProgramFolder.h"
-#include "ui/Application.h"
 
 namespace starter {
 
@@ -14,7 +13,9 @@ void TForm1::FormShow() {
     FileRun1.directory = sdk;
     FileRun1.fileName = sdk + L"Bramnet.exe";
     FileRun1.parameters.clear();
-    ui::Application::terminate();
+    // The program ends when this returns, also after a refusal; the refusal
+    // is shown first. (A quit request posted before the box would close the
+    // box at once, unread.)
     common::Execute(FileRun1);
 }
 

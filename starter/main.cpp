@@ -6,12 +6,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     starter::TForm1 form;
     // The window never needs to be seen: the starter's whole work is one
     // launch, so it is done without showing (and flashing) the window.
-    int exitCode = 0;
-    try {
-        form.FormShow();
-    } catch (const std::exception& e) {
-        ui::Application::showError(e);
-        exitCode = 1;
-    }
-    return exitCode;
+    return ui::Application::runOnce([&] { form.FormShow(); });
 }

@@ -59,6 +59,16 @@ int Application::run(Form& mainForm) {
 
 void Application::terminate(int exitCode) { PostQuitMessage(exitCode); }
 
+int Application::runOnce(const std::function<void()>& work) {
+    try {
+        work();
+        return 0;
+    } catch (const std::exception& e) {
+        showError(e);
+        return 1;
+    }
+}
+
 void Application::runUntil(const std::function<bool()>& done) {
     MSG message{};
     while (!done()) {

@@ -23,6 +23,9 @@ public:
     static int run(Form& mainForm);
     static Form* mainForm();
     static void terminate(int exitCode = 0);
+    // For programs whose window never needs to be seen: runs their whole work,
+    // shows an error that ends it, and returns the exit code (1 after an error).
+    static int runOnce(const std::function<void()>& work);
 
     // Runs the event loop until done() is true (modal windows). A request to
     // end the program is passed on to the outer loop.

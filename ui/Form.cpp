@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "WindowClass.h"
 #include "common/Centring.h"
 #include "common/Error.h"
 
@@ -8,23 +9,6 @@ namespace ui {
 namespace {
 constexpr wchar_t kFormClass[] = L"Mirelka.Form";
 
-void RegisterFormClass(WNDPROC procedure) {
-    static bool registered = false;
-    if (registered)
-        return;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = procedure;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kFormClass;
-    if (!RegisterClassExW(&wc))
-        common::ThrowLastError(L"Cannot register the window class");
-    registered = true;
-}
 }  // namespace
 
 bool RouteToControl(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -80,7 +64,10 @@ Form::~Form() {
 }
 
 void Form::create(const Args& args) {
-    RegisterFormClass(&Form::Procedure);
+    RegisterWindowClass({.name = kFormClass,
+                         .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                         .style = CS_DBLCLKS,
+                         .programIcon = true});
     background_ = args.background;
     if (background_ != CLR_INVALID)
         brush_ = CreateSolidBrush(background_);
@@ -100,7 +87,8 @@ void Form::create(const Args& args) {
     const int x = args.position ? Scale(args.position->x) : CW_USEDEFAULT;
     const int y = args.position ? Scale(args.position->y) : CW_USEDEFAULT;
     HWND hwnd = CreateWindowExW(exStyle, kFormClass, args.caption.c_str(), style, x, y, r.right - r.left,
-                                r.bottom - r.top, args.owner, nullptr, GetModuleHandleW(nullptr), this);
+                                r.bottom - r.top, args.owner, nullptr, GetModuleHandleW(nullptr),
+                                static_cast<Window*>(this));
     if (!hwnd)
         common::ThrowLastError(L"Cannot create the window");
 }
@@ -139,22 +127,6 @@ int Form::showModal(HWND owner) {
     if (owner)
         SetActiveWindow(owner);
     return modalResult_ ? modalResult_ : IDCANCEL;
-}
-
-LRESULT CALLBACK Form::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->attach(hwnd);
-    }
-    auto* form = static_cast<Form*>(Window::FromHandle(hwnd));
-    if (!form)
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    try {
-        return form->handleMessage(message, wParam, lParam);
-    } catch (const std::exception& e) {
-        Application::showError(e);
-        return 0;
-    }
 }
 
 LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

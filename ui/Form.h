@@ -58,10 +58,9 @@ public:
     HBRUSH backgroundBrush() const { return brush_; }
 
 protected:
-    virtual LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT routeCommand(WPARAM wParam, LPARAM lParam);
 
     COLORREF background_ = CLR_INVALID;

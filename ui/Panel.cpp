@@ -2,27 +2,13 @@
 
 #include "Application.h"
 #include "ScrollBox.h"
+#include "WindowClass.h"
 #include "common/Error.h"
 
 namespace ui {
 namespace {
 constexpr wchar_t kPanelClass[] = L"Mirelka.Panel";
 
-void RegisterPanelClass(WNDPROC procedure) {
-    static bool registered = false;
-    if (registered)
-        return;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = procedure;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_HAND);
-    wc.lpszClassName = kPanelClass;
-    if (!RegisterClassExW(&wc))
-        common::ThrowLastError(L"Cannot register the panel class");
-    registered = true;
-}
 
 int Bit(MouseButton button) { return 1 << static_cast<int>(button); }
 
@@ -64,7 +50,7 @@ bool IsRelease(UINT message, MouseButton& button) {
 }  // namespace
 
 void Panel::create(Container& parent, const Args& args) {
-    RegisterPanelClass(&Panel::Procedure);
+    RegisterWindowClass({.name = kPanelClass, .cursor = IDC_HAND, .style = CS_DBLCLKS});
     color_ = args.color;
     textColor_ = args.textColor;
     createControl(parent, {kPanelClass, WS_TABSTOP}, args.bounds, args.text);
@@ -127,18 +113,6 @@ void Panel::paint() {
         DrawFocusRect(dc, &r);
     }
     EndPaint(hwnd_, &ps);
-}
-
-LRESULT CALLBACK Panel::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* panel = static_cast<Panel*>(Window::FromHandle(hwnd));
-    if (!panel)
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    try {
-        return panel->handleMessage(message, wParam, lParam);
-    } catch (const std::exception& e) {
-        Application::showError(e);
-        return 0;
-    }
 }
 
 LRESULT Panel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

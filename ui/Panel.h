@@ -35,8 +35,7 @@ public:
     std::function<void(MouseButton)> onMouseUp;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void paint();
     void press(MouseButton button);
     void release(MouseButton button, POINT at);

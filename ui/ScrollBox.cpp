@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "WindowClass.h"
 #include "common/Error.h"
 
 namespace ui {
@@ -11,21 +12,6 @@ namespace {
 constexpr wchar_t kScrollBoxClass[] = L"Mirelka.ScrollBox";
 constexpr int kLineStep = 8;  // designed pixels per arrow click
 
-void RegisterScrollBoxClass(WNDPROC procedure) {
-    static bool registered = false;
-    if (registered)
-        return;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = procedure;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kScrollBoxClass;
-    if (!RegisterClassExW(&wc))
-        common::ThrowLastError(L"Cannot register the scroll box class");
-    registered = true;
-}
 }  // namespace
 
 ScrollBox::~ScrollBox() {
@@ -35,7 +21,7 @@ ScrollBox::~ScrollBox() {
 }
 
 void ScrollBox::create(Container& parent, const Args& args) {
-    RegisterScrollBoxClass(&ScrollBox::Procedure);
+    RegisterWindowClass({.name = kScrollBoxClass, .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
     contentHeight_ = Scale(args.contentHeight);
     background_ = args.background;
     if (background_ != CLR_INVALID)
@@ -44,10 +30,10 @@ void ScrollBox::create(Container& parent, const Args& args) {
     HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kScrollBoxClass, L"",
                                 WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPCHILDREN | WS_TABSTOP,
                                 Scale(o.x + args.bounds.left), Scale(o.y + args.bounds.top), Scale(args.bounds.width),
-                                Scale(args.bounds.height), parent.host(), nullptr, GetModuleHandleW(nullptr), nullptr);
+                                Scale(args.bounds.height), parent.host(), nullptr, GetModuleHandleW(nullptr),
+                                static_cast<Window*>(this));
     if (!hwnd)
         common::ThrowLastError(L"Cannot create a scroll box");
-    attach(hwnd);
     updateScrollBar();
 }
 
@@ -110,18 +96,6 @@ void ScrollBox::onScrollBar(WORD code) {
         scrollTo(info.nTrackPos);
         break;
     default: break;
-    }
-}
-
-LRESULT CALLBACK ScrollBox::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* box = static_cast<ScrollBox*>(Window::FromHandle(hwnd));
-    if (!box)
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    try {
-        return box->handleMessage(message, wParam, lParam);
-    } catch (const std::exception& e) {
-        Application::showError(e);
-        return 0;
     }
 }
 

@@ -32,8 +32,7 @@ public:
     void scrollIntoView(HWND child);
 
 private:
-    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void updateScrollBar();
     void onScrollBar(WORD code);
 

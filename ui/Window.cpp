@@ -12,6 +12,10 @@ void Window::attach(HWND hwnd) {
     SetPropW(hwnd, kObjectProperty, this);
 }
 
+LRESULT Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
 void Window::destroy() {
     if (!hwnd_)
         return;

@@ -40,6 +40,11 @@ public:
     virtual HBRUSH onColor(HDC /*dc*/) { return nullptr; }
 
 protected:
+    // Windows of the toolkit's own classes (WindowClass.h) get every message
+    // here; the default is the system's handling.
+    virtual LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK OwnWindowProcedure(HWND, UINT, WPARAM, LPARAM);
+
     // Takes ownership of hwnd and ties it to this object.
     void attach(HWND hwnd);
     void destroy();

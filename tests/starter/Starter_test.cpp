@@ -19,7 +19,8 @@ DWORD RunStarter(const std::wstring& root, const std::function<void(HWND)>& act 
                         &process))
         return ~0u;
     while (WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT) {
-        if (HWND box = FindWindowW(L"#32770", L"Launcher"); box && act) {
+        // Answer the box once it is shown whole, its text set.
+        if (HWND box = FindWindowW(L"#32770", L"Launcher"); box && act && IsWindowVisible(box)) {
             act(box);
             PressDialogButton(box, IDOK);
         }
@@ -60,5 +61,6 @@ TEST(Starter, WithoutTheHubItReportsTheSystemsMessageAndEnds) {
     EXPECT_EQ(RunStarter(root.path(), [&](HWND box) { shown = BoxText(box); }), 1u);
     const std::wstring notFound = common::SystemMessage(ERROR_FILE_NOT_FOUND);
     const std::wstring noPath = common::SystemMessage(ERROR_PATH_NOT_FOUND);
-    EXPECT_TRUE(shown.rfind(notFound, 0) == 0 || shown.rfind(noPath, 0) == 0) << shown;
+    EXPECT_TRUE(shown.rfind(notFound, 0) == 0 || shown.rfind(noPath, 0) == 0)
+        << testing_support::Utf8(shown) << " / " << testing_support::Utf8(notFound);
 }
