@@ -33,6 +33,24 @@ private:
     HANDLE handle_;
 };
 
+// A FindFirstFile search, closed with FindClose.
+class ScopedFindHandle {
+public:
+    explicit ScopedFindHandle(HANDLE handle) : handle_(handle) {}
+    ~ScopedFindHandle() {
+        if (*this)
+            FindClose(handle_);
+    }
+    ScopedFindHandle(const ScopedFindHandle&) = delete;
+    ScopedFindHandle& operator=(const ScopedFindHandle&) = delete;
+
+    explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
 class ScopedRegKey {
 public:
     ScopedRegKey() = default;

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include "common/FileIO.h"
+#include "common/IniFile.h"
+#include "common/ScopedHandle.h"
 #include "props/props.h"
 
 namespace gamecfg {
@@ -11,21 +13,6 @@ namespace {
 constexpr DWORD kVolumeLabel = 0x8;
 constexpr DWORD kLeftOut = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | kVolumeLabel;
 
-class FindHandle {
-public:
-    explicit FindHandle(HANDLE handle) : handle_(handle) {}
-    ~FindHandle() {
-        if (handle_ != INVALID_HANDLE_VALUE)
-            FindClose(handle_);
-    }
-    FindHandle(const FindHandle&) = delete;
-    FindHandle& operator=(const FindHandle&) = delete;
-    HANDLE get() const { return handle_; }
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE handle_;
-};
 }  // namespace
 
 std::vector<GameConfig> FindMods(const std::wstring& gameExePath, const std::wstring& programPath) {
@@ -34,10 +21,11 @@ std::vector<GameConfig> FindMods(const std::wstring& gameExePath, const std::wst
     WIN32_FIND_DATAW entry;
     // The basic information and large fetches keep a search over a folder
     // with many entries close to the cost of the bare listing.
-    FindHandle search(FindFirstFileExW((folder + L"*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch,
+    common::ScopedFindHandle search(FindFirstFileExW((folder + L"*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch,
                                        nullptr, FIND_FIRST_EX_LARGE_FETCH));
-    if (!search.valid())
+    if (!search)
         return found;
+    const common::IniFile settings(common::ChangeExtension(programPath, L".ini"));
     do {
         const std::wstring name = entry.cFileName;
         if ((entry.dwFileAttributes & kLeftOut) || !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
@@ -46,7 +34,7 @@ std::vector<GameConfig> FindMods(const std::wstring& gameExePath, const std::wst
         const std::wstring liblist = folder + name + L"\\liblist.gam";
         if (!common::FileExists(liblist))
             continue;
-        GameConfig config = BuildGameConfig(liblist, programPath);
+        GameConfig config = BuildGameConfig(liblist, programPath, settings);
         config.GameExe = FitText(gameExePath);
         found.push_back(std::move(config));
     } while (FindNextFileW(search.get(), &entry));

@@ -64,6 +64,11 @@ GameConfig BuildGameConfig(const std::wstring& liblistPath) {
 }
 
 GameConfig BuildGameConfig(const std::wstring& liblistPath, const std::wstring& programPath) {
+    return BuildGameConfig(liblistPath, programPath, common::IniFile(common::ChangeExtension(programPath, L".ini")));
+}
+
+GameConfig BuildGameConfig(const std::wstring& liblistPath, const std::wstring& programPath,
+                           const common::IniFile& settings) {
     GameConfig config;
     const std::wstring modFolder = FolderOf(liblistPath);  // ends with a backslash
     const std::wstring modPath = StripTrailingSeparators(modFolder);
@@ -88,7 +93,6 @@ GameConfig BuildGameConfig(const std::wstring& liblistPath, const std::wstring& 
             config.GameExe = FitText(ownExe);
     }
 
-    const common::IniFile settings(common::ChangeExtension(programPath, L".ini"));
     const std::wstring programFolder = FolderOf(programPath);
     config.CsgTool = FitText(programFolder + settings.readString(L"Compilers", L"csg", L"hlcsg.exe"));
     config.BspTool = FitText(programFolder + settings.readString(L"Compilers", L"bsp", L"hlbsp.exe"));

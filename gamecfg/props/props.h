@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/IniFile.h"
 #include "wcfile/WCFile.h"
 
 namespace gamecfg {
@@ -15,6 +16,10 @@ GameConfig BuildGameConfig(const std::wstring& liblistPath);
 // The same with the program's path given: its folder is put in front of the
 // compile tools and its ".ini" sibling is the settings file.
 GameConfig BuildGameConfig(const std::wstring& liblistPath, const std::wstring& programPath);
+// The same with the settings file already read, for building many
+// configurations in one go (the mod search).
+GameConfig BuildGameConfig(const std::wstring& liblistPath, const std::wstring& programPath,
+                           const common::IniFile& settings);
 
 // The text without any trailing backslashes and forward slashes.
 std::wstring StripTrailingSeparators(std::wstring_view text);
