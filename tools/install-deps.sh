@@ -7,10 +7,10 @@ as_root=""
 [ "$(id -u)" = 0 ] || as_root="sudo"
 need=""
 for p in cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb imagemagick ccache \
-         clang libclang-rt-14-dev procps; do
+         clang libclang-rt-14-dev procps fonts-wine; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need="$need $p"
 done
 if [ -n "$need" ]; then
     $as_root apt-get update -qq
-    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $need
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $need
 fi
