@@ -12,8 +12,9 @@ setup)
     wineserver -k 2>/dev/null || true
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    # Wine's helpers must not hold ctest's output pipes open.
-    wine wineboot -i </dev/null >/dev/null 2>&1
+    # Wine's helpers must not hold ctest's output pipes open. No .NET or
+    # HTML engine is needed: skip their installers.
+    WINEDLLOVERRIDES="mscoree=;mshtml=" wine wineboot -i </dev/null >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
     # The driver choice is read when the first wineserver of a prefix starts.
