@@ -18,17 +18,17 @@ RECT HostRect(const Container& parent, Rect bounds) {
 }
 }  // namespace
 
-void Control::createControl(Container& parent, const Spec& spec, Rect bounds, std::wstring_view text) {
+void Control::createControl(Container& parent, const Kind& kind, Rect bounds, std::wstring_view text) {
     parent_ = &parent;
     bounds_ = bounds;
-    id_ = spec.id ? spec.id : NextControlId();
+    id_ = kind.id ? kind.id : NextControlId();
     const RECT r = HostRect(parent, bounds);
-    HWND hwnd = CreateWindowExW(spec.exStyle, spec.className, std::wstring(text).c_str(),
-                                WS_CHILD | WS_VISIBLE | spec.style, r.left, r.top, r.right - r.left,
+    HWND hwnd = CreateWindowExW(kind.exStyle, kind.className, std::wstring(text).c_str(),
+                                WS_CHILD | WS_VISIBLE | kind.style, r.left, r.top, r.right - r.left,
                                 r.bottom - r.top, parent.host(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
                                 GetModuleHandleW(nullptr), nullptr);
     if (!hwnd)
-        common::ThrowLastError(std::wstring(L"Cannot create a control of class ") + spec.className);
+        common::ThrowLastError(std::wstring(L"Cannot create a control of class ") + kind.className);
     attach(hwnd);
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
 }

@@ -16,13 +16,13 @@ public:
     int id() const { return id_; }
 
 protected:
-    struct Spec {
+    struct Kind {
         const wchar_t* className;
         DWORD style = 0;  // WS_CHILD | WS_VISIBLE are always added
         DWORD exStyle = 0;
         int id = 0;  // 0: a fresh ID
     };
-    void createControl(Container& parent, const Spec& spec, Rect bounds, std::wstring_view text);
+    void createControl(Container& parent, const Kind& kind, Rect bounds, std::wstring_view text);
     LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return SendMessageW(hwnd_, message, wParam, lParam);
     }

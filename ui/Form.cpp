@@ -59,8 +59,6 @@ bool RouteToControl(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESU
 
 Form::~Form() {
     destroy();
-    if (brush_)
-        DeleteObject(brush_);
 }
 
 void Form::create(const Args& args) {
@@ -68,9 +66,7 @@ void Form::create(const Args& args) {
                          .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
                          .style = CS_DBLCLKS,
                          .programIcon = true});
-    background_ = args.background;
-    if (background_ != CLR_INVALID)
-        brush_ = CreateSolidBrush(background_);
+    background_.setColor(args.background);
 
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     if (args.sizable)
@@ -131,7 +127,8 @@ int Form::showModal(HWND owner) {
 
 LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (RouteToControl(hwnd_, message, wParam, lParam, result))
+    if (RouteToControl(hwnd_, message, wParam, lParam, result) ||
+        background_.handle(hwnd_, message, wParam, result))
         return result;
     switch (message) {
     case WM_SHOWWINDOW:
@@ -147,21 +144,6 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
         if (onResize)
             onResize();
-        break;
-    case WM_ERASEBKGND:
-        if (brush_) {
-            RECT r;
-            GetClientRect(hwnd_, &r);
-            FillRect(reinterpret_cast<HDC>(wParam), &r, brush_);
-            return 1;
-        }
-        break;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-        if (brush_) {
-            SetBkColor(reinterpret_cast<HDC>(wParam), background_);
-            return reinterpret_cast<LRESULT>(brush_);
-        }
         break;
     case WM_GETMINMAXINFO: {
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "Background.h"
 #include "Container.h"
 
 namespace ui {
@@ -54,8 +55,8 @@ public:
     // Limits of the outer window size, in designed pixels (0: no limit).
     void setSizeLimits(SIZE minimum, SIZE maximum);
 
-    COLORREF background() const { return background_; }
-    HBRUSH backgroundBrush() const { return brush_; }
+    COLORREF background() const { return background_.color(); }
+    HBRUSH backgroundBrush() const { return background_.brush(); }
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -63,8 +64,7 @@ protected:
 private:
     LRESULT routeCommand(WPARAM wParam, LPARAM lParam);
 
-    COLORREF background_ = CLR_INVALID;
-    HBRUSH brush_ = nullptr;
+    Background background_;
     SIZE minSize_{};
     SIZE maxSize_{};
     int modalResult_ = 0;

@@ -16,16 +16,12 @@ constexpr int kLineStep = 8;  // designed pixels per arrow click
 
 ScrollBox::~ScrollBox() {
     destroy();
-    if (brush_)
-        DeleteObject(brush_);
 }
 
 void ScrollBox::create(Container& parent, const Args& args) {
     RegisterWindowClass({.name = kScrollBoxClass, .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
     contentHeight_ = Scale(args.contentHeight);
-    background_ = args.background;
-    if (background_ != CLR_INVALID)
-        brush_ = CreateSolidBrush(background_);
+    background_.setColor(args.background);
     const POINT o = parent.origin();
     HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kScrollBoxClass, L"",
                                 WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPCHILDREN | WS_TABSTOP,
@@ -101,7 +97,8 @@ void ScrollBox::onScrollBar(WORD code) {
 
 LRESULT ScrollBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (RouteToControl(hwnd_, message, wParam, lParam, result))
+    if (RouteToControl(hwnd_, message, wParam, lParam, result) ||
+        background_.handle(hwnd_, message, wParam, result))
         return result;
     switch (message) {
     case WM_VSCROLL:
@@ -121,21 +118,6 @@ LRESULT ScrollBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SIZE:
         updateScrollBar();
-        break;
-    case WM_ERASEBKGND:
-        if (brush_) {
-            RECT r;
-            GetClientRect(hwnd_, &r);
-            FillRect(reinterpret_cast<HDC>(wParam), &r, brush_);
-            return 1;
-        }
-        break;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-        if (brush_) {
-            SetBkColor(reinterpret_cast<HDC>(wParam), background_);
-            return reinterpret_cast<LRESULT>(brush_);
-        }
         break;
     case WM_COMMAND:
     case WM_NOTIFY:

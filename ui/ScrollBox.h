@@ -3,6 +3,7 @@
 // than the box, and a vertical scroll bar (thumb drag, arrows, page clicks,
 // the mouse wheel) moves the content. Its window procedure hands control
 // notifications on like a form's.
+#include "Background.h"
 #include "Container.h"
 
 namespace ui {
@@ -39,8 +40,7 @@ private:
     int contentHeight_ = 0;  // screen pixels
     int position_ = 0;
     int wheelRest_ = 0;
-    COLORREF background_ = CLR_INVALID;
-    HBRUSH brush_ = nullptr;
+    Background background_;
 };
 
 }  // namespace ui
