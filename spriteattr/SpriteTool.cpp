@@ -2,12 +2,15 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "common/Error.h"
 
 namespace spriteattr {
 
 std::wstring QuotedArgument(const std::wstring& path) {
-    if (path.find(L'"') != std::wstring::npos)
+    const bool unsafe = std::any_of(path.begin(), path.end(), [](wchar_t c) { return c == L'"' || c < L' '; });
+    if (unsafe)
         throw common::Error(L"Cannot hand \"" + path + L"\" to " + kSpriteToolName + L": " +
                             common::SystemMessage(ERROR_INVALID_NAME));
     const size_t trailing = path.size() - (path.find_last_not_of(L'\\') + 1);

@@ -84,9 +84,13 @@ TEST(QuotedArgument, QuotesTheWholePathAsOneArgument) {
     }
 }
 
-TEST(QuotedArgument, RefusesAPathWithAQuoteThatCouldAddArguments) {
+TEST(QuotedArgument, RefusesAPathWithAQuoteOrAControlCharacter) {
     EXPECT_THROW(spriteattr::QuotedArgument(L"a.spr\" /evil \"b.spr"), common::Error);
     EXPECT_THROW(spriteattr::QuotedArgument(L"\""), common::Error);
+    // A zero would end the command line before the closing quote.
+    EXPECT_THROW(spriteattr::QuotedArgument(std::wstring(L"a\0.spr", 6)), common::Error);
+    EXPECT_THROW(spriteattr::QuotedArgument(L"a\n.spr"), common::Error);
+    EXPECT_THROW(spriteattr::QuotedArgument(L"a\t.spr"), common::Error);
 }
 
 TEST(Kestov, StartsTheToolFromTheSdkFolderOnThePickedFile) {
