@@ -132,7 +132,9 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return result;
     switch (message) {
     case WM_SHOWWINDOW:
-        if (wParam && onShow)
+        // lParam is set only when the window comes back with its restored
+        // owner, which is no new show by the program.
+        if (wParam && lParam == 0 && onShow)
             onShow();
         break;
     case WM_COMMAND:

@@ -48,6 +48,15 @@ public:
     bool failNext = false, afterThrow = false;
 };
 
+class OwnedForm : public ui::Form {
+public:
+    explicit OwnedForm(HWND owner) {
+        create({.caption = L"Owned", .width = 200, .height = 100, .owner = owner});
+        onShow = [this] { ++shows; };
+    }
+    int shows = 0;
+};
+
 RECT ClientRect(HWND parent, HWND child) {
     RECT r;
     GetWindowRect(child, &r);
@@ -116,4 +125,24 @@ TEST(Form, ShowRunsTheShowHandlerEachTimeAndCentres) {
     const int screen = GetSystemMetrics(SM_CXSCREEN);
     EXPECT_LE(std::abs(r.left - (screen / 2 - width / 2)), 1);
     form.hide();
+}
+
+// An owned window that comes back with its restored owner was never hidden
+// by the program: its show handler (centring, reloading) must not run again.
+TEST(Form, ComingBackWithItsOwnerIsNoNewShow) {
+    SampleForm owner;
+    OwnedForm owned(owner.hwnd());
+    owner.show();
+    owned.show();
+    ASSERT_EQ(owned.shows, 1);
+    ShowWindow(owner.hwnd(), SW_MINIMIZE);
+    ShowWindow(owner.hwnd(), SW_RESTORE);
+    Pump();
+    // What the system sends an owned window when its owner opens again
+    // (Wine's null display driver leaves the owned window as it is).
+    SendMessageW(owned.hwnd(), WM_SHOWWINDOW, TRUE, SW_PARENTOPENING);
+    EXPECT_EQ(owned.shows, 1);
+    owned.hide();
+    owned.show();
+    EXPECT_EQ(owned.shows, 2);
 }
