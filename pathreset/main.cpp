@@ -1,8 +1,4 @@
 #include "Unit1.h"
 #include "ui/Application.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    ui::Application::init(L"Yarlen");
-    pathreset::TForm1 form;
-    return pathreset::RunWithoutWindow(form);
-}
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return ui::RunWithoutShowing<pathreset::TForm1>(L"Yarlen"); }

@@ -1,13 +1,4 @@
 #include "Unit1.h"
 #include "ui/Application.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    try {
-        ui::Application::init(L"Dorvik");
-        resgen::TForm1 form;
-        return ui::Application::run(form);
-    } catch (const std::exception& e) {
-        ui::Application::showError(e);
-        return 1;
-    }
-}
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return ui::RunMainForm<resgen::TForm1>(L"Dorvik"); }

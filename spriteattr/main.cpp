@@ -1,8 +1,4 @@
 #include "Unit1.h"
 #include "ui/Application.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    ui::Application::init(L"Kestov");
-    spriteattr::TForm1 form;
-    return spriteattr::RunWithoutWindow(form);
-}
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return ui::RunWithoutShowing<spriteattr::TForm1>(L"Kestov"); }

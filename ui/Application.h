@@ -50,6 +50,32 @@ private:
     static void dispatch(MSG& message);
 };
 
+// The whole of wWinMain for a program with a main window: creates the window
+// and runs the event loop. An error that prevents the window is shown and
+// the exit code is 1.
+template <typename MainForm>
+int RunMainForm(const wchar_t* title) {
+    Application::init(title);
+    int exitCode = 1;
+    Application::runOnce([&] {
+        MainForm form;
+        exitCode = Application::run(form);
+    });
+    return exitCode;
+}
+
+// The same for a program whose window never needs to be seen: its show
+// handler does the whole work without showing it (an empty window would
+// only flash).
+template <typename MainForm>
+int RunWithoutShowing(const wchar_t* title) {
+    Application::init(title);
+    return Application::runOnce([] {
+        MainForm form;
+        form.FormShow();
+    });
+}
+
 // Runs an event handler; an exception ends it and is shown, and the program
 // goes on. For entries from Windows that do not pass through a Form.
 template <typename Handler>
