@@ -19,6 +19,15 @@ constexpr UINT kAutodetectionClosed = WM_APP + 2;
 
 const std::wstring kLanguageFile = L"Cartovex.ini";
 
+// False only when the system says there is no such file or folder; a file
+// it cannot look at may still hold configurations.
+bool FileIsThere(const std::wstring& path) {
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const DWORD error = GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
 std::wstring TooManyConfigsMessage() {
     return L"GameCfg.wc can hold no more than " + std::to_wstring(kMaxConfigs) +
            L" configurations; delete one before adding another";
@@ -51,7 +60,7 @@ TForm1::TForm1(std::wstring programFolder, std::wstring programPath)
 TForm1::~TForm1() { ui::Application::setKeyFilter(nullptr); }
 
 void TForm1::FormShow() {
-    lastShowCompleted_ = false;
+    listHoldsWholeFile_ = false;
     centre();
     SetLanguageTexts(common::FindLanguageIndex(programPath_, programFolder_, kLanguageFile));
     const std::wstring parent = StripTrailingSeparators(common::FolderPart(StripTrailingSeparators(programFolder_)));
@@ -60,12 +69,15 @@ void TForm1::FormShow() {
     try {
         ReadGameCfg(Configs, GameCfgPath());
     } catch (const common::Error&) {
+        // No file at all leaves nothing unread: the level editor has not
+        // made one yet, and the first accepted mods may create it.
+        listHoldsWholeFile_ = !FileIsThere(GameCfgPath());
         // Show what could be read; the message follows from the handler.
         FillConfigList();
         throw;
     }
     FillConfigList();
-    lastShowCompleted_ = true;
+    listHoldsWholeFile_ = true;
 }
 
 void TForm1::SetLanguageTexts(common::LanguageIndex language) {
@@ -198,7 +210,7 @@ void TForm1::AutodetectionClosed() {
     waitingForAutodetection_ = false;
     Form2.hide();
     show();  // runs FormShow: language, SDKConfig.ini and GameCfg.wc afresh
-    if (!lastShowCompleted_)
+    if (!listHoldsWholeFile_)
         return;  // the file could not be read whole: writing now would lose the rest
     int refused = 0;
     if (Form2.Accepted) {

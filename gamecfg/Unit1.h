@@ -69,7 +69,9 @@ private:
     std::wstring programFolder_;
     std::wstring programPath_;
     bool waitingForAutodetection_ = false;
-    bool lastShowCompleted_ = false;
+    // Whether the last show read all that GameCfg.wc holds (true also when
+    // there is no such file), so writing the list loses nothing.
+    bool listHoldsWholeFile_ = false;
 };
 
 }  // namespace gamecfg

@@ -142,6 +142,32 @@ TEST_F(Autodetect, AcceptAddsTheCheckedModsToTheFileAsItIsOnDiskThen) {
     EXPECT_EQ(form.Configs.ConfigCount(), 6);
 }
 
+// Coming back, the file is read afresh. Without one the accepted mods make
+// it; one that cannot be read whole is left alone, so nothing unread is lost.
+TEST_F(Autodetect, AcceptWritesAMissingFileButNotOneReadOnlyInPart) {
+    Editor editor(install);
+    auto& form = editor.form;
+    auto& window = openAndSearch(form);
+    check(window, L"Counter-Strike");
+    DeleteFileW(install.gameCfg().c_str());
+    window.Button3.click();
+    Pump();
+    EXPECT_TRUE(form.visible());
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find(L"GameCfg.wc"), std::wstring::npos) << errors.messages[0];
+    EXPECT_EQ(install.fileBytes(), BytesOf({cstrike}));
+
+    const std::string whole = BytesOf({valve, valve});
+    const std::string cut = whole.substr(0, whole.size() - 100);
+    WriteBytes(install.gameCfg(), cut);
+    form.Button4Click();
+    window.Button3.click();
+    Pump();
+    EXPECT_TRUE(form.visible());
+    EXPECT_EQ(errors.messages.size(), 2u);
+    EXPECT_EQ(install.fileBytes(), cut);
+}
+
 TEST_F(Autodetect, CancelCloseBoxAndAcceptingNothingAddNothingButRewriteTheFile) {
     Editor editor(install);
     auto& form = editor.form;
