@@ -113,7 +113,12 @@ LRESULT ScrollBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
         const int notches = wheelRest_ / WHEEL_DELTA;
         wheelRest_ %= WHEEL_DELTA;
-        scrollTo(position_ - notches * static_cast<int>(lines) * Scale(kLineStep * 2));
+        // The "one screen at a time" setting asks for a page per notch.
+        RECT client;
+        GetClientRect(hwnd_, &client);
+        const int step = lines == WHEEL_PAGESCROLL ? static_cast<int>(client.bottom - client.top)
+                                                   : static_cast<int>(lines) * Scale(kLineStep * 2);
+        scrollTo(position_ - notches * step);
         return 0;
     }
     case WM_SIZE:

@@ -123,6 +123,14 @@ TEST_F(HubTest, TheWheelAndTheScrollBarMoveTheContent) {
     EXPECT_EQ(RectIn(form->Image1.hwnd(), box).bottom, client.bottom - 8);
     SendMessageW(box, WM_VSCROLL, SB_TOP, 0);
     EXPECT_EQ(RectIn(form->HLGroup.hwnd(), box).top, before);
+
+    // With the wheel set to scroll one screen at a time, a notch down is a page down.
+    UINT lines = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, WHEEL_PAGESCROLL, nullptr, 0);
+    SendMessageW(box, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0);
+    EXPECT_EQ(form->ScrollBox1.position(), client.bottom);
 }
 
 TEST_F(HubTest, MenuCommandsReachTheirItems) {
