@@ -1,5 +1,7 @@
 #include "Panel.h"
 
+#include <utility>
+
 #include "Application.h"
 #include "ScrollBox.h"
 #include "WindowClass.h"
@@ -12,7 +14,9 @@ constexpr wchar_t kPanelClass[] = L"Mirelka.Panel";
 
 int Bit(MouseButton button) { return 1 << static_cast<int>(button); }
 
-// A double click arrives instead of the second press; it counts as a press.
+// A double click arrives instead of the second press; it counts as a press
+// (the pressed look) but its release starts nothing: a double click starts a
+// tool once, not twice.
 bool IsPress(UINT message, MouseButton& button) {
     switch (message) {
     case WM_LBUTTONDOWN:
@@ -85,7 +89,8 @@ void Panel::release(MouseButton button, POINT at) {
     RECT client;
     GetClientRect(hwnd_, &client);
     // The click's failure is shown, but the release still restores the look.
-    if (button == MouseButton::Left && PtInRect(&client, at) && onClick)
+    const bool doubleClick = button == MouseButton::Left && std::exchange(secondOfDoubleClick_, false);
+    if (button == MouseButton::Left && !doubleClick && PtInRect(&client, at) && onClick)
         Guarded(onClick);
     if (onMouseUp)
         onMouseUp(button);
@@ -119,6 +124,7 @@ LRESULT Panel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     MouseButton button{};
     if (IsPress(message, button)) {
         setFocus();
+        secondOfDoubleClick_ = message == WM_LBUTTONDBLCLK;
         press(button);
         return 0;
     }

@@ -44,6 +44,7 @@ private:
     COLORREF textColor_ = 0;
     HFONT font_ = nullptr;  // shared, not ours to delete
     int buttonsDown_ = 0;  // bit per MouseButton
+    bool secondOfDoubleClick_ = false;
 };
 
 }  // namespace ui

@@ -21,9 +21,12 @@ void Window::destroy() {
         return;
     HWND hwnd = hwnd_;
     hwnd_ = nullptr;
-    RemovePropW(hwnd, kObjectProperty);
-    if (IsWindow(hwnd))
+    // The window may be gone already (destroyed with its parent) and its
+    // handle even reused: destroy it only while it is still ours.
+    if (IsWindow(hwnd) && GetPropW(hwnd, kObjectProperty) == this) {
+        RemovePropW(hwnd, kObjectProperty);
         DestroyWindow(hwnd);
+    }
 }
 
 Window* Window::FromHandle(HWND hwnd) {

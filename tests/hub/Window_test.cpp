@@ -90,6 +90,18 @@ TEST_F(HubTest, AReleaseOutsideOrAnotherButtonOnlyChangesTheColours) {
     EXPECT_TRUE(errors.messages.empty());
 }
 
+TEST_F(HubTest, ADoubleClickStartsTheToolOnce) {
+    PlaceProbe(sdk / L"hammer.exe");
+    const HWND panel = form->Mapping_HAMMER.hwnd();
+    SendMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, At(5, 5));
+    SendMessageW(panel, WM_LBUTTONUP, 0, At(5, 5));
+    SendMessageW(panel, WM_LBUTTONDBLCLK, MK_LBUTTON, At(5, 5));
+    EXPECT_EQ(form->Mapping_HAMMER.color(), kPressed);
+    SendMessageW(panel, WM_LBUTTONUP, 0, At(5, 5));
+    EXPECT_EQ(form->Mapping_HAMMER.color(), kNormal);
+    EXPECT_EQ(WaitForProbe(sdk / L"hammer.exe", 2, 1500).size(), 1u);
+}
+
 TEST_F(HubTest, EnterAndSpaceStartTheFocusedPanel) {
     form->show();
     form->HL_ZHLT.setFocus();
