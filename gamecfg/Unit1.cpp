@@ -150,7 +150,9 @@ void TForm1::AddWithinLimit(const GameConfig& config) {
 }
 
 void TForm1::Button1Click() {
-    if (const int index = CFGList.selectedIndex(); index >= 0) {
+    // After a failed write the list box may show more entries than the list
+    // holds; an entry with nothing behind it counts as no selection.
+    if (const int index = CFGList.selectedIndex(); index >= 0 && index < Configs.ConfigCount()) {
         GameConfig config = Configs.GetConfig(index);
         std::wstring name = ui::InputBox(DialogOwner(), Texts.RenameCaption, Texts.NewNamePrompt, config.Name);
         TrimSpaces(name);
@@ -167,7 +169,8 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    if (CFGList.selectedIndex() >= 0 && ui::Confirm(DialogOwner(), Texts.DeleteQuestion)) {
+    const int selected = CFGList.selectedIndex();
+    if (selected >= 0 && selected < Configs.ConfigCount() && ui::Confirm(DialogOwner(), Texts.DeleteQuestion)) {
         const int now = CFGList.selectedIndex();
         if (now >= 0 && now < Configs.ConfigCount())
             Configs.DeleteConfig(now);

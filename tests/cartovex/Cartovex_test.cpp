@@ -5,6 +5,7 @@
 #include "Installation.h"
 #include "common/Error.h"
 #include "ui/Application.h"
+#include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
 
 using namespace cartovex_test;
@@ -304,6 +305,36 @@ TEST_F(MainWindow, AWriteErrorKeepsTheChangeInMemoryAndTheFileWhole) {
     // The list is not refilled after a failed write.
     EXPECT_EQ(form.CFGList.item(0), L"Half-Life");
     EXPECT_EQ(form.CFGList.selectedIndex(), 0);
+}
+
+// After a failed delete the list box still shows the removed entry; when it
+// is the last one there is no configuration behind it to rename or delete.
+TEST_F(MainWindow, AnEntryLeftByAFailedDeleteIsNeitherRenamedNorDeleted) {
+    for (auto action : {&gamecfg::TForm1::Button1Click, &gamecfg::TForm1::Button2Click}) {
+        install.writeConfigs(ListOf({valve, cstrike}));
+        Editor editor(install);
+        auto& form = editor.form;
+        SetFileAttributesW(install.gameCfg().c_str(), FILE_ATTRIBUTE_READONLY);
+        form.CFGList.selectAsUser(1);
+        AnswerConfirmation(IDYES);
+        form.Button2.click();
+        SetFileAttributesW(install.gameCfg().c_str(), FILE_ATTRIBUTE_NORMAL);
+        ASSERT_EQ(form.Configs.ConfigCount(), 1);
+        ASSERT_EQ(form.CFGList.count(), 2);
+
+        form.CFGList.selectAsUser(1);
+        bool boxShown = false;
+        AnswerNextWindow([&](HWND box) {
+            boxShown = TextOf(box) != L"no box";
+            PressDialogButton(box, FindChild(box, L"Edit") ? IDCANCEL : IDNO);
+        });
+        (form.*action)();
+        if (!boxShown)  // the answer still waits: give it a box of its own
+            ui::ShowMessage(form.hwnd(), L"-", MB_YESNO, L"no box");
+        EXPECT_FALSE(boxShown);
+        EXPECT_EQ(install.fileBytes(), BytesOf({valve}));
+        EXPECT_EQ(ListItems(form), std::vector<std::wstring>{L"Half-Life"});
+    }
 }
 
 TEST_F(MainWindow, TheKeysRunTheirActionsFromTheMainWindowAndInsideTheBoxes) {
