@@ -13,13 +13,16 @@ Form* gMainForm = nullptr;
 std::function<void(const std::wstring&)> gErrorSink;
 std::function<void(UINT)> gKeyFilter;
 HHOOK gKeyHook = nullptr;
+int gKeyFilterPauses = 0;
 
 // A thread hook sees messages that any loop on this thread takes, the loops
 // of MessageBox and of our modal forms included, and takes nothing away.
 LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION && wParam == PM_REMOVE) {
         const auto* message = reinterpret_cast<const MSG*>(lParam);
-        if (message->message == WM_KEYDOWN && gKeyFilter)
+        // With Alt held a key arrives as WM_SYSKEYDOWN; the modifiers are not looked at.
+        const bool keyDown = message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN;
+        if (keyDown && gKeyFilter && gKeyFilterPauses == 0)
             Guarded([&] { gKeyFilter(static_cast<UINT>(message->wParam)); });
     }
     return CallNextHookEx(gKeyHook, code, wParam, lParam);
@@ -110,6 +113,9 @@ void Application::showError(const std::wstring& message) {
 }
 
 void Application::setErrorSink(std::function<void(const std::wstring&)> sink) { gErrorSink = std::move(sink); }
+
+Application::KeyFilterPause::KeyFilterPause() { ++gKeyFilterPauses; }
+Application::KeyFilterPause::~KeyFilterPause() { --gKeyFilterPauses; }
 
 void Application::setKeyFilter(std::function<void(UINT)> filter) {
     gKeyFilter = std::move(filter);

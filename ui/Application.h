@@ -45,6 +45,15 @@ public:
     // Sees every key press of the program's windows, the modal boxes
     // included, without taking it from the window it is meant for.
     static void setKeyFilter(std::function<void(UINT virtualKey)> filter);
+    // While one lives, the key filter sees nothing: the system's file dialogs
+    // are not the program's own windows, and their keys are for them alone.
+    class KeyFilterPause {
+    public:
+        KeyFilterPause();
+        ~KeyFilterPause();
+        KeyFilterPause(const KeyFilterPause&) = delete;
+        KeyFilterPause& operator=(const KeyFilterPause&) = delete;
+    };
 
 private:
     static void dispatch(MSG& message);

@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include "Application.h"
 #include "common/Centring.h"
 #include "common/Error.h"
 
@@ -82,7 +83,11 @@ std::vector<std::wstring> Run(HWND owner, const FileDialogArgs& args, bool save)
         ofn.lpfnHook = CentringHook;
     }
 
-    const BOOL chosen = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+    BOOL chosen;
+    {
+        const Application::KeyFilterPause systemDialog;
+        chosen = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+    }
     if (!chosen) {
         if (const DWORD code = CommDlgExtendedError())
             throw common::Error(L"The file dialog failed (code " + std::to_wstring(code) + L")");

@@ -25,12 +25,24 @@ TEST(Application, TheKeyFilterSeesKeysInsideMessageBoxesWithoutTakingThem) {
     ui::Application::setKeyFilter([&](UINT key) { keys.push_back(key); });
     AnswerNextWindow([](HWND box) {
         PostMessageW(box, WM_KEYDOWN, VK_F2, 0);
-        PostMessageW(box, WM_KEYDOWN, VK_INSERT, 0);
+        PostMessageW(box, WM_SYSKEYDOWN, VK_INSERT, 0);  // with Alt held
         PressDialogButton(box, IDNO);
     });
     ui::Confirm(nullptr, L"Question");
-    ui::Application::setKeyFilter(nullptr);
     EXPECT_EQ(keys, (std::vector<UINT>{VK_F2, VK_INSERT}));
+
+    // The system's file dialogs pause the filter: their keys are theirs alone.
+    keys.clear();
+    {
+        const ui::Application::KeyFilterPause pause;
+        AnswerNextWindow([](HWND box) {
+            PostMessageW(box, WM_KEYDOWN, VK_DELETE, 0);
+            PressDialogButton(box, IDNO);
+        });
+        ui::Confirm(nullptr, L"Question");
+    }
+    ui::Application::setKeyFilter(nullptr);
+    EXPECT_TRUE(keys.empty());
 }
 
 TEST(Application, ShowErrorUsesTheSinkInTests) {
