@@ -16,12 +16,7 @@ namespace {
 
 // Types an answer into the next input box and presses OK or Cancel.
 void AnswerNameBox(const std::wstring& text, int button, std::wstring* shownName = nullptr) {
-    AnswerNextWindow([=](HWND box) {
-        if (shownName)
-            *shownName = TextOf(FindChild(box, L"Edit"));
-        SetWindowTextW(FindChild(box, L"Edit"), text.c_str());
-        PressDialogButton(box, button);
-    });
+    AnswerInputBox(text, button, shownName);
 }
 
 // Presses a button of the next message box, noting whether it asked question.

@@ -27,13 +27,6 @@ const LanguageCase kLanguages[] = {
      L"Компилировать серверную библиотеку Half-Life для одиночной игры"},
 };
 
-void Answer(const wchar_t* text, int button) {
-    AnswerNextWindow([=](HWND box) {
-        if (text)
-            SetWindowTextW(FindChild(box, L"Edit"), text);
-        PressDialogButton(box, button);
-    });
-}
 }  // namespace
 
 TEST_F(HubTest, EachStoredLanguageSetsItsTexts) {
@@ -74,7 +67,7 @@ TEST_F(HubTest, AnUnknownIndexLeavesTheDesignedTextsAndNoCheck) {
 TEST_F(HubTest, AnIndexThatTurnsBadKeepsThePreviousLanguage) {
     form->Lang1Click();
     writeSettings("[General]\r\nLanguage=-1\r\n");
-    Answer(L"Barney", IDOK);
+    AnswerInputBox(L"Barney", IDOK);
     form->Menu20Click();
     EXPECT_EQ(form->MappingGroup.text(), L"МАППІНГ");
     EXPECT_FALSE(form->Lang0.checked() || form->Lang1.checked() || form->Lang2.checked());
@@ -120,14 +113,14 @@ TEST_F(HubTest, TheNicknameBoxAsksInTheLanguageAndStoresTheAnswer) {
     EXPECT_EQ(common::ReadNickname(settings(), L""), L"Мапер");
     EXPECT_EQ(form->StatusBar1.panelText(0), L"Мапер");
 
-    Answer(L"", IDOK);  // an empty answer keeps the nickname
+    AnswerInputBox(L"", IDOK);  // an empty answer keeps the nickname
     form->Menu20Click();
     EXPECT_EQ(common::ReadNickname(settings(), L""), L"Мапер");
     EXPECT_EQ(form->Hints.hint(form->Cfg_Game), L"Редагування ігрових конфігурацій");
 }
 
 TEST_F(HubTest, CancellingWithNoSettingsFileWritesTheDefaultNickname) {
-    Answer(L"typed", IDCANCEL);
+    AnswerInputBox(L"typed", IDCANCEL);
     form->Menu20Click();
     const std::string bytes = ReadBytes(settings());
     EXPECT_NE(bytes.find("[User]"), std::string::npos) << bytes;

@@ -172,6 +172,16 @@ void AnswerNextWindow(std::function<void(HWND)> act) {
     gPending->timer = SetTimer(nullptr, 0, 20, LookForWindow);
 }
 
+void AnswerInputBox(const std::wstring& text, int button, std::wstring* shownText) {
+    AnswerNextWindow([=](HWND box) {
+        const HWND field = FindChild(box, L"Edit");
+        if (shownText)
+            *shownText = TextOf(field);
+        SetWindowTextW(field, text.c_str());
+        PressDialogButton(box, button);
+    });
+}
+
 void PressDialogButton(HWND dialog, int id) {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }

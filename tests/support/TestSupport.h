@@ -58,6 +58,9 @@ public:
 // Runs act on the next top-level window of this thread that appears (a
 // message box, an input box, a dialog), from inside its modal loop.
 void AnswerNextWindow(std::function<void(HWND window)> act);
+// Types text into the next input box and presses IDOK or IDCANCEL;
+// shownText, when given, receives the text the box showed first.
+void AnswerInputBox(const std::wstring& text, int button, std::wstring* shownText = nullptr);
 // Answers a message box or dialog with a button ID (IDYES, IDOK, ...).
 void PressDialogButton(HWND dialog, int id);
 // The first child window with this class (and text, when given).

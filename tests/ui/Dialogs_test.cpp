@@ -6,17 +6,6 @@
 
 using namespace testing_support;
 
-namespace {
-// Types into the input box's text field and presses one of its buttons.
-void Answer(const wchar_t* text, int button) {
-    AnswerNextWindow([=](HWND box) {
-        if (text)
-            SetWindowTextW(FindChild(box, L"Edit"), text);
-        PressDialogButton(box, button);
-    });
-}
-}  // namespace
-
 TEST(InputBox, ShowsTitlePromptAndInitialText) {
     std::wstring title, prompt, initial;
     AnswerNextWindow([&](HWND box) {
@@ -32,13 +21,13 @@ TEST(InputBox, ShowsTitlePromptAndInitialText) {
 }
 
 TEST(InputBox, ReturnsTheTextOnOkAndTheInitialTextOnCancel) {
-    Answer(L"\u041C\u0430\u043F\u0435\u0440", IDOK);
+    AnswerInputBox(L"\u041C\u0430\u043F\u0435\u0440", IDOK);
     EXPECT_EQ(ui::InputBox(nullptr, L"T", L"P", L"old"), L"\u041C\u0430\u043F\u0435\u0440");
-    Answer(L"typed", IDCANCEL);
+    AnswerInputBox(L"typed", IDCANCEL);
     EXPECT_EQ(ui::InputBox(nullptr, L"T", L"P", L"old"), L"old");
-    Answer(L"typed", IDCANCEL);
+    AnswerInputBox(L"typed", IDCANCEL);
     EXPECT_FALSE(ui::InputQuery(nullptr, L"T", L"P", L"old").has_value());
-    Answer(L"", IDOK);
+    AnswerInputBox(L"", IDOK);
     EXPECT_EQ(ui::InputQuery(nullptr, L"T", L"P", L"old"), std::wstring());
 }
 
