@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ModSearch.h"
+#include "Timing.h"
 #include "Unit2.h"
 #include "ui/Application.h"
 
@@ -20,23 +21,7 @@ namespace {
 constexpr int kMods = 1000;
 constexpr int kRuns = 7;
 
-double Now() {
-    LARGE_INTEGER frequency, counter;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&counter);
-    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double MedianMs(const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        const double start = Now();
-        work();
-        times.push_back(Now() - start);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+double MedianMs(const std::function<void()>& work) { return bench::MedianMs(work, kRuns); }
 
 void WriteText(const std::wstring& path, const char* text) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
