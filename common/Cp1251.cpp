@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Error.h"
+
 namespace common {
 namespace {
 
@@ -73,6 +75,26 @@ std::string WideToCp1251(std::wstring_view text) {
         bytes += static_cast<char>(b < 0 ? '?' : b);
     }
     return bytes;
+}
+
+std::optional<wchar_t> FirstNonCp1251(std::wstring_view text) {
+    for (wchar_t ch : text)
+        if (ByteOf(ch) < 0)
+            return ch;
+    return std::nullopt;
+}
+
+std::string Cp1251Exact(std::wstring_view text, std::wstring_view file) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (ByteOf(text[i]) >= 0)
+            continue;
+        // A character beyond U+FFFF is a surrogate pair: name both halves.
+        const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size();
+        throw Error(L"\"" + std::wstring(text) + L"\" cannot be stored in \"" + std::wstring(file) +
+                    L"\": the character \"" + std::wstring(text.substr(i, pair ? 2 : 1)) +
+                    L"\" is not in the Windows-1251 code page. Nothing was written");
+    }
+    return WideToCp1251(text);
 }
 
 }  // namespace common

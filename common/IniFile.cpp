@@ -40,10 +40,15 @@ bool IniFile::readBool(std::wstring_view section, std::wstring_view key, bool fa
 bool IniFile::hasSection(std::wstring_view section) const { return text_.hasSection(WideToCp1251(section)); }
 
 void IniFile::writeString(std::wstring_view section, std::wstring_view key, std::wstring_view value) {
+    // Refused before the file is touched: a '?' in place of a letter would
+    // silently change a path or a name.
+    const std::string sectionBytes = Cp1251Exact(section, path_);
+    const std::string keyBytes = Cp1251Exact(key, path_);
+    const std::string valueBytes = Cp1251Exact(value, path_);
     try {
         // Another program may have changed the file since it was opened.
         IniText current(ReadFileBytes(path_).value_or(std::string()));
-        current.set(WideToCp1251(section), WideToCp1251(key), WideToCp1251(value));
+        current.set(sectionBytes, keyBytes, valueBytes);
         WriteFileReplacing(path_, current.bytes());
         text_ = std::move(current);
     } catch (const Error&) {

@@ -22,7 +22,12 @@ void Execute(const LaunchRequest& request) {
     DWORD code = GetLastError();
     if (code == ERROR_SUCCESS)
         code = static_cast<DWORD>(reinterpret_cast<INT_PTR>(info.hInstApp));
-    throw Error(SystemMessage(code));
+    throw Error(CannotStartMessage(request.fileName, code));
+}
+
+// The path tells the user which of many tools is missing and where it belongs.
+std::wstring CannotStartMessage(const std::wstring& fileName, unsigned long code) {
+    return L"Cannot start \"" + fileName + L"\": " + SystemMessage(code);
 }
 
 void OpenUrl(const std::wstring& url) {

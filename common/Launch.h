@@ -13,9 +13,12 @@ struct LaunchRequest {
     int showCommand = 1;  // SW_SHOWNORMAL
 };
 
-// Returns once the shell has accepted the request; throws Error with the
-// system's text for the shell's result when it refuses.
+// Returns once the shell has accepted the request; when it refuses, throws
+// Error `Cannot start "<file name>": <system text>`.
 void Execute(const LaunchRequest& request);
+
+// The message of a refused launch of fileName with a Win32 error code.
+std::wstring CannotStartMessage(const std::wstring& fileName, unsigned long code);
 
 // Opens a web address with the shell's default operation. Failures are ignored.
 void OpenUrl(const std::wstring& url);

@@ -82,3 +82,23 @@ TEST(IniFile, AFailedWriteSaysUnableToWriteAndLeavesTheFile) {
     if (find != INVALID_HANDLE_VALUE)
         FindClose(find);
 }
+
+// A '?' in place of a letter would silently change a stored path or name.
+TEST(IniFile, TextOutsideWindows1251IsRefusedNamingTextAndFile) {
+    TempFolder folder;
+    const std::wstring path = folder / L"s.ini";
+    WriteBytes(path, "[General]\r\nPath=C:\\old\r\n");
+    for (const std::wstring text : {L"C:\\Jeu \u00C9t\u00E9", L"\u03A9mega", L"\u65E5", L"\U0001F600"}) {
+        try {
+            IniFile(path).writeString(L"General", L"Path", text);
+            FAIL() << "no error";
+        } catch (const Error& e) {
+            EXPECT_NE(e.message().find(L"\"" + text + L"\""), std::wstring::npos) << Utf8(e.message());
+            EXPECT_NE(e.message().find(path), std::wstring::npos) << Utf8(e.message());
+        }
+        EXPECT_EQ(ReadBytes(path), "[General]\r\nPath=C:\\old\r\n");
+    }
+    EXPECT_THROW(IniFile(path).writeString(L"G\u00E9n\u00E9ral", L"Path", L"x"), Error);
+    EXPECT_THROW(IniFile(path).writeString(L"General", L"P\u00E4th", L"x"), Error);
+    EXPECT_EQ(ReadBytes(path), "[General]\r\nPath=C:\\old\r\n");
+}

@@ -27,12 +27,12 @@ TEST(Launch, StartsTheFileInItsWorkingFolderWithItsParameters) {
     EXPECT_EQ(runs[0].workingFolder + L"\\", folder / L"tools\\");
 }
 
-TEST(Launch, AMissingFileFailsWithTheSystemsText) {
+TEST(Launch, AMissingFileFailsNamingThePathAndTheSystemsText) {
     TempFolder folder;
     try {
         Execute({.fileName = folder / L"missing.exe", .directory = folder.path()});
         FAIL() << "no error";
     } catch (const Error& e) {
-        EXPECT_EQ(e.message(), SystemMessage(ERROR_FILE_NOT_FOUND));
+        EXPECT_EQ(e.message(), L"Cannot start \"" + (folder / L"missing.exe") + L"\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
     }
 }

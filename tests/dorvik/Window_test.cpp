@@ -2,6 +2,7 @@
 
 #include "common/Centring.h"
 #include "common/Error.h"
+#include "common/Launch.h"
 #include "resgen/Unit1.h"
 #include "tests/support/TestSupport.h"
 #include "ui/FileDialog.h"
@@ -126,7 +127,7 @@ TEST_F(DorvikWindow, RunFailsWithTheSystemsTextWhenTheGeneratorIsMissing) {
     Add({L"C:\\maps\\a.bsp"});
     form.Button4.click();
     ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(errors.messages[0], common::SystemMessage(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(errors.messages[0], common::CannotStartMessage(sdk_ / L"resgen.exe", ERROR_FILE_NOT_FOUND));
     EXPECT_EQ(form.ListBox1.count(), 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include "HubFixture.h"
 #include "common/Error.h"
+#include "common/Launch.h"
 #include "ui/Application.h"
 
 using namespace testing_support;
@@ -39,7 +40,9 @@ std::wstring Trimmed(std::wstring text) {
     return text;
 }
 
-std::wstring NotFound() { return ui::Application::withFullStop(common::SystemMessage(ERROR_FILE_NOT_FOUND)); }
+std::wstring NotFound(const std::wstring& path) {
+    return ui::Application::withFullStop(common::CannotStartMessage(path, ERROR_FILE_NOT_FOUND));
+}
 
 // A batch file that records, in the probe's format, how it was started.
 void PlaceRecordingBatch(const std::wstring& path) {
@@ -94,10 +97,10 @@ TEST_F(HubTest, EveryWorkingFolderEndsInABackslashAndWebPanelsHoldAddresses) {
     }
 }
 
-TEST_F(HubTest, AMissingToolShowsTheSystemsTextAndTheHubGoesOn) {
+TEST_F(HubTest, AMissingToolShowsItsPathAndTheSystemsTextAndTheHubGoesOn) {
     form->Mapping_HAMMER.click();
     ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(errors.messages[0], NotFound());
+    EXPECT_EQ(errors.messages[0], NotFound(sdk / L"hammer.exe"));
 
     PlaceProbe(sdk / L"wc.exe");
     form->Mapping_WORLDCRAFT.click();
@@ -109,7 +112,7 @@ TEST_F(HubTest, TheSourceFolderPanelHandsTheFolderItselfToTheShell) {
     // With no src folder the shell refuses the folder as it would a file.
     form->coding_folder.click();
     ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(errors.messages[0], NotFound());
+    EXPECT_EQ(errors.messages[0], NotFound(sdk / L"src\\"));
 }
 
 TEST_F(HubTest, TheRadEditorStartsWithoutTheFilesOfAnEarlierRun) {
@@ -128,7 +131,7 @@ TEST_F(HubTest, TheRadEditorsFilesGoEvenWhenItIsMissingAndMissingFilesAreNoError
     form->Mapping_TBLux.click();
     EXPECT_FALSE(Exists(sdk / L"lux.ini"));
     ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(errors.messages[0], NotFound());  // the launch, not the missing .rad file
+    EXPECT_EQ(errors.messages[0], NotFound(sdk / L"TBLux.exe"));  // the launch, not the missing .rad file
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "Unit1.h"
 #include "common/Centring.h"
 #include "common/Error.h"
+#include "common/Launch.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Application.h"
 
@@ -194,8 +195,8 @@ TEST(Kestov, AFailedLaunchIsShownAfterTheWindowIsAskedToClose) {
 
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(closeWasRequested);
-    const std::wstring notFound = ui::Application::withFullStop(common::SystemMessage(ERROR_FILE_NOT_FOUND));
-    const std::wstring noPath = ui::Application::withFullStop(common::SystemMessage(ERROR_PATH_NOT_FOUND));
+    const std::wstring notFound = ui::Application::withFullStop(common::CannotStartMessage(sdk.tool(), ERROR_FILE_NOT_FOUND));
+    const std::wstring noPath = ui::Application::withFullStop(common::CannotStartMessage(sdk.tool(), ERROR_PATH_NOT_FOUND));
     EXPECT_TRUE(shown[0] == notFound || shown[0] == noPath) << Utf8(shown[0]);
 }
 

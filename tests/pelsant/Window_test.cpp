@@ -5,6 +5,7 @@
 #include "BitmapFiles.h"
 #include "common/Centring.h"
 #include "common/Error.h"
+#include "common/Launch.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Application.h"
 #include "ui/FileDialog.h"
@@ -253,7 +254,7 @@ TEST_F(PelsantWindow, LaunchFailures) {
     form.Button4.click();
     EXPECT_EQ(ReadBytes(sdk_ / L"cached.ls"), "$DEST \"c:\\a.wad\"\r\n");
     ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(errors.messages[0], common::SystemMessage(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(errors.messages[0], common::CannotStartMessage(sdk_ / L"qlumpy.bat", ERROR_FILE_NOT_FOUND));
 
     // A script that cannot be written: the old one stays, qlumpy.bat is not opened.
     WriteBytes(sdk_ / L"qlumpy.bat", kRecordingBatch);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Error.h"
+#include "common/Launch.h"
 #include "tests/support/TestSupport.h"
 
 using namespace testing_support;
@@ -59,8 +60,9 @@ TEST(Starter, WithoutTheHubItReportsTheSystemsMessageAndEnds) {
     TempFolder root;
     std::wstring shown;
     EXPECT_EQ(RunStarter(root.path(), [&](HWND box) { shown = BoxText(box); }), 1u);
-    const std::wstring notFound = common::SystemMessage(ERROR_FILE_NOT_FOUND);
-    const std::wstring noPath = common::SystemMessage(ERROR_PATH_NOT_FOUND);
+    const std::wstring hub = root / L"SDK\\Bramnet.exe";
+    const std::wstring notFound = common::CannotStartMessage(hub, ERROR_FILE_NOT_FOUND);
+    const std::wstring noPath = common::CannotStartMessage(hub, ERROR_PATH_NOT_FOUND);
     EXPECT_TRUE(shown.rfind(notFound, 0) == 0 || shown.rfind(noPath, 0) == 0)
         << testing_support::Utf8(shown) << " / " << testing_support::Utf8(notFound);
 }
