@@ -1,8 +1,8 @@
 #!/bin/sh
 # Walks through the setup program's pages in English under Xvfb and saves a
-# screenshot of each into build/setup-shots/ (not part of CI; needs xdotool:
-# apt-get install xdotool;
-# and tools/package.sh run first). Look at them before copying any to docs/.
+# screenshot of each into build/setup-shots/. Not part of CI; needs xdotool
+# (apt-get install xdotool) and tools/package.sh run first. Look at the
+# pictures before copying any to docs/.
 set -e
 cd "$(dirname "$0")/.."
 top=$(pwd)
