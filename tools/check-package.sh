@@ -140,21 +140,27 @@ check "Start menu shortcuts to Velmar and the uninstaller" \
     test -f "$menu/Velmar.lnk" -a -f "$menu/Uninstall Mirelka.lnk"
 
 # ---- the installed suite starts: Velmar starts the hub; blank.exe ends at once
-hub_running() {
-    for pid in $(pgrep -f 'SDK.Bramnet\.exe'); do
+running() {  # running PATTERN: a process of this prefix whose command line matches
+    for pid in $(pgrep -f "$1"); do
         tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
     done
     return 1
 }
+wait_for() {  # wait_for PATTERN: up to a minute
+    i=0
+    while ! running "$1"; do
+        i=$((i + 1))
+        [ "$i" -le 60 ] || return 1
+        sleep 1
+    done
+}
 (cd "$game" && timeout 60 wine Velmar.exe </dev/null >/dev/null 2>&1) &
-started=1
-i=0
-while ! hub_running; do
-    i=$((i + 1))
-    [ "$i" -gt 60 ] && { started=0; break; }
-    sleep 1
-done
-check "Velmar.exe starts SDK\\Bramnet.exe" test "$started" = 1
+check "Velmar.exe starts SDK\\Bramnet.exe" wait_for 'SDK.Bramnet\.exe'
+timeout 30 wineserver -k 2>/dev/null
+wait
+# Started through the shell as the hub starts it, despite its elevation request.
+(timeout 60 wine start /unix "$game/SDK/Sumbrel.exe" </dev/null >/dev/null 2>&1) &
+check "Sumbrel.exe, which asks for administrator rights, starts through the shell" wait_for 'SDK.Sumbrel\.exe'
 timeout 30 wineserver -k 2>/dev/null
 wait
 (cd "$game/SDK" && timeout 60 wine blank.exe 'C:\maps\a map.bsp' </dev/null >/dev/null 2>&1)
