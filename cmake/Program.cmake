@@ -1,13 +1,15 @@
-# mirelka_program(<Name> DEST <SDK|.> ICON <file.ico> SOURCES <files...> [LIBS <libs...>])
+# mirelka_program(<Name> DEST <SDK|.> ICON <file.ico> [ELEVATED] SOURCES <files...> [LIBS <libs...>])
 #
 # Builds the program's logic as the static library <Name>_lib (so that tests
 # can drive its windows) and the Windows program <Name>.exe from main.cpp,
-# with the common manifest (themed controls, DPI awareness) and its icon.
-# Installs the program into DEST below the install prefix (the game folder).
+# with the common manifest (themed controls, DPI awareness), the project's
+# version and its icon. ELEVATED asks Windows for administrator rights at
+# start (the system's elevation prompt); every other program runs as its
+# caller. Installs the program into DEST below the install prefix (the game folder).
 set(MIRELKA_RES_DIR ${CMAKE_CURRENT_LIST_DIR}/../res)
 
 function(mirelka_program name)
-  cmake_parse_arguments(P "" "DEST;ICON;MAIN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "ELEVATED" "DEST;ICON;MAIN" "SOURCES;LIBS" ${ARGN})
   if(NOT P_MAIN)
     set(P_MAIN main.cpp)
   endif()
@@ -25,7 +27,13 @@ function(mirelka_program name)
 
   set(PROGRAM_NAME ${name})
   get_filename_component(PROGRAM_ICON ${P_ICON} ABSOLUTE)
-  set(PROGRAM_MANIFEST ${MIRELKA_RES_DIR}/app.manifest)
+  if(P_ELEVATED)
+    set(PROGRAM_EXECUTION_LEVEL requireAdministrator)
+  else()
+    set(PROGRAM_EXECUTION_LEVEL asInvoker)
+  endif()
+  set(PROGRAM_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/${name}.manifest)
+  configure_file(${MIRELKA_RES_DIR}/app.manifest.in ${PROGRAM_MANIFEST} @ONLY)
   configure_file(${MIRELKA_RES_DIR}/program.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc @ONLY)
 
   add_executable(${name} WIN32 ${P_MAIN} ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc)

@@ -1,0 +1,25 @@
+#!/bin/sh
+# Builds the suite and makes the two release packages in build/packages:
+#   Mirelka-<version>-win64.zip   the install tree (cpack -G ZIP)
+#   Mirelka-<version>-setup.exe   the NSIS installer, its file lists made from
+#                                 the same tree (packaging/gen-lists.sh)
+set -e
+cd "$(dirname "$0")/.."
+top=$(pwd)
+build="$top/build/mingw"
+out="$top/build/packages"
+
+cmake --preset mingw >/dev/null
+cmake --build --preset mingw
+
+rm -rf "$out"
+mkdir -p "$out"
+cmake --install "$build" --prefix "$out/stage" >/dev/null
+(cd "$build" && cpack -G ZIP -B "$out/cpack" >/dev/null)
+mv "$out"/cpack/Mirelka-*-win64.zip "$out/"
+rm -rf "$out/cpack"
+
+sh packaging/gen-lists.sh "$out/stage" "$out/lists"
+makensis -V2 -INPUTCHARSET UTF8 -DSOURCE="$top" -DBUILD="$build" -DLISTS="$out/lists" -DOUTDIR="$out" \
+    packaging/Mirelka.nsi
+ls -1 "$out"/Mirelka-*
