@@ -14,6 +14,7 @@ namespace {
 
 constexpr size_t kHeaderSize = 32;
 constexpr size_t kRecordSize = 1676;  // one configuration without its FGD entries
+constexpr uint32_t kMaxFgdCount = 255;  // what GameConfig::FgdCount holds
 
 constexpr unsigned char kHeader[kHeaderSize] = {
     'G', 'a', 'm', 'e', ' ', 'C', 'o', 'n', 'f', 'i', 'g', 'u', 'r', 'a', 't', 'i',
@@ -43,11 +44,11 @@ constexpr std::wstring GameConfig::*kMiddleFields[] = {
 
 // Whole-table codecs: the file is read and written in one go, field by
 // field, so a table lookup per character keeps this near the speed of the disk.
+// toByte is 0 for every character but U+0000 that Windows-1251 cannot hold.
 struct Codec {
     std::array<wchar_t, 256> toWide{};
     std::array<unsigned char, 0x10000> toByte{};
     Codec() {
-        toByte.fill('?');  // what Windows-1251 cannot hold
         for (int b = 0; b < 256; ++b) {
             toWide[static_cast<size_t>(b)] = common::Cp1251Char(static_cast<unsigned char>(b));
             toByte[static_cast<size_t>(toWide[static_cast<size_t>(b)])] = static_cast<unsigned char>(b);
@@ -58,6 +59,14 @@ struct Codec {
 const Codec& TheCodec() {
     static const Codec codec;
     return codec;
+}
+
+// Counts are 32-bit little-endian; bytes missing at the very end read as 0.
+uint32_t ReadCount(std::string_view bytes, size_t pos) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4 && pos + i < bytes.size(); ++i)
+        value |= uint32_t{static_cast<unsigned char>(bytes[pos + i])} << (8 * i);
+    return value;
 }
 
 // A field's text ends at its first zero; other writers leave bytes behind it.
@@ -72,12 +81,16 @@ std::wstring ReadText(const char* field, const Codec& codec) {
 
 // The text's bytes, then the tail: zeros, or for FGD entries one zero and the
 // fill table. A text of 128 characters fills the field with no zero. The
-// field's 128 bytes at out are already zero.
-void WriteText(char* out, std::wstring_view text, bool fgdEntry, const Codec& codec) {
+// field's 128 bytes at out are already zero. A character that Windows-1251
+// cannot hold is refused, never stored as something else.
+void WriteText(char* out, std::wstring_view text, bool fgdEntry, const Codec& codec, std::wstring_view file) {
     const size_t length = std::min(text.size(), kTextLength);
     for (size_t i = 0; i < length; ++i) {
         const auto ch = static_cast<uint32_t>(text[i]);
-        out[i] = static_cast<char>(ch < 0x10000 ? codec.toByte[ch] : '?');
+        const unsigned char byte = ch < 0x10000 ? codec.toByte[ch] : 0;
+        if (byte == 0 && ch != 0)
+            common::Cp1251Exact(text, file);  // throws, naming the text and the character
+        out[i] = static_cast<char>(byte);
     }
     if (fgdEntry && length + 1 < kTextLength)
         std::memcpy(out + length + 1, kFgdFillBytes + length + 1, kTextLength - length - 1);
@@ -115,43 +128,51 @@ void ConfigList::PutConfig(const GameConfig& config, int index) { items_[static_
 
 int ConfigList::ConfigCount() const { return static_cast<int>(items_.size()); }
 
-bool GameCfgFromBytes(std::string_view bytes, ConfigList& list) {
+GameCfgRead GameCfgFromBytes(std::string_view bytes, ConfigList& list) {
     // The header is not tested: a file with another text or version reads the
-    // same. Of every count only the low byte is read.
+    // same.
     if (bytes.size() <= kHeaderSize)
-        return false;
+        return {GameCfgRead::CutShort};
     const Codec& codec = TheCodec();
-    const unsigned count = static_cast<unsigned char>(bytes[kHeaderSize]);
+    GameCfgRead result;
+    const uint32_t count = ReadCount(bytes, kHeaderSize);
+    if (count > static_cast<uint32_t>(kMaxConfigs))
+        result = {GameCfgRead::TooManyConfigs, count};
+    const int kept = static_cast<int>(std::min<uint32_t>(count, kMaxConfigs));
     size_t pos = kHeaderSize + 4;
-    list.reserve(static_cast<int>(count));
-    for (unsigned n = 0; n < count; ++n) {
+    list.reserve(kept);
+    for (int n = 0; n < kept; ++n) {
         if (pos > bytes.size() || bytes.size() - pos < kRecordSize)
-            return false;
+            return {GameCfgRead::CutShort};
         const char* record = bytes.data() + pos;
-        const uint8_t fgdCount = static_cast<uint8_t>(record[kTextLength]);
-        if (bytes.size() - pos - kRecordSize < size_t{fgdCount} * kTextLength)
-            return false;
+        const uint32_t fgdCount = ReadCount(bytes, pos + kTextLength);
+        // 64-bit: a count of 2^32 - 1 FGD files must not wrap around.
+        const uint64_t fgdBytes = uint64_t{fgdCount} * kTextLength;
+        if (bytes.size() - pos - kRecordSize < fgdBytes)
+            return {GameCfgRead::CutShort};
+        if (fgdCount > kMaxFgdCount && result)
+            result = {GameCfgRead::TooManyFgdFiles, fgdCount, n};
 
         GameConfig config;
         config.Name = ReadText(record, codec);
-        config.FgdCount = fgdCount;
-        // The three bytes behind the count's low byte and the constants 2
-        // and 3 are skipped unread: whatever another writer put there.
+        config.FgdCount = static_cast<uint8_t>(std::min(fgdCount, kMaxFgdCount));
+        // The constants 2 and 3 are skipped unread: whatever another writer
+        // put there.
         const char* field = record + kTextLength + 12;
         for (const auto member : kMiddleFields) {
             config.*member = ReadText(field, codec);
             field += kTextLength;
         }
-        for (size_t i = 0; i < fgdCount; ++i, field += kTextLength)
+        for (size_t i = 0; i < config.FgdCount; ++i, field += kTextLength)
             config.FgdFiles[i] = ReadText(field, codec);
 
         list.AddConfig(std::move(config));
-        pos += kRecordSize + size_t{fgdCount} * kTextLength;
+        pos += kRecordSize + static_cast<size_t>(fgdBytes);
     }
-    return true;  // bytes behind the last counted configuration are ignored
+    return result;  // bytes behind the last counted configuration are ignored
 }
 
-std::string GameCfgToBytes(const ConfigList& list) {
+std::string GameCfgToBytes(const ConfigList& list, std::wstring_view file) {
     const auto& items = list.items();
     if (items.size() > static_cast<size_t>(kMaxConfigs))
         throw common::Error(L"GameCfg.wc holds at most " + std::to_wstring(kMaxConfigs) +
@@ -166,16 +187,16 @@ std::string GameCfgToBytes(const ConfigList& list) {
     std::memcpy(out, kHeader, kHeaderSize);
     out = WriteCount(out + kHeaderSize, static_cast<uint8_t>(items.size()));
     for (const GameConfig& config : items) {
-        WriteText(out, config.Name, false, codec);
+        WriteText(out, config.Name, false, codec, file);
         out = WriteCount(out + kTextLength, config.FgdCount);
         out = WriteCount(out, 2);
         out = WriteCount(out, 3);
         for (const auto member : kMiddleFields) {
-            WriteText(out, config.*member, false, codec);
+            WriteText(out, config.*member, false, codec, file);
             out += kTextLength;
         }
         for (size_t i = 0; i < config.FgdCount; ++i) {
-            WriteText(out, config.FgdFiles[i], true, codec);
+            WriteText(out, config.FgdFiles[i], true, codec, file);
             out += kTextLength;
         }
     }
