@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <utility>
 
 #include "WCFile.h"
@@ -34,13 +35,8 @@ constexpr unsigned char kFgdFillBytes[kTextLength] = {
     0xC8, 0xF4, 0x12, 0x00, 0x68, 0xFC, 0x47, 0x00, 0x48, 0xD7, 0x4D, 0x00, 0x71, 0x0A, 0x45, 0x00,
 };
 
-// The twelve text fields between the FGD count and the FGD entries, in file order.
-constexpr std::wstring GameConfig::*kMiddleFields[] = {
-    &GameConfig::GameExe,           &GameConfig::DefaultBrushEntity, &GameConfig::DefaultPointEntity,
-    &GameConfig::BspTool,           &GameConfig::RadTool,            &GameConfig::VisTool,
-    &GameConfig::GameFolder,        &GameConfig::MapSourceFolder,    &GameConfig::CompiledMapFolder,
-    &GameConfig::CsgTool,           &GameConfig::ModFolder,          &GameConfig::BaseGameFolder,
-};
+// The twelve text fields between the FGD count and the FGD entries.
+const std::span kMiddleFields = std::span(kTextFields).subspan(1);
 
 // Whole-table codecs: the file is read and written in one go, field by
 // field, so a table lookup per character keeps this near the speed of the disk.
@@ -201,6 +197,34 @@ std::string GameCfgToBytes(const ConfigList& list, std::wstring_view file) {
         }
     }
     return bytes;
+}
+
+std::string GameCfgWithChangedTexts(std::string_view bytes, const ConfigList& read, const ConfigList& changed,
+                                    std::wstring_view file) {
+    const Codec& codec = TheCodec();
+    std::string out(bytes);
+    size_t pos = kHeaderSize + 4;
+    for (int n = 0; n < read.ConfigCount(); ++n) {
+        const GameConfig& before = read.items()[static_cast<size_t>(n)];
+        const GameConfig& after = changed.items()[static_cast<size_t>(n)];
+        const auto rewrite = [&](size_t offset, const std::wstring& old, const std::wstring& now, bool fgdEntry) {
+            if (now == old)
+                return;
+            char* field = out.data() + pos + offset;
+            std::memset(field, 0, kTextLength);
+            WriteText(field, now, fgdEntry, codec, file);
+        };
+        rewrite(0, before.Name, after.Name, false);
+        size_t offset = kTextLength + 12;
+        for (const auto member : kMiddleFields) {
+            rewrite(offset, before.*member, after.*member, false);
+            offset += kTextLength;
+        }
+        for (size_t i = 0; i < before.FgdCount; ++i, offset += kTextLength)
+            rewrite(offset, before.FgdFiles[i], after.FgdFiles[i], true);
+        pos += offset;
+    }
+    return out;
 }
 
 }  // namespace gamecfg

@@ -12,21 +12,25 @@ void ReadGameCfg(ConfigList& list, const std::wstring& path) {
     const auto bytes = common::ReadFileBytes(path);
     if (!bytes)
         throw common::Error(L"Cannot open \"" + path + L"\": " + common::SystemMessage(ERROR_FILE_NOT_FOUND));
-    const GameCfgRead read = GameCfgFromBytes(*bytes, list);
+    if (const GameCfgRead read = GameCfgFromBytes(*bytes, list); !read)
+        throw common::Error(NotReadWholeMessage(read, path));
+}
+
+std::wstring NotReadWholeMessage(const GameCfgRead& read, const std::wstring& path) {
     switch (read.outcome) {
-    case GameCfgRead::Whole:
-        return;
-    case GameCfgRead::CutShort:
-        throw common::Error(L"Cannot read \"" + path + L"\": " + common::SystemMessage(ERROR_HANDLE_EOF));
     case GameCfgRead::TooManyConfigs:
-        throw common::Error(L"Cannot read all of \"" + path + L"\": it counts " + std::to_wstring(read.count) +
-                            L" game configurations, more than the " + std::to_wstring(kMaxConfigs) +
-                            L" it can hold; only the first " + std::to_wstring(kMaxConfigs) + L" were read");
+        return L"Cannot read all of \"" + path + L"\": it counts " + std::to_wstring(read.count) +
+               L" game configurations, more than the " + std::to_wstring(kMaxConfigs) + L" it can hold; only the first " +
+               std::to_wstring(kMaxConfigs) + L" were read";
     case GameCfgRead::TooManyFgdFiles:
-        throw common::Error(L"Cannot read all of \"" + path + L"\": game configuration " +
-                            std::to_wstring(read.config + 1) + L" counts " + std::to_wstring(read.count) +
-                            L" FGD files, more than the 255 it can hold; only the first 255 were read");
+        return L"Cannot read all of \"" + path + L"\": game configuration " + std::to_wstring(read.config + 1) +
+               L" counts " + std::to_wstring(read.count) + L" FGD files, more than the 255 it can hold; only the first "
+               L"255 were read";
+    case GameCfgRead::Whole:
+    case GameCfgRead::CutShort:
+        break;
     }
+    return L"Cannot read \"" + path + L"\": " + common::SystemMessage(ERROR_HANDLE_EOF);
 }
 
 void WriteGameCfg(const ConfigList& list, const std::wstring& path) {

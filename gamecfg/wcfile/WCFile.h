@@ -44,6 +44,15 @@ struct GameConfig {
     bool operator==(const GameConfig&) const = default;
 };
 
+// The thirteen single text fields, in file order (FgdFiles follow them).
+inline constexpr std::wstring GameConfig::*kTextFields[] = {
+    &GameConfig::Name,       &GameConfig::GameExe,    &GameConfig::DefaultBrushEntity,
+    &GameConfig::DefaultPointEntity,                  &GameConfig::BspTool,
+    &GameConfig::RadTool,    &GameConfig::VisTool,    &GameConfig::GameFolder,
+    &GameConfig::MapSourceFolder,                     &GameConfig::CompiledMapFolder,
+    &GameConfig::CsgTool,    &GameConfig::ModFolder,  &GameConfig::BaseGameFolder,
+};
+
 // The ordered configurations of one run; it owns copies. Indexes are 0-based
 // and must lie inside the list (callers make sure of that).
 class ConfigList {
@@ -95,11 +104,22 @@ struct GameCfgRead {
     explicit operator bool() const { return outcome == Whole; }
 };
 
+// Why a file at path was not read whole (read is not Whole), as ReadGameCfg
+// says it.
+std::wstring NotReadWholeMessage(const GameCfgRead& read, const std::wstring& path);
+
 // The byte form, without any file access (also built natively for fuzzing).
 // GameCfgFromBytes appends what it can read to the list (see ReadGameCfg).
 // GameCfgToBytes throws common::Error for a list of more than kMaxConfigs or
 // a text that Windows-1251 cannot hold; file names the file in that message.
 GameCfgRead GameCfgFromBytes(std::string_view bytes, ConfigList& list);
 std::string GameCfgToBytes(const ConfigList& list, std::wstring_view file = L"GameCfg.wc");
+
+// bytes, which read whole into read, with every text field that differs in
+// changed (the same configurations with the same FGD counts) written as
+// GameCfgToBytes writes it; every other byte stays as it was. Throws
+// common::Error like GameCfgToBytes for a text Windows-1251 cannot hold.
+std::string GameCfgWithChangedTexts(std::string_view bytes, const ConfigList& read, const ConfigList& changed,
+                                    std::wstring_view file);
 
 }  // namespace gamecfg
