@@ -6,16 +6,14 @@
 #include <span>
 #include <utility>
 
+#include "GameCfgCodec.h"
 #include "WCFile.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
 
 namespace gamecfg {
+using namespace codec;
 namespace {
-
-constexpr size_t kHeaderSize = 32;
-constexpr size_t kRecordSize = 1676;  // one configuration without its FGD entries
-constexpr uint32_t kMaxFgdCount = 255;  // what GameConfig::FgdCount holds
 
 constexpr unsigned char kHeader[kHeaderSize] = {
     'G', 'a', 'm', 'e', ' ', 'C', 'o', 'n', 'f', 'i', 'g', 'u', 'r', 'a', 't', 'i',
@@ -55,14 +53,6 @@ struct Codec {
 const Codec& TheCodec() {
     static const Codec codec;
     return codec;
-}
-
-// Counts are 32-bit little-endian; bytes missing at the very end read as 0.
-uint32_t ReadCount(std::string_view bytes, size_t pos) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4 && pos + i < bytes.size(); ++i)
-        value |= uint32_t{static_cast<unsigned char>(bytes[pos + i])} << (8 * i);
-    return value;
 }
 
 // A field's text ends at its first zero; other writers leave bytes behind it.
@@ -124,48 +114,83 @@ void ConfigList::PutConfig(const GameConfig& config, int index) { items_[static_
 
 int ConfigList::ConfigCount() const { return static_cast<int>(items_.size()); }
 
-GameCfgRead GameCfgFromBytes(std::string_view bytes, ConfigList& list) {
-    // The header is not tested: a file with another text or version reads the
-    // same.
-    if (bytes.size() <= kHeaderSize)
-        return {GameCfgRead::CutShort};
+namespace codec {
+
+uint32_t ReadCount(std::string_view bytes) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4 && i < bytes.size(); ++i)
+        value |= uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    return value;
+}
+
+GameConfig DecodeConfig(std::string_view record, uint8_t fgdCount) {
     const Codec& codec = TheCodec();
-    GameCfgRead result;
-    const uint32_t count = ReadCount(bytes, kHeaderSize);
-    if (count > static_cast<uint32_t>(kMaxConfigs))
-        result = {GameCfgRead::TooManyConfigs, count};
-    const int kept = static_cast<int>(std::min<uint32_t>(count, kMaxConfigs));
-    size_t pos = kHeaderSize + 4;
-    list.reserve(kept);
-    for (int n = 0; n < kept; ++n) {
-        if (pos > bytes.size() || bytes.size() - pos < kRecordSize)
-            return {GameCfgRead::CutShort};
-        const char* record = bytes.data() + pos;
-        const uint32_t fgdCount = ReadCount(bytes, pos + kTextLength);
-        // 64-bit: a count of 2^32 - 1 FGD files must not wrap around.
-        const uint64_t fgdBytes = uint64_t{fgdCount} * kTextLength;
-        if (bytes.size() - pos - kRecordSize < fgdBytes)
-            return {GameCfgRead::CutShort};
-        if (fgdCount > kMaxFgdCount && result)
-            result = {GameCfgRead::TooManyFgdFiles, fgdCount, n};
-
-        GameConfig config;
-        config.Name = ReadText(record, codec);
-        config.FgdCount = static_cast<uint8_t>(std::min(fgdCount, kMaxFgdCount));
-        // The constants 2 and 3 are skipped unread: whatever another writer
-        // put there.
-        const char* field = record + kTextLength + 12;
-        for (const auto member : kMiddleFields) {
-            config.*member = ReadText(field, codec);
-            field += kTextLength;
-        }
-        for (size_t i = 0; i < config.FgdCount; ++i, field += kTextLength)
-            config.FgdFiles[i] = ReadText(field, codec);
-
-        list.AddConfig(std::move(config));
-        pos += kRecordSize + static_cast<size_t>(fgdBytes);
+    GameConfig config;
+    config.Name = ReadText(record.data(), codec);
+    config.FgdCount = fgdCount;
+    // The constants 2 and 3 are skipped unread: whatever another writer put
+    // there.
+    const char* field = record.data() + kTextLength + 12;
+    for (const auto member : kMiddleFields) {
+        config.*member = ReadText(field, codec);
+        field += kTextLength;
     }
-    return result;  // bytes behind the last counted configuration are ignored
+    for (size_t i = 0; i < fgdCount; ++i, field += kTextLength)
+        config.FgdFiles[i] = ReadText(field, codec);
+    return config;
+}
+
+void EncodeHeader(char* out, uint8_t count) {
+    std::memcpy(out, kHeader, kHeaderSize);
+    WriteCount(out + kHeaderSize, count);
+}
+
+size_t EncodedSize(const GameConfig& config) { return kRecordSize + size_t{config.FgdCount} * kTextLength; }
+
+void EncodeConfig(const GameConfig& config, char* out, std::wstring_view file) {
+    const Codec& codec = TheCodec();
+    WriteText(out, config.Name, false, codec, file);
+    out = WriteCount(out + kTextLength, config.FgdCount);
+    out = WriteCount(out, 2);
+    out = WriteCount(out, 3);
+    for (const auto member : kMiddleFields) {
+        WriteText(out, config.*member, false, codec, file);
+        out += kTextLength;
+    }
+    for (size_t i = 0; i < config.FgdCount; ++i) {
+        WriteText(out, config.FgdFiles[i], true, codec, file);
+        out += kTextLength;
+    }
+}
+
+}  // namespace codec
+
+namespace {
+// Bytes already in memory: a record is a window onto them.
+class MemorySource {
+public:
+    explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
+    void next() { start_ = end_; }
+    std::string_view take(size_t n) {
+        end_ += std::min(n, bytes_.size() - end_);
+        return bytes_.substr(start_, end_ - start_);
+    }
+    uint64_t skip(uint64_t n) {
+        const size_t passed = static_cast<size_t>(std::min<uint64_t>(n, bytes_.size() - end_));
+        end_ += passed;
+        return passed;
+    }
+
+private:
+    std::string_view bytes_;
+    size_t start_ = 0;
+    size_t end_ = 0;
+};
+}  // namespace
+
+GameCfgRead GameCfgFromBytes(std::string_view bytes, ConfigList& list) {
+    MemorySource source(bytes);
+    return Decode(source, list);
 }
 
 std::string GameCfgToBytes(const ConfigList& list, std::wstring_view file) {
@@ -173,28 +198,15 @@ std::string GameCfgToBytes(const ConfigList& list, std::wstring_view file) {
     if (items.size() > static_cast<size_t>(kMaxConfigs))
         throw common::Error(L"GameCfg.wc holds at most " + std::to_wstring(kMaxConfigs) +
                             L" game configurations; this list has " + std::to_wstring(items.size()) + L".");
-    size_t size = kHeaderSize + 4;
+    size_t size = kCountedHeaderSize;
     for (const GameConfig& config : items)
-        size += kRecordSize + size_t{config.FgdCount} * kTextLength;
-
-    const Codec& codec = TheCodec();
+        size += EncodedSize(config);
     std::string bytes(size, '\0');
-    char* out = bytes.data();
-    std::memcpy(out, kHeader, kHeaderSize);
-    out = WriteCount(out + kHeaderSize, static_cast<uint8_t>(items.size()));
+    EncodeHeader(bytes.data(), static_cast<uint8_t>(items.size()));
+    size_t pos = kCountedHeaderSize;
     for (const GameConfig& config : items) {
-        WriteText(out, config.Name, false, codec, file);
-        out = WriteCount(out + kTextLength, config.FgdCount);
-        out = WriteCount(out, 2);
-        out = WriteCount(out, 3);
-        for (const auto member : kMiddleFields) {
-            WriteText(out, config.*member, false, codec, file);
-            out += kTextLength;
-        }
-        for (size_t i = 0; i < config.FgdCount; ++i) {
-            WriteText(out, config.FgdFiles[i], true, codec, file);
-            out += kTextLength;
-        }
+        EncodeConfig(config, bytes.data() + pos, file);
+        pos += EncodedSize(config);
     }
     return bytes;
 }
@@ -203,7 +215,7 @@ std::string GameCfgWithChangedTexts(std::string_view bytes, const ConfigList& re
                                     std::wstring_view file) {
     const Codec& codec = TheCodec();
     std::string out(bytes);
-    size_t pos = kHeaderSize + 4;
+    size_t pos = kCountedHeaderSize;
     for (int n = 0; n < read.ConfigCount(); ++n) {
         const GameConfig& before = read.items()[static_cast<size_t>(n)];
         const GameConfig& after = changed.items()[static_cast<size_t>(n)];

@@ -172,9 +172,10 @@ TEST(WCFile, CountsAboveWhatTheListHoldsAreNotReadWhole) {
     std::string configs;
     for (int i = 0; i < 256; ++i)
         configs += SampleBytes(std::to_string(i));
-    std::string manyFgd = Field("many") + std::string("\x00\x01\0\0\x02\0\0\0\x03\0\0\0", 12) +
+    // 700 FGD files: the ones behind the 255th span more than a read-ahead.
+    std::string manyFgd = Field("many") + std::string("\xBC\x02\0\0\x02\0\0\0\x03\0\0\0", 12) +
                           std::string(12 * 128, '\0');
-    for (int i = 0; i < 256; ++i)
+    for (int i = 0; i < 700; ++i)
         manyFgd += FgdField(std::string(1, 'f') + std::to_string(i));
     std::vector<GameConfig> first255;
     for (int i = 0; i < 255; ++i)
@@ -196,9 +197,9 @@ TEST(WCFile, CountsAboveWhatTheListHoldsAreNotReadWhole) {
          L"counts 256 game configurations"},
         {"a high count byte, and the file ends", kHeader + std::string("\x01\0\0\x01", 4) + SampleBytes("A"),
          {Sample(L"A")}, L""},
-        {"256 FGD files, then the next configuration where the count puts it",
+        {"700 FGD files, then the next configuration where the count puts it",
          kHeader + Count(2) + manyFgd + SampleBytes("B"), {many, Sample(L"B")},
-         L"game configuration 1 counts 256 FGD files"},
+         L"game configuration 1 counts 700 FGD files"},
     };
     TempFolder folder;
     const std::wstring path = folder / L"GameCfg.wc";
