@@ -36,41 +36,82 @@ std::optional<std::string> ReadFileBytes(const std::wstring& path) {
     return bytes;
 }
 
-void WriteFileReplacing(const std::wstring& path, std::string_view bytes) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-        throw Error(L"Cannot write \"" + path + L"\": " + SystemMessage(ERROR_ACCESS_DENIED));
-    const std::wstring temp = path + L".~" + std::to_wstring(GetCurrentProcessId()) + L".tmp";
-    const std::wstring what = L"Cannot write \"" + path + L"\"";
-    {
-        ScopedHandle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                      nullptr));
-        if (!file)
-            ThrowLastError(what);
-        size_t done = 0;
-        while (done < bytes.size()) {
-            DWORD put = 0;
-            const DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
-            if (!WriteFile(file.get(), bytes.data() + done, want, &put, nullptr) || put == 0) {
-                const DWORD code = GetLastError();
-                file.reset();
-                DeleteFileW(temp.c_str());
-                throw Error(what + L": " + SystemMessage(code));
-            }
-            done += put;
-        }
-        if (!FlushFileBuffers(file.get())) {
-            const DWORD code = GetLastError();
-            file.reset();
-            DeleteFileW(temp.c_str());
-            throw Error(what + L": " + SystemMessage(code));
-        }
-    }
-    if (!MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+std::optional<FileReader> FileReader::open(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
-        DeleteFileW(temp.c_str());
-        throw Error(what + L": " + SystemMessage(code));
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
+            return std::nullopt;
+        throw Error(L"Cannot open \"" + path + L"\": " + SystemMessage(code));
     }
+    return FileReader(path, file);
+}
+
+size_t FileReader::read(char* out, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        DWORD got = 0;
+        const DWORD want = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 30));
+        if (!ReadFile(file_.get(), out + done, want, &got, nullptr))
+            ThrowLastError(L"Cannot read \"" + path_ + L"\"");
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+ReplacingFileWriter::ReplacingFileWriter(std::wstring path) : path_(std::move(path)) {
+    const DWORD attributes = GetFileAttributesW(path_.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+        throw Error(L"Cannot write \"" + path_ + L"\": " + SystemMessage(ERROR_ACCESS_DENIED));
+    temp_ = path_ + L".~" + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+    file_ = ScopedHandle(
+        CreateFileW(temp_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file_)
+        ThrowLastError(L"Cannot write \"" + path_ + L"\"");
+}
+
+ReplacingFileWriter::~ReplacingFileWriter() {
+    if (file_) {
+        file_.reset();
+        DeleteFileW(temp_.c_str());
+    }
+}
+
+void ReplacingFileWriter::fail(unsigned long code) {
+    file_.reset();
+    DeleteFileW(temp_.c_str());
+    throw Error(L"Cannot write \"" + path_ + L"\": " + SystemMessage(code));
+}
+
+void ReplacingFileWriter::write(std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD put = 0;
+        const DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+        if (!WriteFile(file_.get(), bytes.data() + done, want, &put, nullptr) || put == 0)
+            fail(GetLastError());
+        done += put;
+    }
+}
+
+void ReplacingFileWriter::commit() {
+    if (!FlushFileBuffers(file_.get()))
+        fail(GetLastError());
+    file_.reset();
+    if (!MoveFileExW(temp_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD code = GetLastError();
+        DeleteFileW(temp_.c_str());
+        throw Error(L"Cannot write \"" + path_ + L"\": " + SystemMessage(code));
+    }
+}
+
+void WriteFileReplacing(const std::wstring& path, std::string_view bytes) {
+    ReplacingFileWriter file(path);
+    file.write(bytes);
+    file.commit();
 }
 
 bool FileExists(const std::wstring& path) {

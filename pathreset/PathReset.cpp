@@ -3,20 +3,16 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <array>
-
+#include "GameCfgMove.h"
+#include "Texts.h"
+#include "common/Cp1251.h"
+#include "common/Error.h"
 #include "common/FileIO.h"
 #include "common/IniFile.h"
 #include "common/SdkConfig.h"
 
 namespace pathreset {
 namespace {
-
-constexpr std::array<const wchar_t*, 3> kQuestions{
-    L"Reset SDK path settings?",
-    L"Повернути первині настройки шляхів?",
-    L"Вернуть исходные настройки путей?",
-};
 
 // Only ASCII letters fold: a case-insensitive compare that also folds other
 // scripts would let letters such as the long s (U+017F) spell "silent".
@@ -63,21 +59,50 @@ bool HasSilentSwitch(const std::vector<std::wstring>& parameters) {
 }
 
 std::wstring ResetQuestion(common::LanguageIndex language) {
-    return common::IsKnownLanguage(language) ? kQuestions[static_cast<size_t>(language)] : L"";
+    return TextsFor(language).question;
 }
 
 std::wstring RootFolder(const std::wstring& programFolder) {
     return DropLastCharacter(common::FolderPart(DropLastCharacter(programFolder)));
 }
 
-void WriteStoredPaths(const std::wstring& programFolder) {
+bool HasRootFolder(const std::wstring& programFolder) {
+    const std::wstring folder = DropLastCharacter(programFolder);
+    if (common::NamePart(folder).empty())
+        return false;  // R:\ itself
+    const std::wstring parent = common::FolderPart(folder);
+    // \\server\share\ has only the server's name above it.
+    const bool shareRoot = parent.starts_with(L"\\\\") && parent.find(L'\\', 2) == parent.size() - 1;
+    return !parent.empty() && !shareRoot;
+}
+
+void WriteStoredPaths(const std::wstring& programFolder, common::LanguageIndex language) {
+    const ResetTexts& texts = TextsFor(language);
+    if (!HasRootFolder(programFolder))
+        throw common::Error(FillIn(texts.driveRoot, {programFolder}));
     const std::wstring root = RootFolder(programFolder);
-    common::WriteGamePath(programFolder + common::kSdkConfigName, root);
+    const std::wstring sdkConfig = programFolder + common::kSdkConfigName;
+    // Every file gets the root: refuse it before the first of them changes.
+    if (const auto bad = common::FirstNonCp1251(root)) {
+        const size_t at = root.find(*bad);
+        const bool pair = *bad >= 0xD800 && *bad <= 0xDBFF;
+        throw common::Error(FillIn(texts.rootNotStorable, {root, root.substr(at, pair ? 2 : 1), sdkConfig}));
+    }
+    // The old root is the one this write replaces, so it is read first.
+    const GameCfgMove gameCfg = PrepareGameCfgMove(programFolder + L"GameCfg.wc",
+                                                   common::ReadGamePath(sdkConfig, L""), root, texts);
+
+    common::WriteGamePath(sdkConfig, root);
     common::IniFile(programFolder + L"Strathen.ini").writeString(L"General", L"Path", root);
     // "SDK" is the folder's shipped name, not necessarily the program folder's.
     common::IniFile modelViewer(programFolder + L"hlmv.ini");
     modelViewer.writeString(L"Paths", L"Decompiler", root + L"\\SDK\\mdldec.exe");
     modelViewer.writeString(L"Paths", L"Compiler", root + L"\\SDK\\studiomdl.exe");
+
+    if (gameCfg.bytes)
+        common::WriteFileReplacing(programFolder + L"GameCfg.wc", *gameCfg.bytes);
+    if (!gameCfg.problem.empty())
+        throw common::Error(gameCfg.problem);
 }
 
 }  // namespace pathreset

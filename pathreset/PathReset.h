@@ -22,10 +22,19 @@ std::wstring ResetQuestion(common::LanguageIndex language);
 // trailing backslash: C:\Games\Half-Life\SDK\ gives C:\Games\Half-Life.
 std::wstring RootFolder(const std::wstring& programFolder);
 
+// False when the program folder is the top of a drive or share: there is no
+// folder above it to be the root folder.
+bool HasRootFolder(const std::wstring& programFolder);
+
 // Writes, in this order, [General] Path of SDKConfig.ini, [General] Path of
-// Strathen.ini, and [Paths] Decompiler and Compiler of hlmv.ini, all in the
-// program folder. Stops at the first write that fails, with common::Error
-// "Unable to write to <path>"; the writes before it stay.
-void WriteStoredPaths(const std::wstring& programFolder);
+// Strathen.ini, [Paths] Decompiler and Compiler of hlmv.ini, all in the
+// program folder, and then moves the paths of GameCfg.wc there from the old
+// [General] Path to the root folder. Stops at the first write that fails,
+// with common::Error "Unable to write to <path>"; the writes before it stay.
+// Before any write it refuses, in the language's words, a program folder
+// without a root folder and a root folder that Windows-1251 cannot hold.
+// GameCfg.wc not read whole, or a moved path that does not fit its field,
+// leaves that file as it was and is thrown after the other writes.
+void WriteStoredPaths(const std::wstring& programFolder, common::LanguageIndex language = common::kEnglish);
 
 }  // namespace pathreset

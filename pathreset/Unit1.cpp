@@ -12,11 +12,11 @@ TForm1::TForm1(std::wstring programFolder, std::vector<std::wstring> parameters)
 }
 
 void TForm1::FormShow() {
-    const std::wstring question = ResetQuestion(common::ReadLanguage(programFolder_ + common::kSdkConfigName));
+    const common::LanguageIndex language = common::ReadLanguage(programFolder_ + common::kSdkConfigName);
     // No owner: the window stays hidden, and an unowned box gets its own task
     // bar button.
-    if (silent_ || ui::Confirm(nullptr, question))
-        WriteStoredPaths(programFolder_);
+    if (silent_ || ui::Confirm(nullptr, ResetQuestion(language)))
+        WriteStoredPaths(programFolder_, language);
     close();
 }
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <utility>
 
+#include "GameCfgCodec.h"
 #include "WCFile.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
 
 namespace gamecfg {
+using namespace codec;
 namespace {
-
-constexpr size_t kHeaderSize = 32;
-constexpr size_t kRecordSize = 1676;  // one configuration without its FGD entries
 
 constexpr unsigned char kHeader[kHeaderSize] = {
     'G', 'a', 'm', 'e', ' ', 'C', 'o', 'n', 'f', 'i', 'g', 'u', 'r', 'a', 't', 'i',
@@ -33,21 +33,16 @@ constexpr unsigned char kFgdFillBytes[kTextLength] = {
     0xC8, 0xF4, 0x12, 0x00, 0x68, 0xFC, 0x47, 0x00, 0x48, 0xD7, 0x4D, 0x00, 0x71, 0x0A, 0x45, 0x00,
 };
 
-// The twelve text fields between the FGD count and the FGD entries, in file order.
-constexpr std::wstring GameConfig::*kMiddleFields[] = {
-    &GameConfig::GameExe,           &GameConfig::DefaultBrushEntity, &GameConfig::DefaultPointEntity,
-    &GameConfig::BspTool,           &GameConfig::RadTool,            &GameConfig::VisTool,
-    &GameConfig::GameFolder,        &GameConfig::MapSourceFolder,    &GameConfig::CompiledMapFolder,
-    &GameConfig::CsgTool,           &GameConfig::ModFolder,          &GameConfig::BaseGameFolder,
-};
+// The twelve text fields between the FGD count and the FGD entries.
+const std::span kMiddleFields = std::span(kTextFields).subspan(1);
 
 // Whole-table codecs: the file is read and written in one go, field by
 // field, so a table lookup per character keeps this near the speed of the disk.
+// toByte is 0 for every character but U+0000 that Windows-1251 cannot hold.
 struct Codec {
     std::array<wchar_t, 256> toWide{};
     std::array<unsigned char, 0x10000> toByte{};
     Codec() {
-        toByte.fill('?');  // what Windows-1251 cannot hold
         for (int b = 0; b < 256; ++b) {
             toWide[static_cast<size_t>(b)] = common::Cp1251Char(static_cast<unsigned char>(b));
             toByte[static_cast<size_t>(toWide[static_cast<size_t>(b)])] = static_cast<unsigned char>(b);
@@ -72,12 +67,16 @@ std::wstring ReadText(const char* field, const Codec& codec) {
 
 // The text's bytes, then the tail: zeros, or for FGD entries one zero and the
 // fill table. A text of 128 characters fills the field with no zero. The
-// field's 128 bytes at out are already zero.
-void WriteText(char* out, std::wstring_view text, bool fgdEntry, const Codec& codec) {
+// field's 128 bytes at out are already zero. A character that Windows-1251
+// cannot hold is refused, never stored as something else.
+void WriteText(char* out, std::wstring_view text, bool fgdEntry, const Codec& codec, std::wstring_view file) {
     const size_t length = std::min(text.size(), kTextLength);
     for (size_t i = 0; i < length; ++i) {
         const auto ch = static_cast<uint32_t>(text[i]);
-        out[i] = static_cast<char>(ch < 0x10000 ? codec.toByte[ch] : '?');
+        const unsigned char byte = ch < 0x10000 ? codec.toByte[ch] : 0;
+        if (byte == 0 && ch != 0)
+            common::Cp1251Exact(text, file);  // throws, naming the text and the character
+        out[i] = static_cast<char>(byte);
     }
     if (fgdEntry && length + 1 < kTextLength)
         std::memcpy(out + length + 1, kFgdFillBytes + length + 1, kTextLength - length - 1);
@@ -115,71 +114,129 @@ void ConfigList::PutConfig(const GameConfig& config, int index) { items_[static_
 
 int ConfigList::ConfigCount() const { return static_cast<int>(items_.size()); }
 
-bool GameCfgFromBytes(std::string_view bytes, ConfigList& list) {
-    // The header is not tested: a file with another text or version reads the
-    // same. Of every count only the low byte is read.
-    if (bytes.size() <= kHeaderSize)
-        return false;
-    const Codec& codec = TheCodec();
-    const unsigned count = static_cast<unsigned char>(bytes[kHeaderSize]);
-    size_t pos = kHeaderSize + 4;
-    list.reserve(static_cast<int>(count));
-    for (unsigned n = 0; n < count; ++n) {
-        if (pos > bytes.size() || bytes.size() - pos < kRecordSize)
-            return false;
-        const char* record = bytes.data() + pos;
-        const uint8_t fgdCount = static_cast<uint8_t>(record[kTextLength]);
-        if (bytes.size() - pos - kRecordSize < size_t{fgdCount} * kTextLength)
-            return false;
+namespace codec {
 
-        GameConfig config;
-        config.Name = ReadText(record, codec);
-        config.FgdCount = fgdCount;
-        // The three bytes behind the count's low byte and the constants 2
-        // and 3 are skipped unread: whatever another writer put there.
-        const char* field = record + kTextLength + 12;
-        for (const auto member : kMiddleFields) {
-            config.*member = ReadText(field, codec);
-            field += kTextLength;
-        }
-        for (size_t i = 0; i < fgdCount; ++i, field += kTextLength)
-            config.FgdFiles[i] = ReadText(field, codec);
-
-        list.AddConfig(std::move(config));
-        pos += kRecordSize + size_t{fgdCount} * kTextLength;
-    }
-    return true;  // bytes behind the last counted configuration are ignored
+uint32_t ReadCount(std::string_view bytes) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4 && i < bytes.size(); ++i)
+        value |= uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    return value;
 }
 
-std::string GameCfgToBytes(const ConfigList& list) {
+GameConfig DecodeConfig(std::string_view record, uint8_t fgdCount) {
+    const Codec& codec = TheCodec();
+    GameConfig config;
+    config.Name = ReadText(record.data(), codec);
+    config.FgdCount = fgdCount;
+    // The constants 2 and 3 are skipped unread: whatever another writer put
+    // there.
+    const char* field = record.data() + kTextLength + 12;
+    for (const auto member : kMiddleFields) {
+        config.*member = ReadText(field, codec);
+        field += kTextLength;
+    }
+    for (size_t i = 0; i < fgdCount; ++i, field += kTextLength)
+        config.FgdFiles[i] = ReadText(field, codec);
+    return config;
+}
+
+void EncodeHeader(char* out, uint8_t count) {
+    std::memcpy(out, kHeader, kHeaderSize);
+    WriteCount(out + kHeaderSize, count);
+}
+
+size_t EncodedSize(const GameConfig& config) { return kRecordSize + size_t{config.FgdCount} * kTextLength; }
+
+void EncodeConfig(const GameConfig& config, char* out, std::wstring_view file) {
+    const Codec& codec = TheCodec();
+    WriteText(out, config.Name, false, codec, file);
+    out = WriteCount(out + kTextLength, config.FgdCount);
+    out = WriteCount(out, 2);
+    out = WriteCount(out, 3);
+    for (const auto member : kMiddleFields) {
+        WriteText(out, config.*member, false, codec, file);
+        out += kTextLength;
+    }
+    for (size_t i = 0; i < config.FgdCount; ++i) {
+        WriteText(out, config.FgdFiles[i], true, codec, file);
+        out += kTextLength;
+    }
+}
+
+}  // namespace codec
+
+namespace {
+// Bytes already in memory: a record is a window onto them.
+class MemorySource {
+public:
+    explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
+    void next() { start_ = end_; }
+    std::string_view take(size_t n) {
+        end_ += std::min(n, bytes_.size() - end_);
+        return bytes_.substr(start_, end_ - start_);
+    }
+    uint64_t skip(uint64_t n) {
+        const size_t passed = static_cast<size_t>(std::min<uint64_t>(n, bytes_.size() - end_));
+        end_ += passed;
+        return passed;
+    }
+
+private:
+    std::string_view bytes_;
+    size_t start_ = 0;
+    size_t end_ = 0;
+};
+}  // namespace
+
+GameCfgRead GameCfgFromBytes(std::string_view bytes, ConfigList& list) {
+    MemorySource source(bytes);
+    return Decode(source, list);
+}
+
+std::string GameCfgToBytes(const ConfigList& list, std::wstring_view file) {
     const auto& items = list.items();
     if (items.size() > static_cast<size_t>(kMaxConfigs))
         throw common::Error(L"GameCfg.wc holds at most " + std::to_wstring(kMaxConfigs) +
                             L" game configurations; this list has " + std::to_wstring(items.size()) + L".");
-    size_t size = kHeaderSize + 4;
+    size_t size = kCountedHeaderSize;
     for (const GameConfig& config : items)
-        size += kRecordSize + size_t{config.FgdCount} * kTextLength;
-
-    const Codec& codec = TheCodec();
+        size += EncodedSize(config);
     std::string bytes(size, '\0');
-    char* out = bytes.data();
-    std::memcpy(out, kHeader, kHeaderSize);
-    out = WriteCount(out + kHeaderSize, static_cast<uint8_t>(items.size()));
+    EncodeHeader(bytes.data(), static_cast<uint8_t>(items.size()));
+    size_t pos = kCountedHeaderSize;
     for (const GameConfig& config : items) {
-        WriteText(out, config.Name, false, codec);
-        out = WriteCount(out + kTextLength, config.FgdCount);
-        out = WriteCount(out, 2);
-        out = WriteCount(out, 3);
-        for (const auto member : kMiddleFields) {
-            WriteText(out, config.*member, false, codec);
-            out += kTextLength;
-        }
-        for (size_t i = 0; i < config.FgdCount; ++i) {
-            WriteText(out, config.FgdFiles[i], true, codec);
-            out += kTextLength;
-        }
+        EncodeConfig(config, bytes.data() + pos, file);
+        pos += EncodedSize(config);
     }
     return bytes;
+}
+
+std::string GameCfgWithChangedTexts(std::string_view bytes, const ConfigList& read, const ConfigList& changed,
+                                    std::wstring_view file) {
+    const Codec& codec = TheCodec();
+    std::string out(bytes);
+    size_t pos = kCountedHeaderSize;
+    for (int n = 0; n < read.ConfigCount(); ++n) {
+        const GameConfig& before = read.items()[static_cast<size_t>(n)];
+        const GameConfig& after = changed.items()[static_cast<size_t>(n)];
+        const auto rewrite = [&](size_t offset, const std::wstring& old, const std::wstring& now, bool fgdEntry) {
+            if (now == old)
+                return;
+            char* field = out.data() + pos + offset;
+            std::memset(field, 0, kTextLength);
+            WriteText(field, now, fgdEntry, codec, file);
+        };
+        rewrite(0, before.Name, after.Name, false);
+        size_t offset = kTextLength + 12;
+        for (const auto member : kMiddleFields) {
+            rewrite(offset, before.*member, after.*member, false);
+            offset += kTextLength;
+        }
+        for (size_t i = 0; i < before.FgdCount; ++i, offset += kTextLength)
+            rewrite(offset, before.FgdFiles[i], after.FgdFiles[i], true);
+        pos += offset;
+    }
+    return out;
 }
 
 }  // namespace gamecfg

@@ -127,9 +127,9 @@ TEST(WCFile, WritesTheLevelEditorsLayoutByteForByte) {
 // 2 and 3, and leaves stack bytes behind the zero of each text.
 TEST(WCFile, ReadsAFileAsTheLevelEditorWritesItAndWritesItBackInOurForm) {
     std::string file = std::string("Worldcraft Configs\x1A\x1A", 20) + std::string(8, '\x7F') + "\x9A\x99\x99\x3F";
-    file += std::string("\x02\x01\x00\x00", 4);  // 258: only the low byte, 2, counts
+    file += std::string("\x02\x00\x00\x00", 4);
     file += std::string("Half-Life\0\xCC\xCC garbage", 20) + std::string(108, '\xCC');
-    file += std::string("\x01\x01\x00\x00\x07\x00\x00\x00\x09\x00\x00\x00", 12);  // 257 FGD entries: reads 1
+    file += std::string("\x01\x00\x00\x00\x07\x00\x00\x00\x09\x00\x00\x00", 12);
     for (const char* f : {"exe", "brush", "point", "bsp", "rad", "vis", "game", "mapsrc", "maps", "csg", "mod", "base"})
         file += std::string(f) + '\0' + std::string(127 - strlen(f), '\xEE');
     file += std::string("halflife.fgd\0", 13) + std::string(115, '\x55');
@@ -158,12 +158,63 @@ TEST(WCFile, ReadsAFileAsTheLevelEditorWritesItAndWritesItBackInOurForm) {
     EXPECT_EQ(ReadBytes(path).substr(0, 36), kHeader + Count(2));
 }
 
-TEST(WCFile, CountByteZeroReadsNothingWhateverFollows) {
-    for (const std::string& tail : {std::string(), std::string(3, '\xFF'), std::string("\0\0\0", 3) + SampleBytes("A"),
-                                    std::string("\x00\x01\x00\x00", 4) + SampleBytes("A")}) {
+TEST(WCFile, CountZeroReadsNothingWhateverFollows) {
+    for (const std::string& tail : {std::string(), std::string("\0\0\0", 3) + SampleBytes("A")}) {
         ConfigList list;
         EXPECT_TRUE(GameCfgFromBytes(kHeader + '\0' + tail, list));
         EXPECT_EQ(list.ConfigCount(), 0);
+    }
+}
+
+// A count the list cannot hold would lose the rest at the next write, so the
+// file counts as not read whole; what fits stays readable for display.
+TEST(WCFile, CountsAboveWhatTheListHoldsAreNotReadWhole) {
+    std::string configs;
+    for (int i = 0; i < 256; ++i)
+        configs += SampleBytes(std::to_string(i));
+    // 700 FGD files: the ones behind the 255th span more than a read-ahead.
+    std::string manyFgd = Field("many") + std::string("\xBC\x02\0\0\x02\0\0\0\x03\0\0\0", 12) +
+                          std::string(12 * 128, '\0');
+    for (int i = 0; i < 700; ++i)
+        manyFgd += FgdField(std::string(1, 'f') + std::to_string(i));
+    std::vector<GameConfig> first255;
+    for (int i = 0; i < 255; ++i)
+        first255.push_back(Sample(std::to_wstring(i)));
+    GameConfig many;
+    many.Name = L"many";
+    many.FgdCount = 255;
+    for (int i = 0; i < 255; ++i)
+        many.FgdFiles[i] = L"f" + std::to_wstring(i);
+
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<GameConfig> kept;
+        std::wstring reason;
+    } cases[] = {
+        // The low byte alone, 0, once read as an empty file.
+        {"256 configurations", kHeader + std::string("\0\x01\0\0", 4) + configs, first255,
+         L"counts 256 game configurations"},
+        {"a high count byte, and the file ends", kHeader + std::string("\x01\0\0\x01", 4) + SampleBytes("A"),
+         {Sample(L"A")}, L""},
+        {"700 FGD files, then the next configuration where the count puts it",
+         kHeader + Count(2) + manyFgd + SampleBytes("B"), {many, Sample(L"B")},
+         L"game configuration 1 counts 700 FGD files"},
+    };
+    TempFolder folder;
+    const std::wstring path = folder / L"GameCfg.wc";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, c.bytes);
+        ConfigList list;
+        try {
+            ReadGameCfg(list, path);
+            ADD_FAILURE() << "no error";
+        } catch (const common::Error& e) {
+            EXPECT_NE(e.message().find(L"\"" + path + L"\""), std::wstring::npos) << Utf8(e.message());
+            EXPECT_NE(e.message().find(c.reason), std::wstring::npos) << Utf8(e.message());
+        }
+        EXPECT_EQ(list.items(), c.kept);
     }
 }
 
@@ -242,6 +293,41 @@ TEST(WCFile, AtMost255ConfigurationsAreWritten) {
     EXPECT_EQ(ReadBytes(path), full);
     EXPECT_EQ(list, before);
     EXPECT_THROW(GameCfgToBytes(list), common::Error);
+}
+
+// A character outside Windows-1251 is refused, never stored as "?": the
+// message names the text, the character and the file; the old file stays.
+TEST(WCFile, TextWindowsCannotHoldIsRefusedAndNothingIsWritten) {
+    const struct {
+        std::wstring text;
+        std::wstring character;
+        std::wstring GameConfig::*field;
+        int fgd;
+    } cases[] = {
+        {L"Jeu \u00C9t\u00E9", L"\u00C9", &GameConfig::Name, -1},
+        {L"C:\\Games\\\u03A9\\hl.exe", L"\u03A9", &GameConfig::GameExe, -1},
+        {L"C:\\\u65E5\\base.fgd", L"\u65E5", nullptr, 1},
+    };
+    TempFolder folder(L"\u041A\u0430\u0440\u0442\u0438");
+    const std::wstring path = folder / L"GameCfg.wc";
+    const std::string old = kHeader + Count(1) + SampleBytes("old");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf8(c.text));
+        WriteBytes(path, old);
+        GameConfig config = Sample(L"A", 2);
+        if (c.field)
+            config.*c.field = c.text;
+        else
+            config.FgdFiles[static_cast<size_t>(c.fgd)] = c.text;
+        try {
+            WriteGameCfg(ListOf({Sample(L"B"), config}), path);
+            ADD_FAILURE() << "no error";
+        } catch (const common::Error& e) {
+            EXPECT_EQ(e.message(), L"\"" + c.text + L"\" cannot be stored in \"" + path + L"\": the character \"" +
+                                       c.character + L"\" is not in the Windows-1251 code page. Nothing was written");
+        }
+        EXPECT_EQ(ReadBytes(path), old);
+    }
 }
 
 TEST(WCFile, FailedWriteLeavesTheOldFile) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "GameCfgMove.h"
 #include "PathReset.h"
+#include "Texts.h"
 #include "Unit1.h"
 #include "common/Cp1251.h"
+#include "common/Error.h"
 #include "common/IniFile.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Application.h"
@@ -20,10 +23,10 @@ public:
     std::wstring sdk() const { return root_ / L"SDK\\"; }
     std::wstring file(const std::wstring& name) const { return sdk() + name; }
 
-    GameFolder() { MakeFolders(sdk()); }
+    explicit GameFolder(const std::wstring& name = L"\u0413\u0440\u0430 Half-Life") : root_(name) { MakeFolders(sdk()); }
 
 private:
-    TempFolder root_{L"\u0413\u0440\u0430 Half-Life"};
+    TempFolder root_;
 };
 
 std::string Cp1251(const std::wstring& text) { return common::WideToCp1251(text); }
@@ -274,4 +277,188 @@ TEST(YarlenProgram, AsksWithoutTheSwitch) {
         EXPECT_TRUE(run.asked) << Utf8(parameters);
         ExpectNothingWritten(game);
     }
+}
+
+namespace {
+
+const std::wstring kOldRoot = L"C:\\\u0406\u0433\u0440\u0438\\Half-Life";
+
+// Yarlen run silently in game with SDKConfig.ini naming oldRoot and the
+// GameCfg.wc bytes given; returns the messages shown.
+std::vector<std::wstring> RunAfterMove(const GameFolder& game, const std::string& gameCfg,
+                                       const std::string& sdkConfig = "") {
+    WriteBytes(game.file(L"SDKConfig.ini"),
+               sdkConfig.empty() ? "[General]\r\nPath=" + Cp1251(kOldRoot) + "\r\n" : sdkConfig);
+    if (!gameCfg.empty())
+        WriteBytes(game.file(L"GameCfg.wc"), gameCfg);
+    ErrorCapture errors;
+    pathreset::TForm1 form(game.sdk(), {L"/silent"});
+    pathreset::RunWithoutWindow(form);
+    return errors.messages;
+}
+
+gamecfg::ConfigList ListOf(std::initializer_list<gamecfg::GameConfig> configs) {
+    gamecfg::ConfigList list;
+    for (const auto& c : configs)
+        list.AddConfig(c);
+    return list;
+}
+
+}  // namespace
+
+// Fields below the old root (any letter case, Cyrillic too) move with it;
+// a folder that only shares its beginning, other places and every other
+// byte of the file stay as they were.
+TEST(YarlenGameCfg, MovesEveryFieldBelowTheOldRootAndNothingElse) {
+    GameFolder game;
+    const std::wstring root = game.root();
+    gamecfg::GameConfig mod;
+    mod.Name = L"My mod";
+    mod.GameExe = L"c:\\\u0456\u0413\u0420\u0418\\HALF-LIFE\\hl.exe";
+    mod.GameFolder = kOldRoot;
+    mod.MapSourceFolder = L"C:\\\u0406\u0433\u0440\u0438\\Half-Life2\\mod\\mapsrc";
+    mod.CompiledMapFolder = L"D:\\\u0406\u0433\u0440\u0438\\Half-Life\\mod\\maps";
+    mod.BspTool = kOldRoot + L"\\SDK\\hlbsp.exe";
+    mod.DefaultBrushEntity = L"func_wall";
+    mod.FgdCount = 3;
+    mod.FgdFiles[0] = kOldRoot + L"\\SDK\\halflife.fgd";
+    mod.FgdFiles[1] = L"relative.fgd";
+    mod.FgdFiles[2] = kOldRoot + L"Extra\\x.fgd";
+    gamecfg::GameConfig base;
+    base.Name = L"Half-Life";
+    base.BaseGameFolder = kOldRoot + L"\\valve";
+
+    gamecfg::GameConfig movedMod = mod;
+    movedMod.GameExe = root + L"\\hl.exe";
+    movedMod.GameFolder = root;
+    movedMod.BspTool = root + L"\\SDK\\hlbsp.exe";
+    movedMod.FgdFiles[0] = root + L"\\SDK\\halflife.fgd";
+    gamecfg::GameConfig movedBase = base;
+    movedBase.BaseGameFolder = root + L"\\valve";
+
+    // Bytes that other writers leave behind a text's zero stay too.
+    const auto withForeignBytes = [](std::string bytes) {
+        bytes[30] = '\x07';                  // header version
+        bytes[36 + 268 + 10] = '\xCC';       // behind "func_wall"
+        bytes[36 + 136] = '\x09';            // the constant 3
+        return bytes;
+    };
+    const std::vector<std::wstring> errors =
+        RunAfterMove(game, withForeignBytes(gamecfg::GameCfgToBytes(ListOf({mod, base})) + "tail"));
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : Utf8(errors[0]));
+    EXPECT_EQ(ReadBytes(game.file(L"GameCfg.wc")),
+              withForeignBytes(gamecfg::GameCfgToBytes(ListOf({movedMod, movedBase}))) + "tail");
+    ExpectFreshFiles(game);
+}
+
+// GameCfg.wc is left byte for byte when it was not read whole or a moved path
+// would not fit its field; the message says why, even when silent, and the
+// three settings files are still written.
+TEST(YarlenGameCfg, LeavesTheFileAsItWasWhenAPathCannotMove) {
+    GameFolder game;
+    gamecfg::GameConfig fits;
+    fits.Name = L"Fits";
+    fits.GameFolder = kOldRoot;
+    gamecfg::GameConfig full;
+    full.Name = L"\u041F\u043E\u0432\u043D\u0438\u0439";
+    full.FgdCount = 2;
+    full.FgdFiles[1] = kOldRoot + L"\\" + std::wstring(128 - kOldRoot.size() - 1, L'f');
+    const std::wstring moved = game.root() + full.FgdFiles[1].substr(kOldRoot.size());
+    const std::string whole = gamecfg::GameCfgToBytes(ListOf({fits, full}));
+    const std::wstring gameCfg = game.file(L"GameCfg.wc");
+    const auto english = pathreset::TextsFor(common::kEnglish);
+    const auto russian = pathreset::TextsFor(common::kRussian);
+
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string sdkConfig;
+        std::wstring message;
+    } cases[] = {
+        {"a path that no longer fits", whole, "",
+         pathreset::FillIn(english.fieldTooLong, {gameCfg, full.Name, L"FGD file 2", moved})},
+        {"the same in Russian", whole, "[General]\r\nLanguage=2\r\nPath=" + Cp1251(kOldRoot) + "\r\n",
+         pathreset::FillIn(russian.fieldTooLong, {gameCfg, full.Name, L"FGD-\u0444\u0430\u0439\u043B 2", moved})},
+        {"a cut-short file", whole.substr(0, whole.size() - 1), "",
+         pathreset::FillIn(english.gameCfgNotWhole,
+                           {gameCfg, L"Cannot read \"" + gameCfg + L"\": " + common::SystemMessage(ERROR_HANDLE_EOF)})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::wstring> errors = RunAfterMove(game, c.bytes, c.sdkConfig);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], ui::Application::withFullStop(c.message));
+        EXPECT_EQ(ReadBytes(gameCfg), c.bytes);
+        EXPECT_EQ(common::IniFile(game.file(L"hlmv.ini")).readString(L"Paths", L"Compiler", L""),
+                  game.root() + L"\\SDK\\studiomdl.exe");
+        EXPECT_EQ(common::IniFile(game.file(L"SDKConfig.ini")).readString(L"General", L"Path", L""), game.root());
+    }
+}
+
+// Without an old root that differs from the new one, or without the file,
+// GameCfg.wc is not touched and nothing is said.
+TEST(YarlenGameCfg, NothingToMoveChangesNothing) {
+    GameFolder game;
+    gamecfg::GameConfig config;
+    config.GameFolder = kOldRoot;
+    const std::string bytes = gamecfg::GameCfgToBytes(ListOf({config}));
+    std::wstring sameRootOtherCase = game.root();
+    for (wchar_t& ch : sameRootOtherCase)
+        ch = static_cast<wchar_t>(towupper(ch));
+    const struct {
+        const char* what;
+        std::string gameCfg;
+        std::string sdkConfig;
+    } cases[] = {
+        {"no old Path", bytes, "[General]\r\nLanguage=0\r\n"},
+        {"an empty old Path", bytes, "[General]\r\nPath=\r\n"},
+        {"the same root in capitals", gamecfg::GameCfgToBytes(ListOf({gamecfg::GameConfig{.GameFolder = game.root()}})),
+         "[General]\r\nPath=" + Cp1251(sameRootOtherCase) + "\r\n"},
+        {"no GameCfg.wc", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeleteFileW(game.file(L"GameCfg.wc").c_str());
+        const std::vector<std::wstring> errors = RunAfterMove(game, c.gameCfg, c.sdkConfig);
+        EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : Utf8(errors[0]));
+        EXPECT_EQ(ReadBytes(game.file(L"GameCfg.wc")), c.gameCfg);
+    }
+}
+
+// A root that Windows-1251 cannot hold, or none at all above a drive's top,
+// is refused before the first write: no file changes.
+TEST(Yarlen, RefusesARootItCannotStoreBeforeAnyWrite) {
+    GameFolder game(L"Jeu \u00C9t\u00E9");
+    gamecfg::GameConfig config;
+    config.GameFolder = kOldRoot;
+    const std::string gameCfg = gamecfg::GameCfgToBytes(ListOf({config}));
+    const std::string sdkConfig = "[General]\r\nPath=" + Cp1251(kOldRoot) + "\r\n";
+    WriteBytes(game.file(L"Strathen.ini"), "[General]\r\nPath=old\r\n");
+    const std::vector<std::wstring> errors = RunAfterMove(game, gameCfg, sdkConfig);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], ui::Application::withFullStop(pathreset::FillIn(
+                             pathreset::TextsFor(common::kEnglish).rootNotStorable,
+                             {game.root(), L"\u00C9", game.file(L"SDKConfig.ini")})));
+    EXPECT_EQ(ReadBytes(game.file(L"SDKConfig.ini")), sdkConfig);
+    EXPECT_EQ(ReadBytes(game.file(L"Strathen.ini")), "[General]\r\nPath=old\r\n");
+    EXPECT_FALSE(Exists(game.file(L"hlmv.ini")));
+    EXPECT_EQ(ReadBytes(game.file(L"GameCfg.wc")), gameCfg);
+
+    ErrorCapture driveRoot;
+    pathreset::TForm1 form(L"Q:\\", {L"/silent"});
+    pathreset::RunWithoutWindow(form);
+    EXPECT_EQ(driveRoot.messages, std::vector<std::wstring>{ui::Application::withFullStop(pathreset::FillIn(
+                                      pathreset::TextsFor(common::kEnglish).driveRoot, {L"Q:\\"}))});
+}
+
+TEST(RootFolder, NoneAboveTheTopOfADriveOrShare) {
+    const std::pair<const wchar_t*, bool> cases[] = {
+        {L"R:\\", false},
+        {L"\\\\server\\share\\", false},
+        {L"C:\\SDK\\", true},
+        {L"C:\\Games\\Half-Life\\SDK\\", true},
+        {L"\\\\server\\share\\HL\\", true},
+    };
+    for (const auto& [folder, has] : cases)
+        EXPECT_EQ(pathreset::HasRootFolder(folder), has) << Utf8(folder);
 }

@@ -1,0 +1,33 @@
+#pragma once
+// Yarlen's texts in its three languages: the question and the messages that
+// say why a file was not written.
+#include <initializer_list>
+#include <string>
+
+#include "common/LanguageIndex.h"
+
+namespace pathreset {
+
+struct ResetTexts {
+    const wchar_t* question;
+    // %1 the program folder.
+    const wchar_t* driveRoot;
+    // %1 the root folder, %2 the character, %3 the first file it was meant for.
+    const wchar_t* rootNotStorable;
+    // %1 GameCfg.wc, %2 the reason it was not read whole.
+    const wchar_t* gameCfgNotWhole;
+    // %1 GameCfg.wc, %2 the configuration, %3 the field, %4 the moved path.
+    const wchar_t* fieldTooLong;
+    // The thirteen single fields of a configuration in file order, then an
+    // FGD entry (%1 its number from 1).
+    const wchar_t* fieldNames[14];
+};
+
+// The texts for index 0, 1 or 2; English, with an empty question, for any
+// other index: a message that says why nothing was written is never empty.
+const ResetTexts& TextsFor(common::LanguageIndex language);
+
+// pattern with %1, %2, ... replaced by the arguments in order.
+std::wstring FillIn(const wchar_t* pattern, std::initializer_list<std::wstring> arguments);
+
+}  // namespace pathreset
