@@ -62,6 +62,13 @@ std::vector<Finding> CheckNameIsOwn(const std::wstring& name, const std::vector<
     return {};
 }
 
+std::vector<Finding> CheckNameInList(const std::wstring& name, const std::vector<Lumpy>& entries, size_t skip) {
+    std::vector<Finding> findings = CheckName(name);
+    for (Finding& finding : CheckNameIsOwn(name, entries, skip))
+        findings.push_back(std::move(finding));
+    return findings;
+}
+
 std::vector<Finding> CheckBitmap(const Lumpy& entry, LumpKind kind) {
     std::vector<Finding> findings;
     const BitmapFormat& format = entry.Format;

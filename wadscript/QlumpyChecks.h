@@ -43,6 +43,9 @@ std::vector<Finding> CheckName(const std::wstring& name);
 // name once A to Z are lowered, as the script lowers them.
 std::vector<Finding> CheckNameIsOwn(const std::wstring& name, const std::vector<Lumpy>& entries, size_t skip);
 
+// Both of the above: a name given to the entry at skip (npos: a new entry).
+std::vector<Finding> CheckNameInList(const std::wstring& name, const std::vector<Lumpy>& entries, size_t skip);
+
 // The bitmap: an uncompressed 8-bit palettised BI_RGB one with the 40-byte
 // header, stored bottom-up, a width that is a multiple of 4 and at most
 // 327,680 pixels; for miptex also width and height multiples of 16.

@@ -97,9 +97,7 @@ void TForm1::Button1Click() {
         return;
     CheckTextureName(answer);
     entry.TextureName = answer;
-    std::vector<Finding> findings = CheckName(answer);
-    for (Finding& finding : CheckNameIsOwn(answer, Entries, Entries.size()))
-        findings.push_back(std::move(finding));
+    std::vector<Finding> findings = CheckNameInList(answer, Entries, std::wstring::npos);
     for (Finding& finding : CheckBitmap(entry, Kind))
         findings.push_back(std::move(finding));
     if (!findings.empty() && !ui::Confirm(hwnd(), KeepQuestion(entry, findings, language_)))
@@ -116,9 +114,7 @@ void TForm1::Button2Click() {
         if (!answer.empty()) {
             CheckTextureName(answer);
             // Only the name changes, so only the name is checked again.
-            std::vector<Finding> findings = CheckName(answer);
-            for (Finding& finding : CheckNameIsOwn(answer, Entries, static_cast<size_t>(selected)))
-                findings.push_back(std::move(finding));
+            const std::vector<Finding> findings = CheckNameInList(answer, Entries, static_cast<size_t>(selected));
             Lumpy renamed = entry;
             renamed.TextureName = answer;
             if (findings.empty() || ui::Confirm(hwnd(), KeepQuestion(renamed, findings, language_)))
