@@ -98,8 +98,10 @@ std::vector<RegistryEntry> RegistrationEntries(FileType type, const std::wstring
     };
     switch (type) {
     case FileType::BSP:
-        // The bare name: the shell finds "blank.exe" by its own search rules.
-        entries.push_back({shell + L"open\\command", L"blank.exe"});
+        // The do-nothing program of the program folder, named by its full
+        // path: a bare name would run whatever "blank.exe" the shell finds
+        // first, one planted beside a downloaded map included.
+        entries.push_back({shell + L"open\\command", QuotedTool(tools, L"blank.exe") + L" " + kFileArgument});
         entries.push_back({shell + L"resgen", L"Create RES file"});
         entries.push_back({shell + L"resgen\\command", QuotedTool(tools, L"resgen.exe") + L" -f " + kFileArgument + L" -o"});
         break;

@@ -42,14 +42,16 @@ std::vector<RegistryEntry> RegistrationEntries(FileType type, const std::wstring
                                                PakProgram pakDefault);
 
 // For every chosen type: deletes its class key with everything below it and
-// writes its entries afresh. Throws common::Error("Failed to set data for ''")
-// at the first key that cannot be written; what was written before stays.
+// writes its entries afresh. Throws common::Error("Failed to set data for ''"
+// with the key's path and the system's reason) at the first key that cannot
+// be written; what was written before stays.
 void ApplyAssociations(HKEY classRoot, const std::wstring& programFolder, const AssociationChoice& choice);
 
 // Deletes the five class keys, then each extension key whose unnamed value
 // still names the suite's class exactly (letter case included). Throws
-// common::Error("Invalid data type for ''") when an extension key's value is
-// not text; the removal ends there.
+// common::Error("Invalid data type for ''" with the key's path and the
+// value's type) when an extension key's value is not text; the removal ends
+// there.
 void RemoveAllAssociations(HKEY classRoot);
 
 }  // namespace assoc

@@ -7,9 +7,42 @@
 
 namespace assoc {
 namespace {
-// The messages name the value; ours is always the unnamed one.
+// The messages name the value; ours is always the unnamed one. The key's
+// full path and the reason follow, so that the user can find the key.
 constexpr wchar_t kSetDataFailed[] = L"Failed to set data for ''";
 constexpr wchar_t kInvalidDataType[] = L"Invalid data type for ''";
+
+std::wstring OfKey(const std::wstring& path) { return L" of \"" + std::wstring(kClassRootName) + L"\\" + path + L"\""; }
+
+[[noreturn]] void ThrowSetDataFailed(const std::wstring& path, LSTATUS status) {
+    throw common::Error(kSetDataFailed + OfKey(path) + L": " + common::SystemMessage(static_cast<unsigned long>(status)));
+}
+
+std::wstring TypeName(DWORD type) {
+    switch (type) {
+    case REG_NONE:
+        return L"REG_NONE";
+    case REG_BINARY:
+        return L"REG_BINARY";
+    case REG_DWORD:
+        return L"REG_DWORD";
+    case REG_DWORD_BIG_ENDIAN:
+        return L"REG_DWORD_BIG_ENDIAN";
+    case REG_LINK:
+        return L"REG_LINK";
+    case REG_MULTI_SZ:
+        return L"REG_MULTI_SZ";
+    case REG_QWORD:
+        return L"REG_QWORD";
+    default:
+        return L"type " + std::to_wstring(type);
+    }
+}
+
+[[noreturn]] void ThrowInvalidDataType(const std::wstring& path, DWORD type) {
+    throw common::Error(kInvalidDataType + OfKey(path) + L": its value is " + TypeName(type) +
+                        L", not text (REG_SZ or REG_EXPAND_SZ)");
+}
 
 std::vector<std::wstring> SubKeyNames(HKEY root, const std::wstring& path) {
     std::vector<std::wstring> names;
@@ -38,13 +71,14 @@ void DeleteKeyTree(HKEY root, const std::wstring& path) {
 
 void WriteDefaultValue(HKEY root, const std::wstring& path, const std::wstring& text) {
     common::ScopedRegKey key;
-    if (RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
-                        key.receive(), nullptr) != ERROR_SUCCESS)
-        throw common::Error(kSetDataFailed);
+    LSTATUS status = RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+                                     nullptr, key.receive(), nullptr);
+    if (status != ERROR_SUCCESS)
+        ThrowSetDataFailed(path, status);
     const auto bytes = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
-    if (RegSetValueExW(key.get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), bytes) !=
-        ERROR_SUCCESS)
-        throw common::Error(kSetDataFailed);
+    status = RegSetValueExW(key.get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), bytes);
+    if (status != ERROR_SUCCESS)
+        ThrowSetDataFailed(path, status);
 }
 
 std::wstring ReadDefaultValue(HKEY root, const std::wstring& path) {
@@ -56,7 +90,7 @@ std::wstring ReadDefaultValue(HKEY root, const std::wstring& path) {
     if (RegQueryValueExW(key.get(), nullptr, nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS)
         return {};
     if (type != REG_SZ && type != REG_EXPAND_SZ)
-        throw common::Error(kInvalidDataType);
+        ThrowInvalidDataType(path, type);
     // The value may change between the two calls; ask again until it fits.
     std::vector<wchar_t> buffer;
     LSTATUS status;
@@ -68,7 +102,7 @@ std::wstring ReadDefaultValue(HKEY root, const std::wstring& path) {
     if (status != ERROR_SUCCESS)
         return {};
     if (type != REG_SZ && type != REG_EXPAND_SZ)
-        throw common::Error(kInvalidDataType);
+        ThrowInvalidDataType(path, type);
     // The text ends at its first zero, stored or not.
     return std::wstring(buffer.data());
 }

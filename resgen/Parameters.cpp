@@ -18,14 +18,34 @@ std::wstring QuotedArgument(const std::wstring& path) {
     return L"\"" + path + std::wstring(trailing, L'\\') + L"\"";
 }
 
+std::wstring MapArgument(const std::wstring& map) { return L"-f " + QuotedArgument(map) + L" "; }
+
+constexpr wchar_t kOutputFlag[] = L"-o";
+
 }  // namespace
 
 std::wstring BuildGeneratorParameters(const std::vector<std::wstring>& maps) {
     std::wstring parameters;
     for (const std::wstring& map : maps)
-        parameters += L"-f " + QuotedArgument(map) + L" ";
-    parameters += L"-o";
+        parameters += MapArgument(map);
+    parameters += kOutputFlag;
     return parameters;
+}
+
+std::wstring GeneratorCommandLine(const std::wstring& program, const std::wstring& parameters) {
+    return L"\"" + program + L"\" " + parameters;
+}
+
+size_t MapsThatFit(const std::wstring& program, const std::vector<std::wstring>& maps) {
+    size_t length = GeneratorCommandLine(program, kOutputFlag).size() + 1;  // and the terminating zero
+    size_t fit = 0;
+    for (const std::wstring& map : maps) {
+        length += MapArgument(map).size();
+        if (length > kMaxCommandLine)
+            break;
+        ++fit;
+    }
+    return fit;
 }
 
 }  // namespace resgen

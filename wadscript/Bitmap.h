@@ -1,6 +1,7 @@
 #pragma once
-// The pixel size of a Windows bitmap file, read from its headers. The grab
-// line of the texture script needs nothing else from the picture.
+// What a Windows bitmap file's headers say: the pixel size that the grab line
+// of the texture script needs, and the storage form that the WAD compiler
+// cares about.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,18 +9,27 @@
 
 namespace wadscript {
 
-struct BitmapSize {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
+// How the pixels are stored. The defaults are the one form qlumpy reads.
+struct BitmapFormat {
+    std::uint32_t headerSize = 40;  // 12 core, 40 info, 108 V4, 124 V5
+    std::uint16_t bitsPerPixel = 8;
+    std::uint32_t compression = 0;  // BI_RGB, BI_RLE8, BI_RLE4, BI_BITFIELDS
+    bool topDown = false;           // stored with a negative height
 };
 
-// The size stored in a BMP file's headers (BITMAPFILEHEADER followed by a
-// core or info header), or nothing when the bytes are no readable bitmap.
-// A negative height marks a top-down bitmap; its size is the magnitude.
-std::optional<BitmapSize> ParseBitmapSize(std::string_view bytes);
+struct BitmapInfo {
+    std::int32_t width = 0;
+    std::int32_t height = 0;  // the magnitude, also for a top-down bitmap
+    BitmapFormat format;
+};
+
+// The headers of a BMP file (BITMAPFILEHEADER followed by a core or info
+// header), or nothing when the bytes are no readable bitmap: damaged
+// headers, or pixel data cut short, compressed or not.
+std::optional<BitmapInfo> ParseBitmap(std::string_view bytes);
 
 // Reads the file; throws common::Error naming the file when it is missing,
 // unreadable or no bitmap.
-BitmapSize ReadBitmapSize(const std::wstring& path);
+BitmapInfo ReadBitmap(const std::wstring& path);
 
 }  // namespace wadscript

@@ -11,8 +11,7 @@ namespace {
 
 // Refuses text that Windows-1251 cannot hold: it would turn into '?'.
 const std::wstring& Encodable(const std::wstring& text) {
-    if (common::Cp1251ToWide(common::WideToCp1251(text)) != text)
-        throw common::Error(L"\"" + text + L"\" holds characters that the texture script (Windows-1251) cannot hold");
+    common::Cp1251Exact(text, L"cached.ls");
     return text;
 }
 
@@ -55,13 +54,18 @@ std::wstring LowerLatin(std::wstring text) {
     return text;
 }
 
-std::string BuildTextureScript(const std::wstring& wadPath, const std::vector<Lumpy>& entries) {
+LumpKind LumpKindFromText(std::wstring_view text) {
+    return LowerLatin(std::wstring(text)) == L"miptex" ? LumpKind::Miptex : LumpKind::Qpic;
+}
+
+std::string BuildTextureScript(const std::wstring& wadPath, const std::vector<Lumpy>& entries, LumpKind kind) {
+    const std::wstring grab = kind == LumpKind::Miptex ? L" miptex " : L" qpic ";
     std::string script;
     AddLine(script, L"$DEST " + Quoted(wadPath));
     for (const Lumpy& entry : entries) {
         CheckTextureName(entry.TextureName);
         AddLine(script, L"$loadbmp " + Quoted(entry.SourcePath));
-        AddLine(script, LowerLatin(Encodable(entry.TextureName)) + L" qpic " + std::to_wstring(entry.X) + L" " +
+        AddLine(script, LowerLatin(Encodable(entry.TextureName)) + grab + std::to_wstring(entry.X) + L" " +
                             std::to_wstring(entry.Y) + L" " + std::to_wstring(entry.Width) + L" " +
                             std::to_wstring(entry.Height));
     }

@@ -3,7 +3,10 @@
 // list of bitmaps. Plain data in, Windows-1251 bytes out: no window needed.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "Bitmap.h"
 
 namespace wadscript {
 
@@ -15,7 +18,16 @@ struct Lumpy {
     std::int32_t Y = 0;
     std::int32_t Width = 0;
     std::int32_t Height = 0;
+    BitmapFormat Format;  // how the bitmap stores its pixels, for the checks
 };
+
+// The kind of lump that the grab lines ask for: a picture ("qpic", as
+// always) or a map texture ("miptex").
+enum class LumpKind { Qpic, Miptex };
+
+// The value of [General] LumpKind of Pelsant.ini: "miptex" in any letter
+// case; anything else, or nothing, is qpic.
+LumpKind LumpKindFromText(std::wstring_view text);
 
 // The name first offered for a bitmap: "(tex)" and its file name without the
 // folder and without its last four characters (".bmp").
@@ -35,6 +47,7 @@ std::wstring LowerLatin(std::wstring text);
 // entry, every line ended by CR LF, in Windows-1251. Throws common::Error
 // naming the text that Windows-1251 cannot hold, since the compiler would
 // then be handed a different path or name than the one chosen.
-std::string BuildTextureScript(const std::wstring& wadPath, const std::vector<Lumpy>& entries);
+std::string BuildTextureScript(const std::wstring& wadPath, const std::vector<Lumpy>& entries,
+                               LumpKind kind = LumpKind::Qpic);
 
 }  // namespace wadscript

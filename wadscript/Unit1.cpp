@@ -1,13 +1,20 @@
 #include "Unit1.h"
 
 #include "Bitmap.h"
+#include "QlumpyChecks.h"
 #include "Texts.h"
+#include "Warnings.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
+#include "common/IniFile.h"
 #include "common/Launch.h"
 #include "ui/Dialogs.h"
 
 namespace wadscript {
+namespace {
+// The fallback language file, which also holds LumpKind.
+constexpr wchar_t kSettingsFile[] = L"Pelsant.ini";
+}  // namespace
 
 TForm1::TForm1(std::wstring programPath)
     : programPath_(std::move(programPath)), programFolder_(common::FolderPart(programPath_)) {
@@ -36,7 +43,9 @@ TForm1::TForm1(std::wstring programPath)
 
 void TForm1::FormShow() {
     centre();
-    SetLanguageTexts(common::FindLanguageIndex(programPath_, programFolder_, L"Pelsant.ini"));
+    SetLanguageTexts(common::FindLanguageIndex(programPath_, programFolder_, kSettingsFile));
+    Kind = LumpKindFromText(
+        common::IniFile(programFolder_ + kSettingsFile).readString(L"General", L"LumpKind", L"qpic"));
     setText(L"Pelsant");
     RefreshList();
 }
@@ -44,6 +53,7 @@ void TForm1::FormShow() {
 void TForm1::SetLanguageTexts(common::LanguageIndex index) {
     if (!common::IsKnownLanguage(index))
         return;
+    language_ = index;
     const LanguageTexts& texts = kTexts[static_cast<size_t>(index)];
     OpenDialog1.title = texts.openTitle;
     OpenDialog1.filter = texts.openFilter;
@@ -77,8 +87,9 @@ void TForm1::Button1Click() {
         RefreshList();
         return;
     }
-    const BitmapSize size = ReadBitmapSize(chosen.front());
-    Lumpy entry{.SourcePath = chosen.front(), .Width = size.width, .Height = size.height};
+    const BitmapInfo bitmap = ReadBitmap(chosen.front());
+    Lumpy entry{
+        .SourcePath = chosen.front(), .Width = bitmap.width, .Height = bitmap.height, .Format = bitmap.format};
 
     const std::wstring proposal = ProposedTextureName(entry.SourcePath);
     const std::wstring answer = ui::InputBox(hwnd(), NameDialogCaption, NameDialogPrompt, proposal);
@@ -86,6 +97,11 @@ void TForm1::Button1Click() {
         return;
     CheckTextureName(answer);
     entry.TextureName = answer;
+    std::vector<Finding> findings = CheckNameInList(answer, Entries, std::wstring::npos);
+    for (Finding& finding : CheckBitmap(entry, Kind))
+        findings.push_back(std::move(finding));
+    if (!findings.empty() && !ui::Confirm(hwnd(), KeepQuestion(entry, findings, language_)))
+        return;
     Entries.push_back(std::move(entry));
     RefreshList();
 }
@@ -97,7 +113,12 @@ void TForm1::Button2Click() {
         const std::wstring answer = ui::InputBox(hwnd(), NameDialogCaption, NameDialogPrompt, entry.TextureName);
         if (!answer.empty()) {
             CheckTextureName(answer);
-            entry.TextureName = answer;
+            // Only the name changes, so only the name is checked again.
+            const std::vector<Finding> findings = CheckNameInList(answer, Entries, static_cast<size_t>(selected));
+            Lumpy renamed = entry;
+            renamed.TextureName = answer;
+            if (findings.empty() || ui::Confirm(hwnd(), KeepQuestion(renamed, findings, language_)))
+                entry.TextureName = answer;
         }
     }
     RefreshList();
@@ -111,10 +132,14 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
+    // Asked before the file name, so that a "No" costs the user nothing.
+    const std::wstring question = LaunchQuestion(Entries, CheckEntries(Entries, Kind), language_);
+    if (!question.empty() && !ui::Confirm(hwnd(), question))
+        return;
     const auto wadPath = ui::SaveFileDialog(hwnd(), SaveDialog1);
     if (!wadPath)
         return;
-    common::WriteFileReplacing(programFolder_ + L"cached.ls", BuildTextureScript(*wadPath, Entries));
+    common::WriteFileReplacing(programFolder_ + L"cached.ls", BuildTextureScript(*wadPath, Entries, Kind));
     common::Execute({.fileName = programFolder_ + L"qlumpy.bat", .directory = programFolder_});
 }
 

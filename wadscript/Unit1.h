@@ -43,10 +43,14 @@ public:
     std::vector<Lumpy> Entries;
     std::wstring NameDialogCaption;
     std::wstring NameDialogPrompt;
+    // From [General] LumpKind of Pelsant.ini at every show.
+    LumpKind Kind = LumpKind::Qpic;
 
 private:
     std::wstring programPath_;
     std::wstring programFolder_;
+    // The last language set; the warnings follow it.
+    common::LanguageIndex language_ = common::kEnglish;
 };
 
 }  // namespace wadscript

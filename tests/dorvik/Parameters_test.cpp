@@ -46,3 +46,29 @@ TEST(GeneratorParameters, RefusesAPathThatWouldEndItsQuotes) {
         }
     }
 }
+
+TEST(GeneratorParameters, CommandLineLimitCountsProgramQuotesAndTheClosingZero) {
+    using resgen::kMaxCommandLine;
+    const std::wstring program = L"C:\\HL\\SDK\\resgen.exe";
+    // "C:\HL\SDK\resgen.exe" -o and its zero: 21 + 3 + 2 + 1 characters.
+    const size_t base = program.size() + 6;
+    // Each map adds -f, a blank, the path in quotes and a blank.
+    auto mapOf = [](size_t argumentLength) { return L"C:\\" + std::wstring(argumentLength - 13, L'm') + L".bsp"; };
+    const size_t room = kMaxCommandLine - base;
+    struct Case {
+        std::vector<std::wstring> maps;
+        size_t fit;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{mapOf(room)}, 1},                                  // exactly at the limit
+        {{mapOf(room + 1)}, 0},                              // one over
+        {{mapOf(room / 2), mapOf(room - room / 2), mapOf(20)}, 2},
+        {{mapOf(room / 2), mapOf(room - room / 2 + 1)}, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(resgen::MapsThatFit(program, c.maps), c.fit);
+        const size_t length = resgen::GeneratorCommandLine(program, BuildGeneratorParameters(c.maps)).size() + 1;
+        EXPECT_EQ(length <= kMaxCommandLine, c.fit == c.maps.size()) << length;
+    }
+}

@@ -3,6 +3,7 @@
 #include "common/Centring.h"
 #include "common/Error.h"
 #include "common/Launch.h"
+#include "resgen/Parameters.h"
 #include "resgen/Unit1.h"
 #include "tests/support/TestSupport.h"
 #include "ui/FileDialog.h"
@@ -119,6 +120,57 @@ TEST_F(DorvikWindow, RunWithManyMapsPassesThemAll) {
     const auto runs = WaitForProbe(resgen);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].commandLine, expected + L" -o");
+}
+
+// Maps whose command line, with the program and its zero, is length long.
+std::vector<std::wstring> MapsForCommandLine(const std::wstring& program, size_t length) {
+    size_t left = length - (program.size() + 6);  // "program" -o and the zero
+    std::vector<std::wstring> maps;
+    constexpr size_t kArgument = 250;  // -f "D:\maps\...bsp" and a blank
+    while (left > 0) {
+        const size_t argument = left < 2 * kArgument ? left : kArgument;
+        maps.push_back(L"D:\\maps\\" + std::wstring(argument - 6 - 12, L'm') + L".bsp");
+        left -= argument;
+    }
+    return maps;
+}
+
+TEST_F(DorvikWindow, RunHandsOverTheLongestCommandLineWindowsTakesWhole) {
+    const std::wstring resgen = sdk_ / L"resgen.exe";
+    PlaceProbe(resgen);
+    Add(MapsForCommandLine(resgen, resgen::kMaxCommandLine));
+    form.Button4.click();
+    ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
+    const auto runs = WaitForProbe(resgen);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].commandLine.size() + 1, resgen::kMaxCommandLine);
+    EXPECT_EQ(runs[0].commandLine,
+              resgen::GeneratorCommandLine(resgen, resgen::BuildGeneratorParameters(form.ListBox1.items())));
+}
+
+TEST_F(DorvikWindow, RunRefusesACommandLineOneCharacterTooLongSayingHowManyMapsFit) {
+    const std::wstring resgen = sdk_ / L"resgen.exe";
+    PlaceProbe(resgen);
+    const std::vector<std::wstring> maps = MapsForCommandLine(resgen, resgen::kMaxCommandLine + 1);
+    Add(maps);
+    form.Button4.click();
+    ASSERT_EQ(errors.messages.size(), 1u);
+    const std::wstring fit = std::to_wstring(maps.size() - 1) + L" of the " + std::to_wstring(maps.size()) + L" maps";
+    EXPECT_NE(errors.messages[0].find(fit), std::wstring::npos) << Utf8(errors.messages[0]);
+    EXPECT_NE(errors.messages[0].find(L"\"" + resgen + L"\""), std::wstring::npos);
+    EXPECT_NE(errors.messages[0].find(L"32768"), std::wstring::npos);
+
+    // The message follows the window's language.
+    form.SetLanguageTexts(common::kUkrainian);
+    form.Button4.click();
+    ASSERT_EQ(errors.messages.size(), 2u);
+    EXPECT_NE(errors.messages[1].find(L"перші " + std::to_wstring(maps.size() - 1) + L" з " +
+                                      std::to_wstring(maps.size()) + L" карт"),
+              std::wstring::npos)
+        << Utf8(errors.messages[1]);
+    Pump(500);
+    EXPECT_FALSE(Exists(resgen + L".log"));
+    EXPECT_EQ(form.ListBox1.items(), maps);
 }
 
 TEST_F(DorvikWindow, RunFailsWithTheSystemsTextWhenTheGeneratorIsMissing) {

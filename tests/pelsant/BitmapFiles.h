@@ -49,4 +49,35 @@ inline std::string MakeBmp(const BmpShape& shape) {
     return bytes;
 }
 
+// A run-length coded bitmap (8 or 4 bits) whose rows each hold an absolute
+// run of three pixels, then one coded run of the rest, then the end of line;
+// the end-of-bitmap code comes last.
+inline std::string MakeRle(std::int32_t width, std::int32_t height, std::uint16_t bits) {
+    std::string data;
+    for (std::int32_t row = 0; row < height; ++row) {
+        data += std::string("\0\x03", 2);
+        data.append(bits == 8 ? 4 : 2, '\x01');  // three pixels, padded to a word
+        data += static_cast<char>(width - 3);
+        data += '\x11';
+        data += std::string("\0\0", 2);
+    }
+    data += std::string("\0\x01", 2);
+    const std::uint32_t palette = 4u << bits;
+    const std::uint32_t offset = 14 + 40 + palette;
+    std::string bytes = "BM";
+    Put(bytes, offset + data.size(), 4);
+    Put(bytes, 0, 4);
+    Put(bytes, offset, 4);
+    Put(bytes, 40, 4);
+    Put(bytes, static_cast<std::uint32_t>(width), 4);
+    Put(bytes, static_cast<std::uint32_t>(height), 4);
+    Put(bytes, 1, 2);
+    Put(bytes, bits, 2);
+    Put(bytes, bits == 8 ? 1 : 2, 4);  // BI_RLE8, BI_RLE4
+    Put(bytes, data.size(), 4);
+    bytes.append(16, '\0');
+    bytes.append(palette, '\0');
+    return bytes + data;
+}
+
 }  // namespace pelsant_test

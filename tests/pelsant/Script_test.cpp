@@ -74,3 +74,17 @@ TEST(TextureScript, ProposalDropsFolderAndLastFourCharacters) {
     for (const auto& [path, proposal] : cases)
         EXPECT_EQ(ProposedTextureName(path), proposal);
 }
+
+TEST(TextureScript, TheLumpKindChoosesTheGrabWord) {
+    const Lumpy brick{.SourcePath = L"C:\\Tex\\Brick.BMP", .TextureName = L"Brick1", .Width = 64, .Height = 32};
+    const std::string head = "$DEST \"c:\\w.wad\"\r\n$loadbmp \"c:\\tex\\brick.bmp\"\r\n";
+    EXPECT_EQ(BuildTextureScript(L"C:\\w.wad", {brick}, LumpKind::Miptex), head + "brick1 miptex 0 0 64 32\r\n");
+    EXPECT_EQ(BuildTextureScript(L"C:\\w.wad", {brick}, LumpKind::Qpic), head + "brick1 qpic 0 0 64 32\r\n");
+
+    const std::pair<const wchar_t*, LumpKind> values[] = {
+        {L"miptex", LumpKind::Miptex}, {L"MipTex", LumpKind::Miptex}, {L"qpic", LumpKind::Qpic},
+        {L"", LumpKind::Qpic},         {L"miptex2", LumpKind::Qpic},  {L"lump", LumpKind::Qpic},
+    };
+    for (const auto& [text, kind] : values)
+        EXPECT_EQ(LumpKindFromText(text), kind) << testing_support::Utf8(text);
+}

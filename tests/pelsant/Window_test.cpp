@@ -32,16 +32,52 @@ struct NameBox {
     std::wstring caption, prompt, initial;
 };
 
+// The text of a message box: its longest static text (the icon has none).
+std::wstring MessageText(HWND box) {
+    std::wstring longest;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM param) -> BOOL {
+            auto& text = *reinterpret_cast<std::wstring*>(param);
+            wchar_t name[16];
+            GetClassNameW(child, name, 16);
+            if (_wcsicmp(name, L"Static") == 0 && TextOf(child).size() > text.size())
+                text = TextOf(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&longest));
+    return longest;
+}
+
+// A question that the program may ask next: answered with button (IDYES or
+// IDNO), its text kept in text.
+struct Question {
+    int button;
+    std::wstring* text = nullptr;
+};
+
+void AnswerQuestion(Question question) {
+    AnswerNextWindow([question](HWND box) {
+        if (question.text)
+            *question.text = MessageText(box);
+        PressDialogButton(box, question.button);
+    });
+}
+
 // Answers the next name box: types the text and presses OK, or cancels when
-// there is no text. What the box showed lands in seen.
-void AnswerNameBox(std::optional<std::wstring> typed, NameBox* seen = nullptr) {
-    AnswerNextWindow([typed, seen](HWND box) {
+// there is no text. What the box showed lands in seen; the question that
+// follows it, if one is expected, is answered too.
+void AnswerNameBox(std::optional<std::wstring> typed, NameBox* seen = nullptr,
+                   std::optional<Question> then = std::nullopt) {
+    AnswerNextWindow([typed, seen, then](HWND box) {
         HWND edit = FindChild(box, L"Edit");
         if (seen)
             *seen = {TextOf(box), TextOf(FindChild(box, L"Static")), TextOf(edit)};
         if (typed)
             SetWindowTextW(edit, typed->c_str());
         PressDialogButton(box, typed ? IDOK : IDCANCEL);
+        if (then)
+            AnswerQuestion(*then);
     });
 }
 
@@ -57,16 +93,19 @@ protected:
     }
     ~PelsantWindow() override { ui::SetFileDialogAnswer(nullptr); }
 
-    std::wstring Bitmap(const std::wstring& name, int width, int height) {
+    // An 8-bit bitmap, as qlumpy wants it, unless told otherwise.
+    std::wstring Bitmap(const std::wstring& name, int width, int height, std::uint16_t bits = 8) {
         const std::wstring path = bitmaps_ / (L"Текстури з пробілами\\" + name);
-        WriteBytes(path, MakeBmp({.width = width, .height = height}));
+        WriteBytes(path, MakeBmp({.width = width, .height = height, .bits = bits}));
         return path;
     }
 
-    // One Add through the open dialog and the name box.
-    void Add(const std::wstring& path, std::optional<std::wstring> name, NameBox* seen = nullptr) {
+    // One Add through the open dialog and the name box (and the question
+    // about qlumpy, when one is expected).
+    void Add(const std::wstring& path, std::optional<std::wstring> name, NameBox* seen = nullptr,
+             std::optional<Question> then = std::nullopt) {
         nextAnswer = {path};
-        AnswerNameBox(std::move(name), seen);
+        AnswerNameBox(std::move(name), seen, then);
         form.Button1.click();
     }
 
@@ -126,7 +165,7 @@ TEST_F(PelsantWindow, AddsOnlyWhenTheAnswerDiffersFromTheProposal) {
     form.Button1.click();              // open dialog cancelled
     EXPECT_TRUE(form.Entries.empty());
     Add(wall, L"(TEX)Wall");           // letter case counts
-    Add(wall, L"");                    // an empty name differs too
+    Add(wall, L"", nullptr, Question{IDYES});  // an empty name differs too; kept despite qlumpy
     EXPECT_EQ(Names(), (std::vector<std::wstring>{L"(TEX)Wall", L""}));
     EXPECT_TRUE(errors.messages.empty());
 }
@@ -158,7 +197,7 @@ TEST_F(PelsantWindow, RenamesAndDeletesTheSelectedEntry) {
     form.Button2.click();
     EXPECT_EQ(seen.initial, L"two");
     form.ListBox1.selectAsUser(1);
-    AnswerNameBox(L"Два");
+    AnswerNameBox(L"Два", nullptr, Question{IDYES});
     form.Button2.click();
     EXPECT_EQ(Names(), (std::vector<std::wstring>{L"one", L"Два", L"three"}));
     EXPECT_EQ(form.ListBox1.selectedIndex(), -1);
@@ -214,8 +253,9 @@ TEST_F(PelsantWindow, LaunchWritesTheScriptAndOpensQlumpyBat) {
     WriteBytes(sdk_ / L"cached.ls", "an older script that is replaced");
     const std::wstring brick = Bitmap(L"Brick.BMP", 64, 32);
     Add(brick, L"Brick1");
-    Add(brick, L"ЦеглаB");
+    Add(brick, L"ЦеглаB", nullptr, Question{IDYES});
     nextAnswer = {L"C:\\Maps\\My.wad"};
+    AnswerQuestion({IDYES});
     form.Button4.click();
 
     ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
@@ -301,6 +341,130 @@ TEST_F(PelsantWindow, TextsFollowTheLanguageFile) {
         EXPECT_EQ(window.OpenDialog1.title, c.openTitle);
         EXPECT_EQ(window.SaveDialog1.filter, c.saveFilter);
         EXPECT_EQ(window.NameDialogCaption, c.nameCaption);
+    }
+}
+
+// Each fault is said in words; the user may keep the entry all the same.
+TEST_F(PelsantWindow, AsksBeforeKeepingAnEntryThatQlumpyWouldRefuse) {
+    form.show();
+    const std::wstring wall = Bitmap(L"Wall.bmp", 30, 16, 24);
+    std::wstring question;
+    Add(wall, L"my wall", nullptr, Question{IDNO, &question});
+    EXPECT_TRUE(form.Entries.empty());
+    for (const wchar_t* part : {L"\"my wall\" (Wall.bmp)", L"holds a blank", L"24 bits per pixel",
+                                L"the width 30 is not a multiple of 4", L"Keep it anyway?"})
+        EXPECT_NE(question.find(part), std::wstring::npos) << Utf8(part) << "\n" << Utf8(question);
+
+    Add(wall, L"my wall", nullptr, Question{IDYES});
+    EXPECT_EQ(Names(), std::vector<std::wstring>{L"my wall"});
+    EXPECT_EQ(form.Entries[0].Format.bitsPerPixel, 24);
+
+    // A clash with the kept entry is a fault of its own; a good entry asks nothing.
+    Add(Bitmap(L"Other.bmp", 16, 16), L"MY WALL", nullptr, Question{IDNO, &question});
+    EXPECT_NE(question.find(L"differs from \"my wall\" only in letter case"), std::wstring::npos) << Utf8(question);
+    Add(Bitmap(L"Good.bmp", 64, 64), L"good");
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"my wall", L"good"}));
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST_F(PelsantWindow, AsksBeforeARenameThatQlumpyWouldSpoil) {
+    form.show();
+    const std::wstring brick = Bitmap(L"Brick.bmp", 16, 16);
+    Add(brick, L"wall");
+    Add(brick, L"brick");
+
+    std::wstring question;
+    form.ListBox1.selectAsUser(1);
+    AnswerNameBox(L"WALL", nullptr, Question{IDNO, &question});
+    form.Button2.click();
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"wall", L"brick"}));
+    EXPECT_NE(question.find(L"\"WALL\" (Brick.bmp)"), std::wstring::npos) << Utf8(question);
+
+    // Renamed in place, an entry does not clash with itself.
+    form.ListBox1.selectAsUser(0);
+    AnswerNameBox(L"Wall");
+    form.Button2.click();
+    form.ListBox1.selectAsUser(1);
+    AnswerNameBox(L"a_name_of_twenty_char", nullptr, Question{IDYES, &question});
+    form.Button2.click();
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Wall", L"a_name_of_twenty_char"}));
+    EXPECT_NE(question.find(L"21 characters"), std::wstring::npos) << Utf8(question);
+}
+
+TEST_F(PelsantWindow, LaunchListsTheFailingEntriesAndAsksOnceBeforeTheScript) {
+    form.show();
+    const Lumpy good{.SourcePath = L"C:\\Tex\\good.bmp", .TextureName = L"good", .Width = 64, .Height = 64};
+    Lumpy wide = good;
+    wide.SourcePath = L"C:\\Tex\\wide.bmp";
+    wide.TextureName = L"wide";
+    wide.Width = 1024;
+    wide.Height = 512;
+    Lumpy stone = good;
+    stone.TextureName = L"Камінь";
+    form.Entries = {good, wide, stone};
+
+    std::wstring question;
+    AnswerQuestion({IDNO, &question});
+    form.Button4.click();
+    EXPECT_TRUE(asked.empty());  // no file asked for, nothing written
+    EXPECT_FALSE(Exists(sdk_ / L"cached.ls"));
+    EXPECT_EQ(question,
+              L"2 of the 3 textures will not come out right in qlumpy:\n\n"
+              L"wide.bmp wide: 1024 × 512 = 524288 pixels, more than the 327,680 that qlumpy holds\n"
+              L"good.bmp Камінь: the name holds \"К\", \"а\", \"м\", \"і\", \"н\", \"ь\", which qlumpy reads as a "
+              L"blank: it keeps only the letters A-Z, the digits 0-9 and the usual punctuation\n\n"
+              L"Write the script and start qlumpy anyway?");
+
+    // Yes: the script is written as always.
+    WriteBytes(sdk_ / L"qlumpy.bat", "@echo off\r\n");
+    AnswerQuestion({IDYES});
+    nextAnswer = {L"C:\\w.wad"};
+    form.Button4.click();
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(ReadBytes(sdk_ / L"cached.ls"),
+              "$DEST \"c:\\w.wad\"\r\n$loadbmp \"c:\\tex\\good.bmp\"\r\ngood qpic 0 0 64 64\r\n"
+              "$loadbmp \"c:\\tex\\wide.bmp\"\r\nwide qpic 0 0 1024 512\r\n"
+              "$loadbmp \"c:\\tex\\good.bmp\"\r\n\xCA\xE0\xEC\xB3\xED\xFC qpic 0 0 64 64\r\n");
+
+    // A long list names the first few and counts the rest.
+    form.Entries.assign(20, wide);
+    AnswerQuestion({IDNO, &question});
+    form.Button4.click();
+    EXPECT_NE(question.find(L"20 of the 20 textures"), std::wstring::npos);
+    EXPECT_NE(question.find(L"\n... and 8 more\n"), std::wstring::npos) << Utf8(question);
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+// Pelsant.ini may ask for map textures: the grab word and one more check.
+TEST_F(PelsantWindow, MapTexturesInEachLanguage) {
+    struct Case {
+        const char* language;
+        std::wstring sixteen;  // the words of the check
+        std::wstring keep;     // and of the question
+    };
+    const Case cases[] = {
+        {"0", L"40 × 24: a map texture (miptex) needs a width and a height that are multiples of 16",
+         L"Keep it anyway?"},
+        {"1", L"40 × 24: текстурі карти (miptex) потрібні ширина й висота, кратні 16", L"Все одно залишити її?"},
+        {"2", L"40 × 24: текстуре карты (miptex) нужны ширина и высота, кратные 16", L"Всё равно оставить её?"},
+    };
+    WriteBytes(sdk_ / L"qlumpy.bat", "@echo off\r\n");
+    for (const Case& c : cases) {
+        WriteBytes(sdk_ / L"Pelsant.ini", std::string("[General]\r\nLanguage=") + c.language + "\r\nLumpKind=MipTex\r\n");
+        TForm1 window(sdk_ / L"Pelsant.exe");
+        window.show();
+        EXPECT_EQ(window.Kind, wadscript::LumpKind::Miptex);
+        std::wstring question;
+        nextAnswer = {Bitmap(L"Small.bmp", 40, 24)};
+        AnswerNameBox(L"small", nullptr, Question{IDYES, &question});
+        window.Button1.click();
+        EXPECT_NE(question.find(c.sixteen), std::wstring::npos) << Utf8(question);
+        EXPECT_NE(question.find(c.keep), std::wstring::npos) << Utf8(question);
+
+        nextAnswer = {L"C:\\m.wad"};
+        AnswerQuestion({IDYES});
+        window.Button4.click();
+        EXPECT_NE(ReadBytes(sdk_ / L"cached.ls").find("small miptex 0 0 40 24\r\n"), std::string::npos);
     }
 }
 

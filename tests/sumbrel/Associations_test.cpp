@@ -53,7 +53,7 @@ TEST(ApplyAssociations, WritesEveryKeyOfAllFiveTypesAsUnnamedTerminatedText) {
         {L"MRLKA.BSP\\DefaultIcon", L"\"C:\\Games\\Half Life\\SDK\\BSPICON.ico\""},
         {L"MRLKA.BSP\\shell", L"<no value>"},
         {L"MRLKA.BSP\\shell\\open", L"<no value>"},
-        {L"MRLKA.BSP\\shell\\open\\command", L"blank.exe"},
+        {L"MRLKA.BSP\\shell\\open\\command", L"\"C:\\Games\\Half Life\\SDK\\blank.exe\" \"%1\""},
         {L"MRLKA.BSP\\shell\\resgen", L"Create RES file"},
         {L"MRLKA.BSP\\shell\\resgen\\command", L"\"C:\\Games\\Half Life\\SDK\\resgen.exe\" -f \"%1\" -o"},
         {L"MRLKA.MDL", L"Half-Life compiled model"},
@@ -183,19 +183,29 @@ TEST(ApplyAssociations, PercentSignsOfTheFolderAreKeptFromTheShellsSubstitution)
 TEST(ApplyAssociations, AKeyThatCannotBeWrittenEndsTheApplyWithTheRegistryError) {
     // Below a volatile key no lasting key can be created.
     ScratchKey root(/*isVolatile=*/true);
-    EXPECT_EQ(ErrorOf([&] { ApplyAssociations(root.get(), kFolder, All()); }), L"Failed to set data for ''");
+    // The first key written is the extension key; the message names it in
+    // full, with the system's reason.
+    EXPECT_EQ(ErrorOf([&] { ApplyAssociations(root.get(), kFolder, All()); }),
+              L"Failed to set data for '' of \"HKEY_CLASSES_ROOT\\.bsp\": " +
+                  common::SystemMessage(ERROR_CHILD_MUST_BE_VOLATILE));
     EXPECT_TRUE(ListKeys(root.get()).empty());
 }
 
 // Through the real shell: the class root redirected for this process, the
 // probe standing in for the tool, in a folder with blanks, Cyrillic and a
-// percent sign, and a map whose name holds blanks.
+// percent sign, and a map whose name holds blanks. A double click on the map
+// runs the SDK's blank.exe, never one planted beside the map.
 TEST(ApplyAssociations, TheShellRunsTheCommandsWithTheClickedFile) {
     ScratchKey root;
     TempFolder sdk(L"Half Life \u0421\u0414\u041A 100%1");
+    TempFolder downloads(L"Downloads");
     PlaceProbe(sdk / L"resgen.exe");
     PlaceProbe(sdk / L"spr_attrib.exe");
+    PlaceProbe(sdk / L"blank.exe");
+    PlaceProbe(downloads / L"blank.exe");
     const std::wstring map = sdk / L"my map.bsp";
+    const std::wstring downloadedMap = downloads / L"gift.bsp";
+    WriteBytes(downloadedMap, "BSP");
     const std::wstring sprite = sdk / L"fire 1.spr";
     WriteBytes(map, "BSP");
     WriteBytes(sprite, "IDSP");
@@ -212,9 +222,11 @@ TEST(ApplyAssociations, TheShellRunsTheCommandsWithTheClickedFile) {
     };
     const BOOL resgenStarted = run(L"resgen", map);
     const BOOL attribStarted = run(L"attrib", sprite);
+    const BOOL openStarted = run(nullptr, downloadedMap);
     RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
     ASSERT_TRUE(resgenStarted);
     ASSERT_TRUE(attribStarted);
+    ASSERT_TRUE(openStarted);
 
     const auto resgen = WaitForProbe(sdk / L"resgen.exe");
     ASSERT_EQ(resgen.size(), 1u);
@@ -222,6 +234,10 @@ TEST(ApplyAssociations, TheShellRunsTheCommandsWithTheClickedFile) {
     const auto attrib = WaitForProbe(sdk / L"spr_attrib.exe");
     ASSERT_EQ(attrib.size(), 1u);
     EXPECT_EQ(attrib[0].commandLine, L"\"" + sdk.path() + L"spr_attrib.exe\" \"" + sprite + L"\"");
+    const auto blank = WaitForProbe(sdk / L"blank.exe");
+    ASSERT_EQ(blank.size(), 1u);
+    EXPECT_EQ(blank[0].commandLine, L"\"" + sdk.path() + L"blank.exe\" \"" + downloadedMap + L"\"");
+    EXPECT_FALSE(Exists(downloads / L"blank.exe.log"));
 }
 
 TEST(RemoveAllAssociations, DeletesClassKeysAndOnlyTheExtensionKeysThatStillNameThem) {
@@ -265,7 +281,9 @@ TEST(RemoveAllAssociations, AValueOfAnotherTypeEndsTheRemovalWithTheRegistryErro
     const DWORD number = 1;
     SetValue(root.get(), L".mdl", nullptr, REG_DWORD, &number, sizeof(number));
 
-    EXPECT_EQ(ErrorOf([&] { RemoveAllAssociations(root.get()); }), L"Invalid data type for ''");
+    EXPECT_EQ(ErrorOf([&] { RemoveAllAssociations(root.get()); }),
+              L"Invalid data type for '' of \"HKEY_CLASSES_ROOT\\.mdl\": its value is REG_DWORD, not text "
+              L"(REG_SZ or REG_EXPAND_SZ)");
 
     // The class keys went first, ".bsp" before the failure; ".mdl" and what
     // follows it stay.

@@ -195,7 +195,9 @@ TEST_F(Registrar, AFailedApplyIsShownAndTheWindowStays) {
     form->CheckBox2.click();
     form->Button1.click();
     EXPECT_FALSE(TakeQuitRequest());
-    EXPECT_EQ(errors_.messages, std::vector<std::wstring>{L"Failed to set data for ''"});
+    ASSERT_EQ(errors_.messages.size(), 1u);
+    EXPECT_EQ(errors_.messages[0].rfind(L"Failed to set data for '' of \"HKEY_CLASSES_ROOT\\.mdl\": ", 0), 0u)
+        << Utf8(errors_.messages[0]);
     EXPECT_TRUE(form->visible());
 }
 

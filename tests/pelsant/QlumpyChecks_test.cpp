@@ -1,0 +1,120 @@
+#include "wadscript/QlumpyChecks.h"
+
+#include <gtest/gtest.h>
+
+#include "BitmapFiles.h"
+#include "tests/support/TestSupport.h"
+
+using namespace wadscript;
+using pelsant_test::BmpShape;
+using pelsant_test::MakeBmp;
+using pelsant_test::MakeRle;
+using testing_support::Utf8;
+
+namespace {
+
+std::vector<Problem> ProblemsOf(const std::vector<Finding>& findings) {
+    std::vector<Problem> problems;
+    for (const Finding& f : findings)
+        problems.push_back(f.problem);
+    return problems;
+}
+
+// The entry that Add makes of the bitmap file's bytes.
+Lumpy EntryOf(const std::string& bytes) {
+    const auto info = ParseBitmap(bytes);
+    EXPECT_TRUE(info);
+    if (!info)
+        return {};
+    return {.SourcePath = L"C:\\t.bmp", .TextureName = L"t", .Width = info->width, .Height = info->height,
+            .Format = info->format};
+}
+
+}  // namespace
+
+TEST(QlumpyChecks, NamesQlumpyCannotKeepWhole) {
+    struct Case {
+        std::wstring name;
+        std::vector<Finding> findings;
+    };
+    const Case cases[] = {
+        {L"brick", {}},
+        {L"+0~Wall_{x}!-(1)", {{Problem::NameTooLong, {L"16"}}}},
+        {L"{fence-(tex)#1", {}},
+        {L"fifteen_chars_x", {}},
+        {L"", {{Problem::NameEmpty, {}}}},
+        {L"my wall", {{Problem::NameHasBlank, {}}}},
+        {L"tab\there", {{Problem::NameHasBlank, {}}}},
+        // Read as blanks: only "2" of it would stay.
+        {L"Стена2", {{Problem::NameHasOtherCharacter, {L"\"С\", \"т\", \"е\", \"н\", \"а\""}}}},
+        {L"a\"b;c", {{Problem::NameHasOtherCharacter, {L"\"\"\", \";\""}}}},
+        {L"é wall with a long name",
+         {{Problem::NameTooLong, {L"23"}}, {Problem::NameHasBlank, {}}, {Problem::NameHasOtherCharacter, {L"\"é\""}}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckName(c.name), c.findings) << Utf8(c.name);
+}
+
+TEST(QlumpyChecks, NamesEqualButForLetterCaseBecomeOne) {
+    const std::vector<Lumpy> entries{
+        {.TextureName = L"Wall"}, {.TextureName = L"brick"}, {.TextureName = L"WALL"}, {.TextureName = L"wall2"}};
+    EXPECT_EQ(CheckNameIsOwn(L"wAll", entries, std::string::npos),
+              (std::vector<Finding>{{Problem::NameSameButCase, {L"Wall"}}}));
+    EXPECT_EQ(CheckNameIsOwn(L"Wall", entries, 0), (std::vector<Finding>{{Problem::NameSameButCase, {L"WALL"}}}));
+    EXPECT_TRUE(CheckNameIsOwn(L"Brick", entries, 1).empty());  // renamed in place
+    EXPECT_TRUE(CheckNameIsOwn(L"wall3", entries, std::string::npos).empty());
+
+    // Over a whole list every entry of a clash is named, each with another.
+    const auto all = CheckEntries(entries, LumpKind::Qpic);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0], (std::vector<Finding>{{Problem::NameSameButCase, {L"WALL"}}}));
+    EXPECT_TRUE(all[1].empty());
+    EXPECT_EQ(all[2], (std::vector<Finding>{{Problem::NameSameButCase, {L"Wall"}}}));
+    EXPECT_TRUE(all[3].empty());
+}
+
+TEST(QlumpyChecks, BitmapsQlumpyCannotReadOrHold) {
+    const BmpShape good{.width = 64, .height = 64, .bits = 8};
+    struct Case {
+        const char* what;
+        std::string bytes;
+        LumpKind kind;
+        std::vector<Finding> findings;
+    };
+    const Case cases[] = {
+        {"8-bit, 40-byte header, bottom-up", MakeBmp(good), LumpKind::Miptex, {}},
+        {"24-bit", MakeBmp({.width = 64, .height = 64, .bits = 24}), LumpKind::Qpic,
+         {{Problem::NotEightBit, {L"24"}}}},
+        {"RLE8", MakeRle(64, 64, 8), LumpKind::Qpic, {{Problem::Compressed, {L"RLE8"}}}},
+        {"RLE4", MakeRle(64, 64, 4), LumpKind::Qpic,
+         {{Problem::NotEightBit, {L"4"}}, {Problem::Compressed, {L"RLE4"}}}},
+        {"V4 header", MakeBmp({.width = 64, .height = 64, .bits = 8, .headerSize = 108}), LumpKind::Qpic,
+         {{Problem::HeaderNotForty, {L"108"}}}},
+        {"core header", MakeBmp({.width = 64, .height = 64, .bits = 8, .headerSize = 12}), LumpKind::Qpic,
+         {{Problem::HeaderNotForty, {L"12"}}}},
+        {"top-down", MakeBmp({.width = 64, .height = -64, .bits = 8}), LumpKind::Qpic, {{Problem::TopDown, {}}}},
+        {"width 66", MakeBmp({.width = 66, .height = 64, .bits = 8}), LumpKind::Qpic,
+         {{Problem::WidthNotMultipleOf4, {L"66"}}}},
+        {"327,680 pixels", MakeBmp({.width = 640, .height = 512, .bits = 8}), LumpKind::Qpic, {}},
+        {"one row more", MakeBmp({.width = 640, .height = 513, .bits = 8}), LumpKind::Qpic,
+         {{Problem::TooManyPixels, {L"640", L"513", L"328320"}}}},
+        {"40 x 24 as a picture", MakeBmp({.width = 40, .height = 24, .bits = 8}), LumpKind::Qpic, {}},
+        {"40 x 24 as a map texture", MakeBmp({.width = 40, .height = 24, .bits = 8}), LumpKind::Miptex,
+         {{Problem::SizeNotMultipleOf16, {L"40", L"24"}}}},
+        {"64 x 24 as a map texture", MakeBmp({.width = 64, .height = 24, .bits = 8}), LumpKind::Miptex,
+         {{Problem::SizeNotMultipleOf16, {L"64", L"24"}}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckBitmap(EntryOf(c.bytes), c.kind), c.findings) << c.what;
+}
+
+TEST(QlumpyChecks, AWholeListGathersNameAndBitmapFindingsPerEntry) {
+    Lumpy good = EntryOf(MakeBmp({.width = 64, .height = 64, .bits = 8}));
+    Lumpy bad = EntryOf(MakeBmp({.width = 30, .height = 64, .bits = 24}));
+    bad.TextureName = L"my wall";
+    const auto all = CheckEntries({good, bad}, LumpKind::Qpic);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_TRUE(all[0].empty());
+    EXPECT_EQ(ProblemsOf(all[1]),
+              (std::vector<Problem>{Problem::NameHasBlank, Problem::NotEightBit, Problem::WidthNotMultipleOf4}));
+}
