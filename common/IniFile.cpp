@@ -66,9 +66,11 @@ void IniFile::Contents::set(const Entry& entry, std::wstring_view file) {
     narrow_.set(Cp1251Exact(entry.section, file), Cp1251Exact(entry.key, file), Cp1251Exact(entry.value, file));
 }
 
-std::string IniFile::Contents::bytes() const {
-    if (encoding_ == Encoding::Windows1251)
-        return narrow_.text();
+void IniFile::Contents::write(const std::wstring& path) const {
+    if (encoding_ == Encoding::Windows1251) {
+        WriteFileReplacing(path, narrow_.text());  // no copy of a large file
+        return;
+    }
     const std::wstring& text = wide_.text();
     std::string bytes(encoding_ == Encoding::Utf16LittleEndian ? kLittleEndianMark : kBigEndianMark);
     bytes.reserve(2 + 2 * text.size() + oddByte_.size());
@@ -79,7 +81,7 @@ std::string IniFile::Contents::bytes() const {
         else
             bytes += {high, low};
     }
-    return bytes + oddByte_;
+    WriteFileReplacing(path, bytes + oddByte_);
 }
 
 IniFile::IniFile(std::wstring path) : path_(std::move(path)) {}
@@ -91,7 +93,8 @@ const IniFile::Contents& IniFile::contents() const {
 }
 
 std::wstring IniFile::readString(std::wstring_view section, std::wstring_view key, std::wstring_view fallback) const {
-    return contents().find(section, key).value_or(std::wstring(fallback));
+    auto value = contents().find(section, key);
+    return value ? std::move(*value) : std::wstring(fallback);
 }
 
 int IniFile::readInteger(std::wstring_view section, std::wstring_view key, int fallback) const {
@@ -127,7 +130,7 @@ void IniFile::writeStrings(std::span<const Entry> entries) {
     for (const Entry& entry : entries)
         current->set(entry, path_);  // a refusal comes before the file is touched
     try {
-        WriteFileReplacing(path_, current->bytes());
+        current->write(path_);
     } catch (const Error&) {
         throw unableToWrite();
     }

@@ -57,7 +57,8 @@ public:
         bool hasSection(std::wstring_view section) const;
         // file names the file in a refusal.
         void set(const Entry& entry, std::wstring_view file);
-        std::string bytes() const;
+        // Replaces the file with the contents in their encoding.
+        void write(const std::wstring& path) const;
 
     private:
         Encoding encoding_ = Encoding::Windows1251;

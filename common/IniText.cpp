@@ -85,7 +85,8 @@ struct Line {
 template <typename Char>
 Line LineAt(std::basic_string_view<Char> text, size_t begin) {
     size_t end = begin;
-    while (end < text.size() && !IsLineEnd(text[end]))
+    const Char* chars = text.data();
+    while (end < text.size() && chars[end] != Char('\n') && chars[end] != Char('\r'))
         ++end;
     size_t next = end;
     if (next < text.size()) {
