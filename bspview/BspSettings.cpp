@@ -1,10 +1,9 @@
 #include "BspSettings.h"
 
-#include "common/Cp1251.h"
-#include "common/Error.h"
+#include <vector>
+
 #include "common/FileIO.h"
 #include "common/IniFile.h"
-#include "common/IniText.h"
 
 namespace bspview {
 namespace {
@@ -71,17 +70,11 @@ void WriteBspSettings(const std::wstring& settingsPath, const BspViewSettings& s
         {kView, L"Edges", text(s.Edges)},
         {kView, L"LoadBSP", s.LoadBSP},
     };
-    // The entries are set one by one, as single INI writes would set them,
-    // but the file is replaced once: a failure leaves no half-updated file.
-    try {
-        common::IniText ini(common::ReadFileBytes(settingsPath).value_or(std::string()));
-        for (const auto& entry : entries)
-            ini.set(common::WideToCp1251(entry.section), common::WideToCp1251(entry.key),
-                    common::WideToCp1251(entry.value));
-        common::WriteFileReplacing(settingsPath, ini.bytes());
-    } catch (const common::Error&) {
-        throw common::Error(L"Unable to write to " + settingsPath);
-    }
+    // One replacement of the file: a failure leaves no half-updated file.
+    std::vector<common::IniFile::Entry> writes;
+    for (const auto& entry : entries)
+        writes.push_back({entry.section, entry.key, entry.value});
+    common::IniFile(settingsPath).writeStrings(writes);
 }
 
 std::wstring FormatTenths(int value) {

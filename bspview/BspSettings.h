@@ -59,7 +59,8 @@ BspViewSettings ReadBspSettings(const std::wstring& settingsPath);
 
 // Writes the seventeen entries, keeping every other line of the file. The
 // file is replaced in one piece: a failure leaves it as it was and throws
-// Error("Unable to write to <path>").
+// Error("Unable to write to <path>"), or the refusal of a text that the
+// file's code page cannot hold.
 void WriteBspSettings(const std::wstring& settingsPath, const BspViewSettings& settings);
 
 // 8 -> "0.8", 15 -> "1.5".

@@ -27,11 +27,27 @@ void AppendLine(std::string& bytes, std::string_view line) {
     bytes += "\r\n";
 }
 
-std::string Encode(const std::vector<std::wstring>& lines) {
+constexpr wchar_t kSlicerFile[] = L"BSP_slicer.cfg";
+constexpr wchar_t kToolFile[] = L"BSP_tool.cfg";
+constexpr wchar_t kViewerFile[] = L"BSP_view.cfg";
+
+std::string Encode(const std::vector<std::wstring>& lines, const std::wstring& path) {
     std::string bytes;
     for (const auto& line : lines)
-        AppendLine(bytes, common::WideToCp1251(line));
+        AppendLine(bytes, common::Cp1251Exact(line, path));
     return bytes;
+}
+
+// Each text goes into at least one of the three files, and Strathen.ini is
+// written after them: checking every text against the first file it goes into
+// before anything is written leaves all files as they were on a refusal.
+void RefuseTextsBeforeWriting(const std::wstring& programFolder, const BspViewSettings& s) {
+    const struct {
+        const std::wstring& text;
+        const wchar_t* firstFile;
+    } texts[] = {{s.Path, kSlicerFile}, {s.SpawnEntity, kToolFile}, {s.LoadBSP, kViewerFile}};
+    for (const auto& entry : texts)
+        common::Cp1251Exact(entry.text, programFolder + entry.firstFile);
 }
 
 std::string ReadScript(const std::wstring& path) {
@@ -88,15 +104,17 @@ std::vector<std::string> ScriptLines(std::string_view text) {
 }
 
 void WriteToolConfigs(const std::wstring& programFolder, const std::wstring& scriptPath, const BspViewSettings& s) {
-    common::WriteFileReplacing(programFolder + L"BSP_slicer.cfg", Encode({L"$halflife_dir " + s.Path}));
-    common::WriteFileReplacing(programFolder + L"BSP_tool.cfg",
-                               Encode({L"$spawnpoint " + s.SpawnEntity, L"$halflife_dir " + s.Path}));
-    std::string viewer = Encode(ViewerLines(s));
+    RefuseTextsBeforeWriting(programFolder, s);
+    const std::wstring slicer = programFolder + kSlicerFile, tool = programFolder + kToolFile,
+                       viewerPath = programFolder + kViewerFile;
+    common::WriteFileReplacing(slicer, Encode({L"$halflife_dir " + s.Path}, slicer));
+    common::WriteFileReplacing(tool, Encode({L"$spawnpoint " + s.SpawnEntity, L"$halflife_dir " + s.Path}, tool));
+    std::string viewer = Encode(ViewerLines(s), viewerPath);
     // The script's lines are copied byte for byte: they are the viewer's own
     // text, in whatever code page its author used.
     for (const auto& line : ScriptLines(ReadScript(scriptPath)))
         AppendLine(viewer, line);
-    common::WriteFileReplacing(programFolder + L"BSP_view.cfg", viewer);
+    common::WriteFileReplacing(viewerPath, viewer);
 }
 
 }  // namespace bspview

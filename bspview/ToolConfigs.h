@@ -13,6 +13,8 @@ namespace bspview {
 // order slicer, tool, viewer. The viewer's file ends with the lines of the
 // script file; when that cannot be read the viewer's file keeps its old
 // content and Error is thrown, after the other two files have been written.
+// A text that Windows-1251 cannot hold is refused (Error naming the text and
+// the first file it goes into) before any file is written.
 void WriteToolConfigs(const std::wstring& programFolder, const std::wstring& scriptPath,
                       const BspViewSettings& settings);
 

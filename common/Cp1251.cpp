@@ -60,10 +60,10 @@ unsigned char Cp1251Lower(unsigned char byte) {
 }
 
 std::wstring Cp1251ToWide(std::string_view bytes) {
-    std::wstring text;
-    text.reserve(bytes.size());
-    for (char c : bytes)
-        text += Cp1251Char(static_cast<unsigned char>(c));
+    // Sized once and filled: INI reads decode every value they return.
+    std::wstring text(bytes.size(), L'\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        text[i] = Cp1251Char(static_cast<unsigned char>(bytes[i]));
     return text;
 }
 

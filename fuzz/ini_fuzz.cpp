@@ -1,11 +1,13 @@
 // INI text from any bytes: lookups and the single entry edit must not crash,
-// and an entry that was set is found with the value it was given.
+// an entry that was set is found with the value it was given, and the UTF-16
+// form finds and edits exactly as the 8-bit form does.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "common/Cp1251.h"
 #include "common/IniText.h"
 
 namespace {
@@ -36,12 +38,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string section = input.ConsumeRandomLengthString(64);
     const std::string key = input.ConsumeRandomLengthString(64);
     const std::string value = input.ConsumeRandomLengthString(256);
-    common::IniText text(input.ConsumeRemainingBytesAsString());
+    const std::string file = input.ConsumeRemainingBytesAsString();
+    common::IniText text(file);
+    common::WideIniText wide(common::Cp1251ToWide(file));
+    const std::wstring wideSection = common::Cp1251ToWide(section), wideKey = common::Cp1251ToWide(key);
 
-    if (const auto found = text.find(section, key))
-        common::ParseInteger(*found);
+    const auto before = text.find(section, key);
+    const auto wideBefore = wide.find(wideSection, wideKey);
+    if (before.has_value() != wideBefore.has_value() || (before && common::Cp1251ToWide(*before) != *wideBefore)) {
+        // A UTF-8 byte order mark is skipped by the 8-bit form only.
+        if (!file.starts_with("\xEF\xBB\xBF"))
+            std::abort();
+    }
+    if (before)
+        common::ParseInteger(*before);
     common::ParseInteger(value);
     text.set(section, key, value);
+    wide.set(wideSection, wideKey, common::Cp1251ToWide(value));
+    if (!file.starts_with("\xEF\xBB\xBF") && wide.text() != common::Cp1251ToWide(text.text()))
+        std::abort();
     const auto found = text.find(section, key);
     if (StoresAsIs(section, key, value) && (!found || *found != value))
         std::abort();

@@ -10,7 +10,53 @@ void Label::create(Container& parent, const Args& args) {
         style = SS_CENTER;
     else if (args.wordWrap)
         style = SS_LEFT;
+    align_ = args.align;
+    wrap_ = args.align != Align::Left || args.wordWrap;
     createControl(parent, {WC_STATICW, style}, args.bounds, args.text);
+    SetWindowSubclass(hwnd_, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK Label::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+    const auto* label = reinterpret_cast<const Label*>(data);
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(hwnd, &paint);
+        label->paint(dc);
+        EndPaint(hwnd, &paint);
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        label->paint(reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_ENABLE:
+        InvalidateRect(hwnd, nullptr, TRUE);  // the text turns grey or back
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(hwnd, Procedure, 0);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+void Label::paint(HDC dc) const {
+    RECT box;
+    GetClientRect(hwnd_, &box);
+    // The container chooses colours and background as it does for the
+    // system's static control (a link's colour, a panel's background).
+    auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(GetParent(hwnd_), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd_)));
+    FillRect(dc, &box, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+    if (!IsWindowEnabled(hwnd_))
+        SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    SetBkMode(dc, TRANSPARENT);
+    const auto font = reinterpret_cast<HFONT>(send(WM_GETFONT));
+    const HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
+    DrawLabelText(dc, box, WithoutShortcutMarks(text()), align_, wrap_);
+    if (previous)
+        SelectObject(dc, previous);
 }
 
 }  // namespace ui

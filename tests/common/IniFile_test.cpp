@@ -102,3 +102,56 @@ TEST(IniFile, TextOutsideWindows1251IsRefusedNamingTextAndFile) {
     EXPECT_THROW(IniFile(path).writeString(L"General", L"P\u00E4th", L"x"), Error);
     EXPECT_EQ(ReadBytes(path), "[General]\r\nPath=C:\\old\r\n");
 }
+
+namespace {
+// Text as Notepad saves it as "Unicode" (little endian) or "Unicode big endian".
+std::string Utf16(std::wstring_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (wchar_t c : text) {
+        const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+}  // namespace
+
+// Once read as 8-bit text, such a file had no entries and got 8-bit lines
+// appended to its UTF-16 ones.
+TEST(IniFile, Utf16FilesAreReadAndWrittenBackInTheirOwnEncoding) {
+    TempFolder folder;
+    const std::wstring path = folder / L"SDKConfig.ini";
+    const std::wstring before = L"; \u65E5\r\n[General]\r\nLanguage=2\r\n\r\n[User]\r\nNickname=\u0411\u043E\u0431 \u00E9\r\n";
+    for (const bool bigEndian : {false, true}) {
+        WriteBytes(path, Utf16(before, bigEndian));
+        const IniFile ini(path);
+        EXPECT_EQ(ini.readInteger(L"general", L"LANGUAGE", 0), 2) << bigEndian;
+        EXPECT_EQ(ini.readString(L"User", L"Nickname", L""), L"\u0411\u043E\u0431 \u00E9") << bigEndian;
+
+        // Characters that Windows-1251 lacks are no reason to refuse here.
+        IniFile(path).writeString(L"User", L"Nickname", L"\u03A9mega \u00E9t\u00E9");
+        IniFile(path).writeInteger(L"G\u00E9n\u00E9ral", L"N", 1);
+        EXPECT_EQ(ReadBytes(path),
+                  Utf16(L"; \u65E5\r\n[General]\r\nLanguage=2\r\n\r\n[User]\r\nNickname=\u03A9mega \u00E9t\u00E9\r\n"
+                        L"\r\n[G\u00E9n\u00E9ral]\r\nN=1\r\n",
+                        bigEndian))
+            << bigEndian;
+    }
+
+    // An odd last byte is no character, but it is the user's: it stays.
+    WriteBytes(path, Utf16(L"[S]\r\nk=1\r\n", false) + "x");
+    IniFile(path).writeString(L"S", L"k", L"2");
+    EXPECT_EQ(ReadBytes(path), Utf16(L"[S]\r\nk=2\r\n", false) + "x");
+}
+
+TEST(IniFile, SeveralEntriesAreWrittenAllOrNone) {
+    TempFolder folder;
+    const std::wstring path = folder / L"s.ini";
+    WriteBytes(path, "[General]\r\nPath=C:\\old\r\n");
+    const IniFile::Entry refused[] = {{L"General", L"Path", L"C:\\new"}, {L"General", L"Name", L"\u03A9"}};
+    EXPECT_THROW(IniFile(path).writeStrings(refused), Error);
+    EXPECT_EQ(ReadBytes(path), "[General]\r\nPath=C:\\old\r\n");
+
+    const IniFile::Entry both[] = {{L"General", L"Path", L"C:\\new"}, {L"User", L"Name", L"Ann"}};
+    IniFile(path).writeStrings(both);
+    EXPECT_EQ(ReadBytes(path), "[General]\r\nPath=C:\\new\r\n\r\n[User]\r\nName=Ann\r\n");
+}

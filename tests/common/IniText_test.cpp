@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/Cp1251.h"
 #include "common/IniText.h"
 
 using namespace common;
@@ -38,35 +39,73 @@ TEST(IniText, ReadsLikeTheWindowsProfileFunctions) {
          "\xE7\xED\xE0\xF7"},  // Cyrillic names match without regard to case
         {"[S]\nk=no final line end", "S", "k", "no final line end"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(Find(c.file, c.section, c.key), c.expected) << c.file;
+        // The UTF-16 form reads by the same rules (a UTF-8 mark means nothing there).
+        if (std::string_view(c.file).starts_with("\xEF\xBB\xBF"))
+            continue;
+        const WideIniText ini(Cp1251ToWide(c.file));
+        const auto wide = ini.find(Cp1251ToWide(c.section), Cp1251ToWide(c.key));
+        EXPECT_EQ(wide ? std::wstring(*wide) : L"<missing>", Cp1251ToWide(c.expected)) << c.file;
+    }
+}
+
+TEST(IniText, WideNamesFoldAsTheirWindows1251BytesDo) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        EXPECT_EQ(Cp1251Char(FoldIniChar(c)), FoldIniChar(Cp1251Char(static_cast<unsigned char>(byte)))) << byte;
+    }
+    EXPECT_EQ(FoldIniChar(L'\u03A9'), L'\u03A9');  // letters Windows-1251 lacks match exactly
+}
+
+TEST(IniText, TheUtf16FormEditsAsThe8BitFormDoes) {
+    const struct {
+        const char* file;
+        const char* section;
+        const char* key;
+    } cases[] = {
+        {"; mine\r\n[General]\nLanguage=1\r\nPath = x \r[User]\r\nNickname=Bob", "general", "LANGUAGE"},
+        {"[General]\r\nPath=C:\\x\r\n\r\n[User]\r\nNickname=Bob\r\n", "General", "Language"},
+        {"[User]\r\nNickname=Bob", "User", "Other"},
+        {"", "General", "Language"},
+        {"[Foreign]\nx=1", "\xCF\xEE\xEB\xFC", "\xCA\xEB\xFE\xF7"},
+        {"[S]\nk=1\n[T]\nk=2\n[S]\nk=3\nj=4\n", "s", "J"},
+    };
+    for (const auto& c : cases) {
+        IniText narrow(c.file);
+        narrow.set(c.section, c.key, "v\xE9");
+        WideIniText wide(Cp1251ToWide(c.file));
+        wide.set(Cp1251ToWide(c.section), Cp1251ToWide(c.key), Cp1251ToWide("v\xE9"));
+        EXPECT_EQ(wide.text(), Cp1251ToWide(narrow.text())) << c.file;
+        EXPECT_EQ(*wide.find(Cp1251ToWide(c.section), Cp1251ToWide(c.key)), Cp1251ToWide("v\xE9")) << c.file;
+    }
 }
 
 TEST(IniText, WriteReplacesOnlyTheEntryLine) {
     IniText ini("; mine\r\n[General]\nLanguage=1\r\nPath = x \r[User]\r\nNickname=Bob");
     ini.set("general", "LANGUAGE", "2");
-    EXPECT_EQ(ini.bytes(), "; mine\r\n[General]\nLANGUAGE=2\r\nPath = x \r[User]\r\nNickname=Bob");
+    EXPECT_EQ(ini.text(), "; mine\r\n[General]\nLANGUAGE=2\r\nPath = x \r[User]\r\nNickname=Bob");
 }
 
 TEST(IniText, WriteAddsTheEntryAtTheEndOfItsSection) {
     IniText ini("[General]\r\nPath=C:\\x\r\n\r\n[User]\r\nNickname=Bob\r\n");
     ini.set("General", "Language", "0");
-    EXPECT_EQ(ini.bytes(), "[General]\r\nPath=C:\\x\r\nLanguage=0\r\n\r\n[User]\r\nNickname=Bob\r\n");
+    EXPECT_EQ(ini.text(), "[General]\r\nPath=C:\\x\r\nLanguage=0\r\n\r\n[User]\r\nNickname=Bob\r\n");
 
     IniText last("[User]\r\nNickname=Bob");  // no line end at the end of the file
     last.set("User", "Other", "1");
-    EXPECT_EQ(last.bytes(), "[User]\r\nNickname=Bob\r\nOther=1\r\n");
+    EXPECT_EQ(last.text(), "[User]\r\nNickname=Bob\r\nOther=1\r\n");
 }
 
 TEST(IniText, WriteAddsAMissingSectionAtTheEnd) {
     IniText empty;
     empty.set("General", "Language", "1");
-    EXPECT_EQ(empty.bytes(), "[General]\r\nLanguage=1\r\n");
+    EXPECT_EQ(empty.text(), "[General]\r\nLanguage=1\r\n");
 
     IniText other("[Foreign]\nx=1");
     other.set("User", "Nickname", "Ann");
-    EXPECT_EQ(other.bytes(), "[Foreign]\nx=1\r\n\r\n[User]\r\nNickname=Ann\r\n");
-    EXPECT_EQ(*IniText(other.bytes()).find("foreign", "x"), "1");
+    EXPECT_EQ(other.text(), "[Foreign]\nx=1\r\n\r\n[User]\r\nNickname=Ann\r\n");
+    EXPECT_EQ(*IniText(other.text()).find("foreign", "x"), "1");
 }
 
 TEST(IniText, WrittenValuesStayOnOneLine) {
@@ -87,7 +126,7 @@ TEST(IniText, LargeFilesAndLongLinesLoseNothing) {
     EXPECT_EQ(*ini.find("S", "long"), longValue);
     EXPECT_EQ(*ini.find("S", "key199999"), "value 199999" + std::string(80, '.'));
     ini.set("S", "key5", "changed");
-    EXPECT_EQ(ini.bytes().size(), big.size() - std::string("value 5" + std::string(80, '.')).size() + 7);
+    EXPECT_EQ(ini.text().size(), big.size() - std::string("value 5" + std::string(80, '.')).size() + 7);
     EXPECT_EQ(*ini.find("S", "key6"), "value 6" + std::string(80, '.'));
 }
 

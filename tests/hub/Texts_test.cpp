@@ -119,6 +119,25 @@ TEST_F(HubTest, TheNicknameBoxAsksInTheLanguageAndStoresTheAnswer) {
     EXPECT_EQ(form->Hints.hint(form->Cfg_Game), L"Редагування ігрових конфігурацій");
 }
 
+// Such a nickname was stored as "?" with no word; now the hub shows the
+// refusal and the file stays as it was.
+TEST_F(HubTest, ANicknameWindows1251CannotHoldIsRefusedAndTheFileStays) {
+    const std::string before = "[General]\r\nLanguage=0\r\n[User]\r\nNickname=Gordon\r\n";
+    writeSettings(before);
+    form->LoadSettings();
+    const HMENU user = GetSubMenu(GetMenu(form->hwnd()), 2);
+    for (const std::wstring nickname : {L"Ren\u00E9", L"\u03A9mega"}) {
+        errors.messages.clear();
+        AnswerInputBox(nickname, IDOK);
+        SendMessageW(form->hwnd(), WM_COMMAND, MAKEWPARAM(GetMenuItemID(user, 0), 0), 0);
+        ASSERT_EQ(errors.messages.size(), 1u) << Utf8(nickname);
+        EXPECT_NE(errors.messages[0].find(L"\"" + nickname + L"\""), std::wstring::npos) << Utf8(errors.messages[0]);
+        EXPECT_NE(errors.messages[0].find(settings()), std::wstring::npos) << Utf8(errors.messages[0]);
+        EXPECT_EQ(ReadBytes(settings()), before);
+        EXPECT_EQ(form->StatusBar1.panelText(0), L"Gordon");
+    }
+}
+
 TEST_F(HubTest, CancellingWithNoSettingsFileWritesTheDefaultNickname) {
     AnswerInputBox(L"typed", IDCANCEL);
     form->Menu20Click();

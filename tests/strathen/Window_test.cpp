@@ -297,3 +297,34 @@ TEST_F(StrathenWindow, AFailedLaunchIsReportedAfterTheFilesAreWritten) {
     EXPECT_EQ(errors.messages[0], ui::Application::withFullStop(common::CannotStartMessage(sdk / L"BSP_view.exe", ERROR_FILE_NOT_FOUND)));
     EXPECT_EQ(ReadBytes(sdk / L"Strathen.ini"), Crlf(DefaultSettingsLines()));
 }
+
+// Such text was written as '?' into every file; now no file changes at all.
+TEST_F(StrathenWindow, TextWindows1251CannotHoldIsRefusedBeforeAnyFileIsWritten) {
+    const wchar_t* files[] = {L"BSP_slicer.cfg", L"BSP_tool.cfg", L"BSP_view.cfg", L"Strathen.ini"};
+    for (const wchar_t* name : files)
+        WriteBytes(sdk / name, "old");
+    PlaceProbe(sdk / L"BSP_view.exe");
+    ErrorCapture errors;
+    TForm1& f = open();
+    const struct {
+        ui::Window& field;
+        std::wstring text;
+        const wchar_t* namedFile;  // the first file the text goes into
+    } cases[] = {
+        {f.HLEXE_Path, L"C:\\Jeu \u00C9t\u00E9", L"BSP_slicer.cfg"},
+        {f.SpawnEntity, L"\u03A9_start", L"BSP_tool.cfg"},
+        {f.BSP, L"de_\u65E5", L"BSP_view.cfg"},
+    };
+    for (const auto& c : cases) {
+        c.field.setText(c.text);
+        errors.messages.clear();
+        f.BSPview.click();
+        c.field.setText(L"");
+        ASSERT_EQ(errors.messages.size(), 1u) << Utf8(c.text);
+        EXPECT_NE(errors.messages[0].find(L"\"" + c.text + L"\""), std::wstring::npos) << Utf8(errors.messages[0]);
+        EXPECT_NE(errors.messages[0].find(sdk / c.namedFile), std::wstring::npos) << Utf8(errors.messages[0]);
+        for (const wchar_t* name : files)
+            EXPECT_EQ(ReadBytes(sdk / name), "old") << Utf8(name) << " after " << Utf8(c.text);
+    }
+    EXPECT_TRUE(WaitForProbe(sdk / L"BSP_view.exe", 1, 1000).empty());
+}
