@@ -98,7 +98,7 @@ int wmain() {
         FindClose(find);
     });
     size_t found = 0;
-    const double search = MedianMs([&] { found = gamecfg::FindMods(gameExe, programPath).size(); });
+    const double search = MedianMs([&] { found = gamecfg::FindMods(gameExe, programPath).configs.size(); });
     gamecfg::TForm2 window(programPath);
     window.LabeledEdit1.setText(gameExe);
     window.Button2Click();  // creates the map source folders once

@@ -14,6 +14,11 @@ void ReadGameCfg(ConfigList& list, const std::wstring& path) {
         throw common::Error(L"Cannot open \"" + path + L"\": " + common::SystemMessage(ERROR_FILE_NOT_FOUND));
     if (!GameCfgFromBytes(*bytes, list))
         throw common::Error(L"Cannot read \"" + path + L"\": " + common::SystemMessage(ERROR_HANDLE_EOF));
+    // Only the count's low byte is read: a file that counts more than 255
+    // was written by another program and has not been read whole.
+    if (bytes->size() >= 36 && ((*bytes)[33] || (*bytes)[34] || (*bytes)[35]))
+        throw common::Error(L"Cannot read \"" + path + L"\" whole: it counts more than " +
+                            std::to_wstring(kMaxConfigs) + L" game configurations");
 }
 
 void WriteGameCfg(const ConfigList& list, const std::wstring& path) {

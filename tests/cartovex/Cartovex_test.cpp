@@ -49,6 +49,8 @@ protected:
     void SetUp() override {
         valve = install.config(L"valve", L"Half-Life", L"halflife.fgd");
         cstrike = install.config(L"cstrike", L"Counter-Strike", L"cstrike.fgd");
+        install.makeWhole(valve);
+        install.makeWhole(cstrike);
         install.writeConfigs(ListOf({valve, cstrike}));
     }
     Installation install;
