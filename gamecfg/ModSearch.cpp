@@ -57,9 +57,10 @@ FoundMods FindMods(const std::wstring& gameExePath, const std::wstring& programP
         return result;
     const common::IniFile settings(common::ChangeExtension(programPath, L".ini"));
     const std::wstring gameExe = FitText(gameExePath);
+    FolderTests folders;  // the base game folder beside them all, tested once
     result.configs.resize(liblists.size());
     for (size_t i = 0; i < liblists.size(); ++i) {
-        result.configs[i] = BuildGameConfig(liblists[i], programPath, settings);
+        result.configs[i] = BuildGameConfig(liblists[i], programPath, settings, folders);
         result.configs[i].GameExe = gameExe;
     }
     return result;

@@ -150,7 +150,9 @@ TEST(WCFile, ReadsAFileAsTheLevelEditorWritesItAndWritesItBackInOurForm) {
     const std::wstring path = folder / L"GameCfg.wc";
     WriteBytes(path, file);
     ConfigList list;
-    ReadGameCfg(list, path);
+    // It counts 258: what the low byte counts is read, and the file is
+    // reported as not read whole.
+    EXPECT_THROW(ReadGameCfg(list, path), common::Error);
     EXPECT_EQ(list, expected);
 
     WriteGameCfg(list, path);
