@@ -1,5 +1,7 @@
 // Cartovex's mod autodetection over a game folder with 1,000 mod folders,
-// against a bare listing of the same folder. Prints median milliseconds.
+// against a bare listing of the same folder and against the least work any
+// search can do: that listing plus one liblist.gam test per subfolder.
+// Prints median milliseconds of
 //   the search alone (FindMods: listing, liblist.gam tests, configuration
 //   building with the settings file), and the whole Search button of the
 //   autodetection window (search, list filling, map source folder tests).
@@ -80,18 +82,34 @@ int wmain() {
         while (FindNextFileW(find, &entry));
         FindClose(find);
     });
+    size_t tested = 0;
+    const double floor = MedianMs([&] {
+        tested = 0;
+        WIN32_FIND_DATAW entry;
+        HANDLE find = FindFirstFileW((root + L"*").c_str(), &entry);
+        if (find == INVALID_HANDLE_VALUE)
+            return;
+        do {
+            const std::wstring name = entry.cFileName;
+            if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != L"." && name != L".." &&
+                GetFileAttributesW((root + name + L"\\liblist.gam").c_str()) != INVALID_FILE_ATTRIBUTES)
+                ++tested;
+        } while (FindNextFileW(find, &entry));
+        FindClose(find);
+    });
     size_t found = 0;
-    const double search = MedianMs([&] { found = gamecfg::FindMods(gameExe, programPath).size(); });
+    const double search = MedianMs([&] { found = gamecfg::FindMods(gameExe, programPath).configs.size(); });
     gamecfg::TForm2 window(programPath);
     window.LabeledEdit1.setText(gameExe);
     window.Button2Click();  // creates the map source folders once
     const double button = MedianMs([&] { window.Button2Click(); });
 
     std::printf("%-48s %10.2f ms (%zu entries)\n", "bare listing of the game folder", bare, listed);
-    std::printf("%-48s %10.2f ms (%zu mods, ratio %.1f)\n", "autodetection search (FindMods)", search, found,
-                search / bare);
-    std::printf("%-48s %10.2f ms (%d entries, ratio %.1f)\n", "Search button (search + list + map folders)", button,
-                window.CheckListBox1.count(), button / bare);
+    std::printf("%-48s %10.2f ms (%zu mods)\n", "listing + one liblist.gam test per folder", floor, tested);
+    std::printf("%-48s %10.2f ms (%zu mods, ratio %.2f to the listing + test)\n", "autodetection search (FindMods)",
+                search, found, search / floor);
+    std::printf("%-48s %10.2f ms (%d entries, ratio %.2f to the listing + test)\n",
+                "Search button (search + list + map folders)", button, window.CheckListBox1.count(), button / floor);
     RemoveTree(root);
     return 0;
 }

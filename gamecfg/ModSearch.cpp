@@ -15,35 +15,61 @@ constexpr DWORD kLeftOut = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | kVolu
 
 }  // namespace
 
-std::vector<GameConfig> FindMods(const std::wstring& gameExePath, const std::wstring& programPath) {
+std::wstring MapSourcePathFor(const std::wstring& liblistPath) {
+    // The folder part as the configuration builder takes it: up to the last
+    // backslash or drive colon.
+    const size_t at = liblistPath.find_last_of(L"\\:");
+    return (at == std::wstring::npos ? std::wstring() : liblistPath.substr(0, at + 1)) + L"mapsrc";
+}
+
+bool ModFolderFits(const std::wstring& liblistPath) { return MapSourcePathFor(liblistPath).size() <= kTextLength; }
+
+FoundMods FindMods(const std::wstring& gameExePath, const std::wstring& programPath) {
     const std::wstring folder = common::FolderPart(gameExePath);
-    std::vector<GameConfig> found;
-    WIN32_FIND_DATAW entry;
-    // The basic information and large fetches keep a search over a folder
-    // with many entries close to the cost of the bare listing.
-    common::ScopedFindHandle search(FindFirstFileExW((folder + L"*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch,
-                                       nullptr, FIND_FIRST_EX_LARGE_FETCH));
-    if (!search)
-        return found;
+    FoundMods result;
+    // The mods are collected first and built after the listing, each into a
+    // list that already has its final size: a configuration is large, and
+    // moving every one of them as the list grows costs more than the search.
+    std::vector<std::wstring> liblists;
+    {
+        WIN32_FIND_DATAW entry;
+        // The basic information and large fetches keep a search over a
+        // folder with many entries close to the cost of the bare listing.
+        common::ScopedFindHandle search(FindFirstFileExW((folder + L"*").c_str(), FindExInfoBasic, &entry,
+                                                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
+        if (!search)
+            return result;
+        do {
+            const std::wstring name = entry.cFileName;
+            if ((entry.dwFileAttributes & kLeftOut) || !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+                name == L"." || name == L"..")
+                continue;
+            std::wstring liblist = folder + name + L"\\liblist.gam";
+            if (!common::FileExists(liblist))
+                continue;
+            if (ModFolderFits(liblist))
+                liblists.push_back(std::move(liblist));
+            else
+                ++result.leftOut;
+        } while (FindNextFileW(search.get(), &entry));
+    }
+    if (liblists.empty())
+        return result;
     const common::IniFile settings(common::ChangeExtension(programPath, L".ini"));
-    do {
-        const std::wstring name = entry.cFileName;
-        if ((entry.dwFileAttributes & kLeftOut) || !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
-            name == L"." || name == L"..")
-            continue;
-        const std::wstring liblist = folder + name + L"\\liblist.gam";
-        if (!common::FileExists(liblist))
-            continue;
-        GameConfig config = BuildGameConfig(liblist, programPath, settings);
-        config.GameExe = FitText(gameExePath);
-        found.push_back(std::move(config));
-    } while (FindNextFileW(search.get(), &entry));
-    return found;
+    const std::wstring gameExe = FitText(gameExePath);
+    FolderTests folders;  // the base game folder beside them all, tested once
+    result.configs.resize(liblists.size());
+    for (size_t i = 0; i < liblists.size(); ++i) {
+        result.configs[i] = BuildGameConfig(liblists[i], programPath, settings, folders);
+        result.configs[i].GameExe = gameExe;
+    }
+    return result;
 }
 
 void CreateMapSourceFolder(const std::wstring& folder) {
-    if (!common::FolderExists(folder + L"\\"))
-        CreateDirectoryW(folder.c_str(), nullptr);
+    // One call instead of a test and a call: an existing folder (or a file of
+    // that name) only makes it fail, and a failure is ignored anyway.
+    CreateDirectoryW(folder.c_str(), nullptr);
 }
 
 }  // namespace gamecfg

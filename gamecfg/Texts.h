@@ -1,7 +1,9 @@
 #pragma once
 // The editor's texts in its three languages: the main window's and those of
 // the autodetection window, which the main window sets for both.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "common/LanguageIndex.h"
 
@@ -21,6 +23,29 @@ struct Locale {
     std::wstring OpenDialogTitle;
 };
 
+// The editor's own messages and the problem list of a configuration. A
+// language index the program does not know leaves them English, so a
+// message never comes out empty. "%1", "%2", ... stand for the values.
+struct Messages {
+    const wchar_t* fileNotReadWhole;  // %1 the file, %2 why it was not read whole
+    const wchar_t* modFolderTooLong;  // %1 the mod folder, %2 its map source path, %3 its length, %4 the limit
+    const wchar_t* foldersLeftOut;    // %1 how many, %2 the folder searched, %3 the limit
+    const wchar_t* nameNotStorable;   // %1 the name, %2 the file, %3 the character
+    const wchar_t* problemsHeading;
+    const wchar_t* missingFile;    // %1 the field, %2 the path
+    const wchar_t* missingFolder;  // %1 the field, %2 the path
+    const wchar_t* emptyPath;      // %1 the field
+    const wchar_t* fieldCut;       // %1 the field, %2 the limit
+    // The fields as the problem list names them, in the order of FieldName.
+    const wchar_t* fieldNames[14];
+};
+
+enum class FieldName {
+    Name, GameExe, GameFolder, MapSourceFolder, CompiledMapFolder, CsgTool, BspTool, VisTool, RadTool,
+    DefaultBrushEntity, DefaultPointEntity, ModFolder, BaseGameFolder,
+    FgdFile,  // "%1" is the entry's number, from 1
+};
+
 struct EditorTexts {
     Locale locale;
     // Rename, Delete, Create, Autodetect.
@@ -31,9 +56,14 @@ struct EditorTexts {
     const wchar_t* foundLabel;
     const wchar_t* accept;
     const wchar_t* cancel;
+    Messages messages;
 };
 
 // The texts for index 0, 1 or 2; nullptr for any other index.
 const EditorTexts* TextsFor(common::LanguageIndex language);
+
+// pattern with "%1" to "%9" replaced by the values, in one pass (a value that
+// holds "%2" stays as it is).
+std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::wstring_view> values);
 
 }  // namespace gamecfg

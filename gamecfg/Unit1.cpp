@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
 #include "ModSearch.h"
+#include "Problems.h"
+#include "common/Cp1251.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
 #include "common/LanguageIndex.h"
@@ -61,6 +63,7 @@ TForm1::~TForm1() { ui::Application::setKeyFilter(nullptr); }
 
 void TForm1::FormShow() {
     listHoldsWholeFile_ = false;
+    readError_.clear();
     centre();
     SetLanguageTexts(common::FindLanguageIndex(programPath_, programFolder_, kLanguageFile));
     const std::wstring parent = StripTrailingSeparators(common::FolderPart(StripTrailingSeparators(programFolder_)));
@@ -68,10 +71,11 @@ void TForm1::FormShow() {
     Configs.ClearConfigs();
     try {
         ReadGameCfg(Configs, GameCfgPath());
-    } catch (const common::Error&) {
+    } catch (const common::Error& e) {
         // No file at all leaves nothing unread: the level editor has not
         // made one yet, and the first accepted mods may create it.
         listHoldsWholeFile_ = !FileIsThere(GameCfgPath());
+        readError_ = e.message();
         // Show what could be read; the message follows from the handler.
         FillConfigList();
         throw;
@@ -85,6 +89,8 @@ void TForm1::SetLanguageTexts(common::LanguageIndex language) {
     if (!texts)
         return;
     Texts = texts->locale;
+    MessageTexts = texts->messages;
+    Form2.MessageTexts = texts->messages;
     ui::Button* buttons[] = {&Button1, &Button2, &Button3, &Button4};
     for (int i = 0; i < 4; ++i)
         buttons[i]->setText(texts->mainButtons[i]);
@@ -118,6 +124,12 @@ void TForm1::ShowConfigDetails(int index) {
         lines.push_back(Texts.ModFolderLabel);
         lines.push_back(common::NamePart(config.ModFolder));
     }
+    // Only this configuration is checked: a list of 255 costs nothing more.
+    if (const auto problems = ConfigProblems(config, programFolder_, MessageTexts); !problems.empty()) {
+        lines.push_back(L"");
+        lines.push_back(MessageTexts.problemsHeading);
+        lines.insert(lines.end(), problems.begin(), problems.end());
+    }
     CFGInfo.setLines(lines);
 }
 
@@ -141,7 +153,28 @@ HWND TForm1::DialogOwner() const {
     return Form2.visible() ? Form2.hwnd() : hwnd_;
 }
 
-void TForm1::WriteConfigs() { WriteGameCfg(Configs, GameCfgPath()); }
+void TForm1::WriteConfigs() {
+    RefuseUnlessReadWhole();
+    WriteGameCfg(Configs, GameCfgPath());
+}
+
+void TForm1::RefuseUnlessReadWhole() const {
+    if (!listHoldsWholeFile_)
+        throw common::Error(FormatText(MessageTexts.fileNotReadWhole, {GameCfgPath(), readError_}));
+}
+
+std::optional<std::wstring> TForm1::AskForName(const std::wstring& initial) {
+    std::wstring name = ui::InputBox(DialogOwner(), Texts.RenameCaption, Texts.NewNamePrompt, initial);
+    if (windowGone_)
+        return std::nullopt;
+    TrimSpaces(name);
+    if (name.empty())
+        return initial;
+    if (const auto character = common::FirstNonCp1251(name))
+        throw common::Error(
+            FormatText(MessageTexts.nameNotStorable, {name, GameCfgPath(), std::wstring(1, *character)}));
+    return FitText(name);
+}
 
 void TForm1::AddWithinLimit(const GameConfig& config) {
     if (Configs.ConfigCount() >= kMaxConfigs)
@@ -150,14 +183,16 @@ void TForm1::AddWithinLimit(const GameConfig& config) {
 }
 
 void TForm1::Button1Click() {
+    // Refused before the box, so the user types nothing in vain.
+    RefuseUnlessReadWhole();
     // After a failed write the list box may show more entries than the list
     // holds; an entry with nothing behind it counts as no selection.
     if (const int index = CFGList.selectedIndex(); index >= 0 && index < Configs.ConfigCount()) {
         GameConfig config = Configs.GetConfig(index);
-        std::wstring name = ui::InputBox(DialogOwner(), Texts.RenameCaption, Texts.NewNamePrompt, config.Name);
-        TrimSpaces(name);
-        if (!name.empty())
-            config.Name = FitText(name);
+        const auto name = AskForName(config.Name);
+        if (!name)
+            return;
+        config.Name = *name;
         // A key pressed in the box may have changed the list meanwhile.
         const int now = CFGList.selectedIndex();
         if (now >= 0 && now < Configs.ConfigCount())
@@ -169,10 +204,15 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
+    RefuseUnlessReadWhole();
     const int selected = CFGList.selectedIndex();
-    if (selected >= 0 && selected < Configs.ConfigCount() && ui::Confirm(DialogOwner(), Texts.DeleteQuestion)) {
+    if (selected >= 0 && selected < Configs.ConfigCount()) {
+        const bool yes = ui::Confirm(DialogOwner(), Texts.DeleteQuestion);
+        if (windowGone_)
+            return;
+        // A key pressed in the box may have changed the selection meanwhile.
         const int now = CFGList.selectedIndex();
-        if (now >= 0 && now < Configs.ConfigCount())
+        if (yes && now >= 0 && now < Configs.ConfigCount())
             Configs.DeleteConfig(now);
     }
     WriteConfigs();
@@ -182,16 +222,26 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
     // Refused before the dialogs, so the user types nothing in vain.
+    RefuseUnlessReadWhole();
     if (Configs.ConfigCount() >= kMaxConfigs)
         throw common::Error(TooManyConfigsMessage());
     const auto files = ui::OpenFileDialog(
         DialogOwner(), {.title = Texts.OpenDialogTitle, .filter = L"liblist.gam|liblist.gam", .defaultExtension = L".gam"});
+    if (windowGone_)
+        return;
     if (!files.empty()) {
-        GameConfig config = BuildGameConfig(files.front(), programPath_);
-        std::wstring name = ui::InputBox(DialogOwner(), Texts.RenameCaption, Texts.NewNamePrompt, config.Name);
-        TrimSpaces(name);
-        if (!name.empty())
-            config.Name = FitText(name);
+        const std::wstring& liblist = files.front();
+        if (!ModFolderFits(liblist)) {
+            const std::wstring mapSources = MapSourcePathFor(liblist);
+            throw common::Error(FormatText(
+                MessageTexts.modFolderTooLong, {StripTrailingSeparators(common::FolderPart(liblist)), mapSources,
+                                                std::to_wstring(mapSources.size()), std::to_wstring(kTextLength)}));
+        }
+        GameConfig config = BuildGameConfig(liblist, programPath_);
+        const auto name = AskForName(config.Name);
+        if (!name)
+            return;
+        config.Name = *name;
         CreateMapSourceFolder(config.MapSourceFolder);
         AddWithinLimit(config);
         WriteConfigs();
@@ -213,8 +263,17 @@ void TForm1::AutodetectionClosed() {
     waitingForAutodetection_ = false;
     Form2.hide();
     show();  // runs FormShow: language, SDKConfig.ini and GameCfg.wc afresh
-    if (!listHoldsWholeFile_)
-        return;  // the file could not be read whole: writing now would lose the rest
+    if (!listHoldsWholeFile_) {
+        // The file could not be read whole: writing now would lose the
+        // rest. Say so only when accepted mods are not added.
+        bool anyChecked = false;
+        for (int i = 0; Form2.Accepted && i < Form2.CheckListBox1.count(); ++i)
+            anyChecked = anyChecked || Form2.CheckListBox1.checked(i);
+        Form2.Accepted = false;
+        if (anyChecked)
+            RefuseUnlessReadWhole();
+        return;
+    }
     int refused = 0;
     if (Form2.Accepted) {
         const int entries = Form2.CheckListBox1.count();
@@ -271,6 +330,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kAutodetectionClosed:
         AutodetectionClosed();
         return 0;
+    case WM_DESTROY:
+        windowGone_ = true;
+        return Form::handleMessage(message, wParam, lParam);
     default:
         return Form::handleMessage(message, wParam, lParam);
     }

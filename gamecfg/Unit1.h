@@ -2,6 +2,7 @@
 // The editor's main window: lists the level editor's game configurations and
 // renames, deletes, creates and autodetects them, writing GameCfg.wc back
 // after every change.
+#include <optional>
 #include <string>
 
 #include "Texts.h"
@@ -35,6 +36,7 @@ public:
 
     ConfigList Configs;
     Locale Texts;
+    Messages MessageTexts = TextsFor(common::kEnglish)->messages;
     // The game's root folder followed by a backslash.
     std::wstring SuiteRoot;
 
@@ -62,6 +64,13 @@ protected:
 private:
     void WriteConfigs();
     void AddWithinLimit(const GameConfig& config);
+    // Throws, naming the file and why, while the list does not hold all of
+    // GameCfg.wc: writing it then would lose what could not be read.
+    void RefuseUnlessReadWhole() const;
+    // Asks for a name in the name box: the trimmed answer, or initial for an
+    // empty one. Nothing when the main window was closed meanwhile. Throws
+    // for a name that GameCfg.wc cannot hold.
+    std::optional<std::wstring> AskForName(const std::wstring& initial);
     // The window the boxes belong to: the active one of ours, or the
     // autodetection window while it stands in for the hidden main window.
     HWND DialogOwner() const;
@@ -72,6 +81,11 @@ private:
     // Whether the last show read all that GameCfg.wc holds (true also when
     // there is no such file), so writing the list loses nothing.
     bool listHoldsWholeFile_ = false;
+    // Why the last show could not read GameCfg.wc whole.
+    std::wstring readError_;
+    // Set once the main window is destroyed: an action that was waiting in a
+    // box then ends without touching the list or the file.
+    bool windowGone_ = false;
 };
 
 }  // namespace gamecfg

@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "ModSearch.h"
+#include "common/Error.h"
 #include "common/FileIO.h"
 #include "ui/FileDialog.h"
 
@@ -47,8 +48,14 @@ void TForm2::Button1Click() {
 void TForm2::Timer1Timer() { Button2.setEnabled(common::FileExists(LabeledEdit1.text())); }
 
 void TForm2::Button2Click() {
-    FoundConfigs = FindMods(LabeledEdit1.text(), programPath_);
+    const std::wstring gameExe = LabeledEdit1.text();
+    FoundMods mods = FindMods(gameExe, programPath_);
+    FoundConfigs = std::move(mods.configs);
     FillFoundList();
+    if (mods.leftOut)
+        throw common::Error(FormatText(MessageTexts.foldersLeftOut, {std::to_wstring(mods.leftOut),
+                                                                     common::FolderPart(gameExe),
+                                                                     std::to_wstring(kTextLength)}));
 }
 
 void TForm2::Button3Click() {

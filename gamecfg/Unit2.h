@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Texts.h"
 #include "common/ProgramFolder.h"
 #include "ui/Button.h"
 #include "ui/CheckListBox.h"
@@ -36,6 +37,8 @@ public:
     std::vector<GameConfig> FoundConfigs;
     // Set by Accept; the main window clears it before showing this window.
     bool Accepted = false;
+    // Set by the main window with the other texts of this window.
+    Messages MessageTexts = TextsFor(common::kEnglish)->messages;
 
     // Runs whenever the window goes from shown to hidden (Accept, Cancel,
     // Escape, close box), so the main window need not poll for it.

@@ -67,8 +67,21 @@ GameConfig BuildGameConfig(const std::wstring& liblistPath, const std::wstring& 
     return BuildGameConfig(liblistPath, programPath, common::IniFile(common::ChangeExtension(programPath, L".ini")));
 }
 
+bool FolderTests::exists(const std::wstring& folder) {
+    const auto [at, added] = known.try_emplace(folder, false);
+    if (added)
+        at->second = common::FolderExists(folder);
+    return at->second;
+}
+
 GameConfig BuildGameConfig(const std::wstring& liblistPath, const std::wstring& programPath,
                            const common::IniFile& settings) {
+    FolderTests folders;
+    return BuildGameConfig(liblistPath, programPath, settings, folders);
+}
+
+GameConfig BuildGameConfig(const std::wstring& liblistPath, const std::wstring& programPath,
+                           const common::IniFile& settings, FolderTests& folders) {
     GameConfig config;
     const std::wstring modFolder = FolderOf(liblistPath);  // ends with a backslash
     const std::wstring modPath = StripTrailingSeparators(modFolder);
@@ -83,7 +96,7 @@ GameConfig BuildGameConfig(const std::wstring& liblistPath, const std::wstring& 
         config.ModFolder = FitText(modPath);
     config.BaseGameFolder = FitText(config.GameFolder + L"\\valve");
 
-    if (!common::FolderExists(config.GameFolder + L"\\valve\\")) {
+    if (!folders.exists(config.GameFolder + L"\\valve\\")) {
         // A stand-alone game: the mod is its own base, often with its own
         // executable named after its folder.
         config.BaseGameFolder = config.ModFolder;

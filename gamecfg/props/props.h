@@ -1,6 +1,7 @@
 #pragma once
 // Building a game configuration from the location of a mod's liblist.gam,
 // and two small text routines the editor shares.
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,15 @@ GameConfig BuildGameConfig(const std::wstring& liblistPath, const std::wstring& 
 // configurations in one go (the mod search).
 GameConfig BuildGameConfig(const std::wstring& liblistPath, const std::wstring& programPath,
                            const common::IniFile& settings);
+
+// Whether folders exist, each tested once: the mods of one game share its
+// base game folder, so a search tests it once, not once per mod.
+struct FolderTests {
+    std::map<std::wstring, bool> known;
+    bool exists(const std::wstring& folder);
+};
+GameConfig BuildGameConfig(const std::wstring& liblistPath, const std::wstring& programPath,
+                           const common::IniFile& settings, FolderTests& folders);
 
 // The text without any trailing backslashes and forward slashes.
 std::wstring StripTrailingSeparators(std::wstring_view text);

@@ -164,7 +164,9 @@ TEST_F(Autodetect, AcceptWritesAMissingFileButNotOneReadOnlyInPart) {
     window.Button3.click();
     Pump();
     EXPECT_TRUE(form.visible());
-    EXPECT_EQ(errors.messages.size(), 2u);
+    // The read error, and why the checked mod was not added.
+    ASSERT_EQ(errors.messages.size(), 3u);
+    EXPECT_NE(errors.messages[2].find(L"was not read completely"), std::wstring::npos);
     EXPECT_EQ(install.fileBytes(), cut);
 }
 

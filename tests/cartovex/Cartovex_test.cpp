@@ -49,6 +49,8 @@ protected:
     void SetUp() override {
         valve = install.config(L"valve", L"Half-Life", L"halflife.fgd");
         cstrike = install.config(L"cstrike", L"Counter-Strike", L"cstrike.fgd");
+        install.makeWhole(valve);
+        install.makeWhole(cstrike);
         install.writeConfigs(ListOf({valve, cstrike}));
     }
     Installation install;
@@ -369,4 +371,61 @@ TEST_F(MainWindow, TheKeysRunTheirActionsFromTheMainWindowAndInsideTheBoxes) {
     Pump(200);
     EXPECT_TRUE(form.visible());
     EXPECT_TRUE(errors.messages.empty());
+}
+
+// Below the details: what would make the level editor fail with the
+// selected configuration. The other configurations are not looked at.
+TEST_F(MainWindow, TheDetailsListTheProblemsOfTheSelectedConfiguration) {
+    GameConfig broken = cstrike;
+    broken.Name = L"Broken";
+    broken.FgdCount = 3;
+    broken.FgdFiles[1] = L"";                                    // an entry left empty
+    broken.FgdFiles[2] = install.root + L"missing\\absolute.fgd";  // absolute: not looked for in SDK
+    broken.DefaultPointEntity = std::wstring(128, L'p');
+    broken.BspTool = install.sdk + L"tools\\hlbsp.exe";
+    DeleteFileW((install.sdk + L"cstrike.fgd").c_str());
+    RemoveDirectoryW(broken.MapSourceFolder.c_str());
+    install.writeConfigs(ListOf({valve, broken}));
+    Editor editor(install);
+    auto& form = editor.form;
+
+    form.CFGList.selectAsUser(1);
+    const auto lines = form.CFGInfo.lines();
+    ASSERT_EQ(lines.size(), 17u + 8u);
+    EXPECT_EQ(std::vector<std::wstring>(lines.begin() + 17, lines.end()),
+              (std::vector<std::wstring>{
+                  L"",
+                  L"Problems:",
+                  L"Map source folder: no folder \"" + broken.MapSourceFolder + L"\"",
+                  L"BSP tool: no file \"" + broken.BspTool + L"\"",
+                  L"FGD file 1: no file \"" + install.sdk + L"cstrike.fgd\"",
+                  L"FGD file 2: empty",
+                  L"FGD file 3: no file \"" + broken.FgdFiles[2] + L"\"",
+                  L"Default point entity fills all 128 characters and may have been cut",
+              }));
+
+    // All is well with the other one: nothing is added.
+    form.CFGList.selectAsUser(0);
+    EXPECT_EQ(form.CFGInfo.lines().size(), 14u);
+}
+
+TEST_F(MainWindow, TheProblemListFollowsTheLanguage) {
+    const struct {
+        const char* language;
+        const wchar_t* heading;
+        const wchar_t* problem;
+    } cases[] = {
+        {"1", L"Проблеми:", L"Інструмент BSP: немає файлу \""},
+        {"2", L"Проблемы:", L"Инструмент BSP: нет файла \""},
+    };
+    DeleteFileW(valve.BspTool.c_str());
+    for (const auto& c : cases) {
+        WriteBytes(install.sdk + L"Cartovex.ini", std::string("[General]\r\nLanguage=") + c.language + "\r\n");
+        Editor editor(install);
+        editor.form.CFGList.selectAsUser(0);
+        const auto lines = editor.form.CFGInfo.lines();
+        ASSERT_EQ(lines.size(), 17u) << c.language;
+        EXPECT_EQ(lines[15], c.heading);
+        EXPECT_EQ(lines[16], c.problem + valve.BspTool + L"\"");
+    }
 }

@@ -49,6 +49,16 @@ gamecfg::GameConfig Installation::config(const std::wstring& mod, const std::wst
     return c;
 }
 
+void Installation::makeWhole(const gamecfg::GameConfig& c) const {
+    for (const std::wstring* folder : {&c.GameFolder, &c.MapSourceFolder, &c.CompiledMapFolder})
+        MakeFolders(*folder);
+    for (const std::wstring* file : {&c.GameExe, &c.CsgTool, &c.BspTool, &c.VisTool, &c.RadTool})
+        if (!Exists(*file))
+            WriteBytes(*file, "");
+    for (size_t i = 0; i < c.FgdCount; ++i)
+        WriteBytes(sdk + c.FgdFiles[i], "");  // relative: beside the level editor
+}
+
 void Installation::writeConfigs(const gamecfg::ConfigList& list) const {
     WriteBytes(gameCfg(), gamecfg::GameCfgToBytes(list));
 }

@@ -26,6 +26,10 @@ public:
     // when fgd is empty).
     gamecfg::GameConfig config(const std::wstring& mod, const std::wstring& name, const std::wstring& fgd) const;
 
+    // Creates every file and folder the configuration names (the tools and
+    // FGD files as empty files), so that it has no problem to show.
+    void makeWhole(const gamecfg::GameConfig& config) const;
+
     void writeConfigs(const gamecfg::ConfigList& list) const;
     std::string fileBytes() const { return testing_support::ReadBytes(gameCfg()); }
 

@@ -1,0 +1,369 @@
+// Nothing the user has is lost: a GameCfg.wc that was not read whole is never
+// written, an action whose window is gone writes nothing, and a mod folder or
+// a name that GameCfg.wc cannot hold exactly is refused before anything
+// changes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "Installation.h"
+#include "ui/Application.h"
+#include "ui/Dialogs.h"
+#include "ui/FileDialog.h"
+
+using namespace cartovex_test;
+using namespace testing_support;
+using gamecfg::GameConfig;
+
+namespace {
+
+bool Contains(const std::wstring& text, const std::wstring& part) { return text.find(part) != std::wstring::npos; }
+
+// File contents compared without printing them whole.
+testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
+    if (actual == expected)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the file has " << actual.size() << " bytes, expected " << expected.size()
+                                       << (actual.size() == expected.size() ? " (other bytes)" : "");
+}
+
+// Runs an action as the window would, its error shown (here: captured).
+void AsFromWindow(const std::function<void()>& action) { ui::Guarded(action); }
+
+// Answers a box that the action should not open at all (OK, or Yes), and
+// tells afterwards whether one opened.
+class UnexpectedBox {
+public:
+    UnexpectedBox() {
+        AnswerNextWindow([this](HWND box) {
+            opened_ = true;
+            PressDialogButton(box, FindChild(box, L"Edit") ? IDOK : IDYES);
+        });
+    }
+    bool opened() {
+        const bool was = opened_;
+        if (!was)  // the answer still waits: give it a box of its own
+            ui::ShowMessage(nullptr, L"-", MB_YESNO, L"no box");
+        return was;
+    }
+
+private:
+    bool opened_ = false;
+};
+
+class FileDialogAnswer {
+public:
+    explicit FileDialogAnswer(std::vector<std::wstring> files) {
+        ui::SetFileDialogAnswer([this, files](const ui::FileDialogArgs&, bool) {
+            ++runs;
+            return files;
+        });
+    }
+    ~FileDialogAnswer() { ui::SetFileDialogAnswer(nullptr); }
+    int runs = 0;
+};
+
+// A folder below the game root whose own path is exactly length characters.
+std::wstring ModFolderOfLength(const Installation& install, size_t length) {
+    return install.root + std::wstring(length - install.root.size(), L'm');
+}
+
+class NothingLost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        valve = install.config(L"valve", L"Half-Life", L"halflife.fgd");
+        cstrike = install.config(L"cstrike", L"Counter-Strike", L"cstrike.fgd");
+        install.writeConfigs(ListOf({valve, cstrike}));
+    }
+    Installation install;
+    GameConfig valve, cstrike;
+    ErrorCapture errors;
+};
+
+struct Action {
+    const char* name;
+    std::function<void(gamecfg::TForm1&, const Installation&)> run;
+};
+
+void PressKey(gamecfg::TForm1& form, UINT key) {
+    PostMessageW(form.CFGList.hwnd(), WM_KEYDOWN, key, 0);
+    Pump(200);
+}
+
+// Every action that writes GameCfg.wc, each with a configuration selected
+// when there is one.
+const Action kWritingActions[] = {
+    {"Rename", [](gamecfg::TForm1& f, const Installation&) { AsFromWindow([&] { f.Button1Click(); }); }},
+    {"Delete", [](gamecfg::TForm1& f, const Installation&) { AsFromWindow([&] { f.Button2Click(); }); }},
+    {"Create", [](gamecfg::TForm1& f, const Installation&) { AsFromWindow([&] { f.Button3Click(); }); }},
+    {"F2", [](gamecfg::TForm1& f, const Installation&) { PressKey(f, VK_F2); }},
+    {"Delete key", [](gamecfg::TForm1& f, const Installation&) { PressKey(f, VK_DELETE); }},
+    {"Insert", [](gamecfg::TForm1& f, const Installation&) { PressKey(f, VK_INSERT); }},
+};
+
+}  // namespace
+
+// Today the list holds only what was read, and the next change replaces the
+// file with that part.
+TEST_F(NothingLost, AFileNotReadWholeIsNeverWrittenOver) {
+    const std::string whole = BytesOf({valve, cstrike});
+    // A file another program wrote with 256 configurations: the low byte of
+    // its count is 0.
+    std::string counts256 = gamecfg::GameCfgToBytes(gamecfg::ConfigList());
+    const std::string record = BytesOf({valve}).substr(36);
+    for (int i = 0; i < 256; ++i)
+        counts256 += record;
+    counts256[33] = 1;
+
+    struct Fault {
+        const char* name;
+        std::string bytes;
+        bool heldOpenAtStart;
+    };
+    const Fault faults[] = {
+        {"held open by another program", whole, true},
+        {"cut short", whole.substr(0, whole.size() - 100), false},
+        {"counting 256", counts256, false},
+    };
+    for (const Fault& fault : faults) {
+        for (const Action& action : kWritingActions) {
+            const std::string what = std::string(fault.name) + ", " + action.name;
+            WriteBytes(install.gameCfg(), fault.bytes);
+            errors.messages.clear();
+            HANDLE holder = INVALID_HANDLE_VALUE;
+            if (fault.heldOpenAtStart)
+                holder = CreateFileW(install.gameCfg().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            Editor editor(install);
+            if (holder != INVALID_HANDLE_VALUE)
+                CloseHandle(holder);  // readable now, but the list holds nothing of it
+            auto& form = editor.form;
+            if (form.CFGList.count() > 0)
+                form.CFGList.selectAsUser(0);
+            FileDialogAnswer dialog({install.root + L"mymod\\liblist.gam"});
+            UnexpectedBox box;
+            action.run(form, install);
+
+            EXPECT_FALSE(box.opened()) << what;
+            EXPECT_EQ(dialog.runs, 0) << what;
+            EXPECT_TRUE(SameBytes(install.fileBytes(), fault.bytes)) << what;
+            EXPECT_FALSE(Exists(install.root + L"mymod\\mapsrc")) << what;
+            ASSERT_EQ(errors.messages.size(), 2u) << what;  // the read error, then the refusal
+            EXPECT_TRUE(Contains(errors.messages[1], L"\"" + install.gameCfg() + L"\" was not read completely"))
+                << what << ": " << Utf8(errors.messages[1]);
+            EXPECT_TRUE(Contains(errors.messages[1], errors.messages[0].substr(0, errors.messages[0].size() - 1)))
+                << what << ": the reason";
+        }
+    }
+}
+
+TEST_F(NothingLost, AcceptedModsAreNotWrittenIntoAFileReadInPartAndTheRefusalSaysSo) {
+    Editor editor(install);
+    auto& form = editor.form;
+    form.Button4Click();
+    Pump();
+    form.Form2.Button2.click();
+    form.Form2.CheckListBox1.setChecked(0, true);
+    const std::string whole = BytesOf({valve, cstrike, valve});
+    const std::string cut = whole.substr(0, whole.size() - 1);
+    WriteBytes(install.gameCfg(), cut);
+    form.Form2.Button3.click();
+    Pump(100);
+    EXPECT_TRUE(form.visible());
+    EXPECT_TRUE(SameBytes(install.fileBytes(), cut));
+    ASSERT_EQ(errors.messages.size(), 2u);
+    EXPECT_TRUE(Contains(errors.messages[1], L"was not read completely")) << Utf8(errors.messages[1]);
+}
+
+TEST_F(NothingLost, ALaterShowThatReadsTheFileWholeLiftsTheBlock) {
+    HANDLE holder = CreateFileW(install.gameCfg().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    Editor editor(install);
+    CloseHandle(holder);
+    auto& form = editor.form;
+    AsFromWindow([&] { form.Button1Click(); });
+    ASSERT_EQ(errors.messages.size(), 2u);
+    EXPECT_EQ(form.CFGList.count(), 0);
+
+    // Autodetect and back shows the window again, which reads the file.
+    form.Button4Click();
+    Pump();
+    form.Form2.Button4.click();
+    Pump(100);
+    EXPECT_EQ(form.CFGList.count(), 2);
+    form.CFGList.selectAsUser(1);
+    AnswerInputBox(L"CS", IDOK);
+    form.Button1Click();
+    GameConfig renamed = cstrike;
+    renamed.Name = L"CS";
+    EXPECT_TRUE(SameBytes(install.fileBytes(), BytesOf({valve, renamed})));
+    EXPECT_EQ(errors.messages.size(), 2u);
+}
+
+// Closing the main window while its box waits ends the program. Today the
+// rename then lands on configuration 0 and is written.
+TEST_F(NothingLost, ClosingTheMainWindowWhileABoxIsOpenWritesNothing) {
+    const struct {
+        const char* box;
+        UINT key;
+    } cases[] = {{"rename name box", VK_F2}, {"create name box", VK_INSERT}, {"delete confirmation", VK_DELETE}};
+    // Bytes behind the last configuration show any rewrite.
+    const std::string before = BytesOf({valve, cstrike}) + "bytes behind the last configuration";
+    for (const auto& c : cases) {
+        WriteBytes(install.gameCfg(), before);
+        Editor editor(install);
+        auto& form = editor.form;
+        form.CFGList.selectAsUser(1);
+        FileDialogAnswer dialog({install.root + L"mymod\\liblist.gam"});
+        bool boxOpened = false;
+        AnswerNextWindow([&](HWND box) {
+            boxOpened = true;
+            if (HWND field = FindChild(box, L"Edit"))
+                SetWindowTextW(field, L"Typed before closing");
+            PostMessageW(form.hwnd(), WM_CLOSE, 0, 0);
+        });
+        PostMessageW(form.CFGList.hwnd(), WM_KEYDOWN, c.key, 0);
+        ui::Application::run(form);  // returns once the program ends
+
+        EXPECT_TRUE(boxOpened) << c.box;
+        EXPECT_FALSE(IsWindow(form.hwnd())) << c.box;
+        EXPECT_TRUE(SameBytes(install.fileBytes(), before)) << c.box;
+        EXPECT_FALSE(Exists(install.root + L"mymod\\mapsrc")) << c.box;
+        EXPECT_TRUE(errors.messages.empty()) << c.box;
+    }
+}
+
+// The map source folder is the longest path taken from the mod folder: the
+// mod folder's path plus "\mapsrc" must fit 128 characters.
+TEST_F(NothingLost, CreateRefusesAModFolderWhosePathsDoNotFit) {
+    const struct {
+        size_t length;
+        bool fits;
+    } cases[] = {{121, true}, {122, false}, {130, false}};
+    for (const auto& c : cases) {
+        const std::wstring mod = ModFolderOfLength(install, c.length);
+        WriteBytes(mod + L"\\liblist.gam", "game \"Long\"\r\n");
+        install.writeConfigs(ListOf({valve}));
+        errors.messages.clear();
+        Editor editor(install);
+        FileDialogAnswer dialog({mod + L"\\liblist.gam"});
+        std::optional<UnexpectedBox> box;
+        if (c.fits)
+            AnswerInputBox(L"", IDOK);
+        else
+            box.emplace();  // the name is not asked for
+        AsFromWindow([&] { editor.form.Button3Click(); });
+
+        if (c.fits) {
+            ASSERT_TRUE(errors.messages.empty()) << c.length;
+            gamecfg::ConfigList written;
+            ASSERT_TRUE(gamecfg::GameCfgFromBytes(install.fileBytes(), written));
+            ASSERT_EQ(written.ConfigCount(), 2) << c.length;
+            EXPECT_EQ(written.GetConfig(1).MapSourceFolder, mod + L"\\mapsrc");
+            EXPECT_EQ(written.GetConfig(1).ModFolder, mod);
+            EXPECT_TRUE(Exists(mod + L"\\mapsrc"));
+        } else {
+            EXPECT_FALSE(box->opened()) << c.length;
+            EXPECT_TRUE(SameBytes(install.fileBytes(), BytesOf({valve}))) << c.length;
+            EXPECT_EQ(editor.form.Configs.ConfigCount(), 1) << c.length;
+            ASSERT_EQ(errors.messages.size(), 1u) << c.length;
+            const std::wstring& message = errors.messages[0];
+            EXPECT_TRUE(Contains(message, L"\"" + mod + L"\"")) << Utf8(message);
+            EXPECT_TRUE(Contains(message, std::to_wstring(c.length + 7) + L" characters")) << Utf8(message);
+            EXPECT_TRUE(Contains(message, L"at most 128")) << Utf8(message);
+            // No stray folder at the cut path, nor at the real one.
+            EXPECT_FALSE(Exists(mod + L"\\mapsrc"));
+            EXPECT_FALSE(Exists(gamecfg::FitText(mod + L"\\mapsrc")));
+        }
+        RemoveTree(mod + L"\\");
+    }
+}
+
+TEST_F(NothingLost, AutodetectionLeavesOutModFoldersThatDoNotFitAndSaysHowMany) {
+    const std::wstring longMod = ModFolderOfLength(install, 130);
+    const std::wstring longerMod = ModFolderOfLength(install, 140);
+    for (const std::wstring* mod : {&longMod, &longerMod})
+        WriteBytes(*mod + L"\\liblist.gam", "game \"Long\"\r\n");
+    Editor editor(install);
+    auto& window = editor.form.Form2;
+    editor.form.Button4Click();
+    Pump();
+    window.Button2.click();
+
+    EXPECT_EQ(window.CheckListBox1.count(), 3);  // valve, cstrike, mymod
+    EXPECT_EQ(window.FoundConfigs.size(), 3u);
+    for (const std::wstring* mod : {&longMod, &longerMod}) {
+        EXPECT_FALSE(Exists(*mod + L"\\mapsrc"));
+        EXPECT_FALSE(Exists(gamecfg::FitText(*mod + L"\\mapsrc")));
+    }
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(errors.messages[0],
+              L"2 mod folder(s) in \"" + install.root +
+                  L"\" were left out: their paths do not fit GameCfg.wc, which holds at most 128 characters per "
+                  L"path, the map source folder included.");
+}
+
+// Today the name is kept on screen but stored as "?".
+TEST_F(NothingLost, ANameWindows1251CannotHoldIsRefusedBeforeTheListChanges) {
+    const struct {
+        const wchar_t* name;
+        const wchar_t* character;
+    } cases[] = {{L"Café", L"é"}, {L"Ω mod", L"Ω"}, {L"日本 maps", L"日"}};
+    Editor editor(install);
+    auto& form = editor.form;
+    const std::string before = install.fileBytes();
+    for (const auto& c : cases) {
+        errors.messages.clear();
+        form.CFGList.selectAsUser(1);
+        AnswerInputBox(c.name, IDOK);
+        AsFromWindow([&] { form.Button1Click(); });
+        FileDialogAnswer dialog({install.root + L"mymod\\liblist.gam"});
+        AnswerInputBox(c.name, IDOK);
+        AsFromWindow([&] { form.Button3Click(); });
+
+        EXPECT_TRUE(SameBytes(install.fileBytes(), before)) << Utf8(c.name);
+        EXPECT_EQ(form.Configs.ConfigCount(), 2);
+        EXPECT_EQ(form.Configs.GetConfig(1).Name, L"Counter-Strike");
+        EXPECT_FALSE(Exists(install.root + L"mymod\\mapsrc"));
+        ASSERT_EQ(errors.messages.size(), 2u) << Utf8(c.name);
+        for (const std::wstring& message : errors.messages)
+            EXPECT_EQ(message, L"The name \"" + std::wstring(c.name) + L"\" cannot be stored in \"" +
+                                   install.gameCfg() + L"\": the character \"" + c.character +
+                                   L"\" is not in the Windows-1251 code page. Nothing was written.");
+    }
+    // Cyrillic is what Windows-1251 is for.
+    form.CFGList.selectAsUser(1);
+    AnswerInputBox(L"Контр-Страйк", IDOK);
+    form.Button1Click();
+    GameConfig renamed = cstrike;
+    renamed.Name = L"Контр-Страйк";
+    EXPECT_TRUE(SameBytes(install.fileBytes(), BytesOf({valve, renamed})));
+}
+
+TEST_F(NothingLost, TheMessagesFollowTheLanguage) {
+    const struct {
+        const char* language;
+        const wchar_t* notReadWhole;
+        const wchar_t* nameRefused;
+    } cases[] = {
+        {"1", L"не вдалося прочитати повністю", L"Назву \"Café\" не можна зберегти"},
+        {"2", L"не удалось прочитать полностью", L"Название \"Café\" нельзя сохранить"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(install.sdk + L"Cartovex.ini", std::string("[General]\r\nLanguage=") + c.language + "\r\n");
+        install.writeConfigs(ListOf({valve}));
+        errors.messages.clear();
+        Editor editor(install);
+        editor.form.CFGList.selectAsUser(0);
+        AnswerInputBox(L"Café", IDOK);
+        AsFromWindow([&] { editor.form.Button1Click(); });
+        WriteBytes(install.gameCfg(), "cut");
+        editor.form.Button4Click();
+        Pump();
+        editor.form.Form2.Button4.click();
+        Pump(100);
+        AsFromWindow([&] { editor.form.Button2Click(); });
+        ASSERT_EQ(errors.messages.size(), 3u) << c.language;
+        EXPECT_TRUE(Contains(errors.messages[0], c.nameRefused)) << Utf8(errors.messages[0]);
+        EXPECT_TRUE(Contains(errors.messages[2], c.notReadWhole)) << Utf8(errors.messages[2]);
+    }
+}
