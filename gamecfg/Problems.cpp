@@ -31,7 +31,7 @@ struct TextField {
     FieldName name;
 };
 
-constexpr TextField kTextFields[] = {
+constexpr TextField kNamedTextFields[] = {
     {&GameConfig::Name, FieldName::Name},
     {&GameConfig::GameExe, FieldName::GameExe},
     {&GameConfig::DefaultBrushEntity, FieldName::DefaultBrushEntity},
@@ -89,7 +89,7 @@ std::vector<std::wstring> ConfigProblems(const GameConfig& config, const std::ws
         problems.checkPath(problems.label(FieldName::FgdFile, i),
                            fgd.empty() || IsAbsolute(fgd) ? fgd : programFolder + fgd, Kind::File);
     }
-    for (const TextField& field : kTextFields)
+    for (const TextField& field : kNamedTextFields)
         problems.checkLength(problems.label(field.name), config.*field.member);
     for (size_t i = 0; i < config.FgdCount; ++i)
         problems.checkLength(problems.label(FieldName::FgdFile, i), config.FgdFiles[i]);

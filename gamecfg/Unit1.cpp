@@ -176,6 +176,15 @@ std::optional<std::wstring> TForm1::AskForName(const std::wstring& initial) {
     return FitText(name);
 }
 
+// A mod folder whose path GameCfg.wc cannot hold exactly is refused before
+// its map source folder is made or the list changes.
+void TForm1::RefuseUnstorablePaths(const GameConfig& config) const {
+    for (const auto field : kTextFields)
+        common::Cp1251Exact(config.*field, GameCfgPath());
+    for (int i = 0; i < config.FgdCount; ++i)
+        common::Cp1251Exact(config.FgdFiles[static_cast<size_t>(i)], GameCfgPath());
+}
+
 void TForm1::AddWithinLimit(const GameConfig& config) {
     if (Configs.ConfigCount() >= kMaxConfigs)
         throw common::Error(TooManyConfigsMessage());
@@ -238,6 +247,7 @@ void TForm1::Button3Click() {
                                                 std::to_wstring(mapSources.size()), std::to_wstring(kTextLength)}));
         }
         GameConfig config = BuildGameConfig(liblist, programPath_);
+        RefuseUnstorablePaths(config);
         const auto name = AskForName(config.Name);
         if (!name)
             return;

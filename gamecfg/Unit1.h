@@ -63,6 +63,7 @@ protected:
 
 private:
     void WriteConfigs();
+    void RefuseUnstorablePaths(const GameConfig& config) const;
     void AddWithinLimit(const GameConfig& config);
     // Throws, naming the file and why, while the list does not hold all of
     // GameCfg.wc: writing it then would lose what could not be read.

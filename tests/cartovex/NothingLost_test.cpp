@@ -278,6 +278,26 @@ TEST_F(NothingLost, CreateRefusesAModFolderWhosePathsDoNotFit) {
     }
 }
 
+// Today the configuration is added and its map source folder made, and only
+// the write then fails.
+TEST_F(NothingLost, CreateRefusesAModFolderWhosePathWindows1251CannotHold) {
+    const std::wstring mod = install.root + L"Jeu \u00C9t\u00E9";
+    WriteBytes(mod + L"\\liblist.gam", "game \"Jeu\"\r\n");
+    Editor editor(install);
+    const std::string before = install.fileBytes();
+    FileDialogAnswer dialog({mod + L"\\liblist.gam"});
+    UnexpectedBox box;  // the name is not asked for
+    AsFromWindow([&] { editor.form.Button3Click(); });
+
+    EXPECT_FALSE(box.opened());
+    EXPECT_TRUE(SameBytes(install.fileBytes(), before));
+    EXPECT_EQ(editor.form.Configs.ConfigCount(), 2);
+    EXPECT_FALSE(Exists(mod + L"\\mapsrc"));
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_TRUE(Contains(errors.messages[0], L"\u00C9")) << Utf8(errors.messages[0]);
+    EXPECT_TRUE(Contains(errors.messages[0], L"\"" + install.gameCfg() + L"\"")) << Utf8(errors.messages[0]);
+}
+
 TEST_F(NothingLost, AutodetectionLeavesOutModFoldersThatDoNotFitAndSaysHowMany) {
     const std::wstring longMod = ModFolderOfLength(install, 130);
     const std::wstring longerMod = ModFolderOfLength(install, 140);
