@@ -1,5 +1,6 @@
 // Cartovex's mod autodetection over a game folder with 1,000 mod folders,
-// against a bare listing of the same folder. Prints median milliseconds.
+// against a listing of the same folder with one liblist.gam test per
+// subfolder (paired runs). Prints milliseconds.
 //   the search alone (FindMods: listing, liblist.gam tests, configuration
 //   building with the settings file), and the whole Search button of the
 //   autodetection window (search, list filling, map source folder tests).
@@ -68,28 +69,33 @@ int wmain() {
     const std::wstring gameExe = root + L"hl.exe";
     const std::wstring programPath = sdk + L"Cartovex.exe";
 
+    // The floor: the least work a search can do, a listing of the folder and
+    // one existence test of liblist.gam per subfolder.
     size_t listed = 0;
-    const double bare = MedianMs([&] {
+    const auto floor = [&] {
         listed = 0;
         WIN32_FIND_DATAW entry;
         HANDLE find = FindFirstFileW((root + L"*").c_str(), &entry);
         if (find == INVALID_HANDLE_VALUE)
             return;
         do
-            ++listed;
+            if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                GetFileAttributesW((root + entry.cFileName + L"\\liblist.gam").c_str()) != INVALID_FILE_ATTRIBUTES)
+                ++listed;
         while (FindNextFileW(find, &entry));
         FindClose(find);
-    });
+    };
     size_t found = 0;
-    const double search = MedianMs([&] { found = gamecfg::FindMods(gameExe, programPath).size(); });
+    const auto paired = bench::PairedMs([&] { found = gamecfg::FindMods(gameExe, programPath).size(); }, floor, 9);
+    const double bare = paired.floorMs;
     gamecfg::TForm2 window(programPath);
     window.LabeledEdit1.setText(gameExe);
     window.Button2Click();  // creates the map source folders once
     const double button = MedianMs([&] { window.Button2Click(); });
 
-    std::printf("%-48s %10.2f ms (%zu entries)\n", "bare listing of the game folder", bare, listed);
-    std::printf("%-48s %10.2f ms (%zu mods, ratio %.1f)\n", "autodetection search (FindMods)", search, found,
-                search / bare);
+    std::printf("%-48s %10.2f ms (%zu mods found, floor %zu)\n", "autodetection search (FindMods)", paired.workMs,
+                found, listed);
+    bench::PrintResult("Mod search over 1,000 folders", paired, 2);
     std::printf("%-48s %10.2f ms (%d entries, ratio %.1f)\n", "Search button (search + list + map folders)", button,
                 window.CheckListBox1.count(), button / bare);
     RemoveTree(root);
