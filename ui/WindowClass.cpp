@@ -13,7 +13,8 @@ namespace ui {
 // parameter and tied to it from its first message on. The object is also
 // kept in the window's extra bytes, which are read here on every message:
 // the property that Window::FromHandle reads costs a trip to the window
-// server each time under Wine, some sixty times per window in a start-up.
+// server each time under Wine, and a window gets a dozen messages just
+// being created.
 LRESULT CALLBACK OwnWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         if (auto* window = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams)) {
