@@ -3,6 +3,8 @@
 #include <shlobj.h>
 
 #include "RegistryKeys.h"
+#include "common/Error.h"
+#include "common/SystemLibrary.h"
 
 namespace assoc {
 namespace {
@@ -137,8 +139,14 @@ namespace {
 class ShellNotifier {
 public:
     ~ShellNotifier() {
-        if (changed)
-            SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+        static common::SystemFunction<decltype(SHChangeNotify)> shChangeNotify{L"shell32.dll", "SHChangeNotify"};
+        if (changed) {
+            try {
+                shChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+            } catch (const common::Error&) {
+                // Without the shell there is no cache to refresh.
+            }
+        }
     }
     bool changed = false;
 };

@@ -1,6 +1,9 @@
 // The smallest window program: the floor that start-up times are compared
-// against. With /exit it ends as soon as its window is shown.
+// against. Built like the suite's programs (same manifest, static runtime,
+// common controls 6 initialised). With /exit it ends as soon as its window
+// is shown.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cwchar>
 
@@ -11,6 +14,8 @@ static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 }
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
     WNDCLASSW wc{};
     wc.lpfnWndProc = Procedure;
     wc.hInstance = instance;

@@ -1,6 +1,5 @@
 // Reading every entry of a 10,000-line INI file and writing one entry into
-// it, against reading and writing the same bytes raw. Prints both medians in
-// milliseconds and their ratios.
+// it, against reading and writing the same bytes raw (paired runs).
 #include <windows.h>
 
 #include <algorithm>
@@ -13,9 +12,7 @@
 #include "common/IniFile.h"
 
 namespace {
-constexpr int kRuns = 15;
-template <typename Work>
-double Median(Work work) { return bench::MedianMs(work, kRuns); }
+constexpr int kRuns = 15;  // pairs
 }  // namespace
 
 int wmain() {
@@ -40,22 +37,24 @@ int wmain() {
             names.emplace_back(L"Section" + std::to_wstring(s), L"Key" + std::to_wstring(k));
 
     size_t sink = 0;
-    const double readIni = Median([&] {
-        const common::IniFile ini(path);
-        for (const auto& [section, key] : names)
-            sink += ini.readString(section, key, L"").size();
-    });
-    const double readRaw = Median([&] { sink += common::ReadFileBytes(rawPath)->size(); });
-    const double writeIni = Median([&] { common::IniFile(path).writeString(L"Section50", L"Key50", L"changed"); });
-    const double writeRaw = Median([&] {
-        auto bytes = *common::ReadFileBytes(rawPath);
-        common::WriteFileReplacing(rawPath, bytes);
-    });
+    const auto read = bench::PairedMs(
+        [&] {
+            const common::IniFile ini(path);
+            for (const auto& [section, key] : names)
+                sink += ini.readString(section, key, L"").size();
+        },
+        [&] { sink += common::ReadFileBytes(rawPath)->size(); }, kRuns);
+    const auto write = bench::PairedMs(
+        [&] { common::IniFile(path).writeString(L"Section50", L"Key50", L"changed"); },
+        [&] {
+            auto bytes = *common::ReadFileBytes(rawPath);
+            common::WriteFileReplacing(rawPath, bytes);
+        },
+        kRuns);
     DeleteFileW(path.c_str());
     DeleteFileW(rawPath.c_str());
 
-    std::printf("ini read all entries  %8.2f ms   raw read  %8.2f ms   ratio %6.1f\n", readIni, readRaw, readIni / readRaw);
-    std::printf("ini write one entry   %8.2f ms   raw write %8.2f ms   ratio %6.1f\n", writeIni, writeRaw,
-                writeIni / writeRaw);
+    bench::PrintResult("INI 10,000 lines, read all entries", read, 2);
+    bench::PrintResult("INI 10,000 lines, write one entry", write, 2);
     return sink == 0;
 }

@@ -1,7 +1,6 @@
 // Cartovex's mod autodetection over a game folder with 1,000 mod folders,
-// against a bare listing of the same folder and against the least work any
-// search can do: that listing plus one liblist.gam test per subfolder.
-// Prints median milliseconds of
+// against a listing of the same folder with one liblist.gam test per
+// subfolder (paired runs). Prints milliseconds.
 //   the search alone (FindMods: listing, liblist.gam tests, configuration
 //   building with the settings file), and the whole Search button of the
 //   autodetection window (search, list filling, map source folder tests).
@@ -70,46 +69,35 @@ int wmain() {
     const std::wstring gameExe = root + L"hl.exe";
     const std::wstring programPath = sdk + L"Cartovex.exe";
 
+    // The floor: the least work a search can do, a listing of the folder and
+    // one existence test of liblist.gam per subfolder.
     size_t listed = 0;
-    const double bare = MedianMs([&] {
+    const auto floor = [&] {
         listed = 0;
         WIN32_FIND_DATAW entry;
         HANDLE find = FindFirstFileW((root + L"*").c_str(), &entry);
         if (find == INVALID_HANDLE_VALUE)
             return;
         do
-            ++listed;
+            if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                GetFileAttributesW((root + entry.cFileName + L"\\liblist.gam").c_str()) != INVALID_FILE_ATTRIBUTES)
+                ++listed;
         while (FindNextFileW(find, &entry));
         FindClose(find);
-    });
-    size_t tested = 0;
-    const double floor = MedianMs([&] {
-        tested = 0;
-        WIN32_FIND_DATAW entry;
-        HANDLE find = FindFirstFileW((root + L"*").c_str(), &entry);
-        if (find == INVALID_HANDLE_VALUE)
-            return;
-        do {
-            const std::wstring name = entry.cFileName;
-            if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != L"." && name != L".." &&
-                GetFileAttributesW((root + name + L"\\liblist.gam").c_str()) != INVALID_FILE_ATTRIBUTES)
-                ++tested;
-        } while (FindNextFileW(find, &entry));
-        FindClose(find);
-    });
+    };
     size_t found = 0;
-    const double search = MedianMs([&] { found = gamecfg::FindMods(gameExe, programPath).configs.size(); });
+    const auto paired = bench::PairedMs([&] { found = gamecfg::FindMods(gameExe, programPath).configs.size(); }, floor, 9);
+    const double bare = paired.floorMs;
     gamecfg::TForm2 window(programPath);
     window.LabeledEdit1.setText(gameExe);
     window.Button2Click();  // creates the map source folders once
     const double button = MedianMs([&] { window.Button2Click(); });
 
-    std::printf("%-48s %10.2f ms (%zu entries)\n", "bare listing of the game folder", bare, listed);
-    std::printf("%-48s %10.2f ms (%zu mods)\n", "listing + one liblist.gam test per folder", floor, tested);
-    std::printf("%-48s %10.2f ms (%zu mods, ratio %.2f to the listing + test)\n", "autodetection search (FindMods)",
-                search, found, search / floor);
-    std::printf("%-48s %10.2f ms (%d entries, ratio %.2f to the listing + test)\n",
-                "Search button (search + list + map folders)", button, window.CheckListBox1.count(), button / floor);
+    std::printf("%-48s %10.2f ms (%zu mods found, floor %zu)\n", "autodetection search (FindMods)", paired.workMs,
+                found, listed);
+    bench::PrintResult("Mod search over 1,000 folders", paired, 2);
+    std::printf("%-48s %10.2f ms (%d entries, ratio %.1f)\n", "Search button (search + list + map folders)", button,
+                window.CheckListBox1.count(), button / bare);
     RemoveTree(root);
     return 0;
 }

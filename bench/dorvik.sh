@@ -11,7 +11,5 @@ sample=$(mktemp -d)
 cp "$BUILD/resgen/Dorvik.exe" "$sample/"
 printf '[General]\r\nLanguage=2\r\n' >"$sample/Dorvik.ini"
 
-floor=${floor_window:-$(first_window_ms "$EMPTY")}
-window=$(first_window_ms "$sample/Dorvik.exe")
-report "Dorvik, start to first window" "$window" "ms (ratio to empty program: $(ratio "$window" "$floor"))"
-report "Dorvik, idle CPU over 5 s" "$(idle_cpu_percent "$sample/Dorvik.exe" 5)" "% of one core"
+result "Dorvik, start to first window" "$(paired window "$EMPTY" -- "$sample/Dorvik.exe")" 1.15
+result_value "Dorvik, idle CPU over 5 s" "$(printf %.1f "$(idle_cpu_percent "$sample/Dorvik.exe" 5)")" % 0.0

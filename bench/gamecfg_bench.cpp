@@ -1,6 +1,6 @@
 // Reading then writing a GameCfg.wc of 255 configurations with 255 FGD paths
 // each (about 8.7 MB), against reading and writing the same bytes raw through
-// the same file layer. Prints both medians in milliseconds and their ratio.
+// the same file layer (paired runs).
 #include <windows.h>
 
 #include <algorithm>
@@ -55,17 +55,19 @@ int wmain() {
     common::WriteFileReplacing(rawPath, bytes);
 
     size_t sink = 0;
-    const double cfg = Median([&] {
-        gamecfg::ConfigList read;
-        gamecfg::ReadGameCfg(read, path);
-        gamecfg::WriteGameCfg(read, path);
-        sink += static_cast<size_t>(read.ConfigCount());
-    });
-    const double raw = Median([&] {
-        const std::string copy = *common::ReadFileBytes(rawPath);
-        common::WriteFileReplacing(rawPath, copy);
-        sink += copy.size();
-    });
+    const auto paired = bench::PairedMs(
+        [&] {
+            gamecfg::ConfigList read;
+            gamecfg::ReadGameCfg(read, path);
+            gamecfg::WriteGameCfg(read, path);
+            sink += static_cast<size_t>(read.ConfigCount());
+        },
+        [&] {
+            const std::string copy = *common::ReadFileBytes(rawPath);
+            common::WriteFileReplacing(rawPath, copy);
+            sink += copy.size();
+        },
+        kRuns);
     const double parse = Median([&] {
         gamecfg::ConfigList read;
         gamecfg::GameCfgFromBytes(bytes, read);
@@ -75,9 +77,7 @@ int wmain() {
     DeleteFileW(rawPath.c_str());
 
     std::printf("%-48s %10zu bytes\n", "GameCfg.wc, 255 x 255 FGD paths", bytes.size());
-    std::printf("%-48s %10.2f ms\n", "read + write GameCfg.wc", cfg);
-    std::printf("%-48s %10.2f ms\n", "read + write the same bytes raw", raw);
-    std::printf("%-48s %10.2f ms\n", "  of which decoding + encoding in memory", parse);
-    std::printf("%-48s %10.2f (target 1.5)\n", "ratio GameCfg.wc / raw", raw > 0 ? cfg / raw : 0.0);
+    std::printf("%-48s %10.2f ms\n", "decoding + encoding in memory", parse);
+    bench::PrintResult("GameCfg.wc 255 x 255 FGD, read + write", paired, 1.5);
     return sink == 0;
 }

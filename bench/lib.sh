@@ -1,18 +1,32 @@
 # Shared helpers of the benchmark scripts; sourced by bench/run.sh and by
 # each bench/<program>.sh. Programs run under Wine with the null display
 # driver in a prefix of their own.
-#   BUILD            the build folder (default build/mingw)
-#   RUNS             runs per median (default 7)
+#   BUILD   the build folder (default build/mingw)
+#   PAIRS   floor/program pairs per paired measure (default 9, after a warm-up pair)
+#   RUNS    runs per median of the single measures (default 7)
+#
+#   paired window|exit <floor> [args] -- <program> [args]
+#       alternates floor and program; prints "<median ratio> <program ms>
+#       <floor ms> <program peak KB> <floor peak KB>" (executables as unix paths)
+#   result <measure> <paired output> <goal>     one result line (see below)
+#   result_value <measure> <value> <unit> <goal>  the same for a plain value
 #   first_window_ms <exe> [args]   median ms from start to the first visible window
 #   exit_ms <exe> [args]           median ms from start to exit
 #   idle_cpu_percent <exe> <secs>  CPU percent of one core while idle
 #   ratio <a> <b>                  a / b with two decimals
 #   winpath <unix path>            the path as Wine sees it
+#
+# A result line starts with "= " and reads
+#   = <measure>: <value><unit> (goal <= <goal><unit>)[ | details]
+# bench/run.sh gathers these lines into its closing table; the in-process
+# benchmarks print the same form (bench/Timing.h).
 BENCH_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${BUILD:-$BENCH_TOP/build/mingw}
 RUNS=${RUNS:-7}
+PAIRS=${PAIRS:-9}
 STARTWAIT="$BUILD/bench/startwait.exe"
 EMPTY="$BUILD/bench/EmptyWindow.exe"
+OPEN_DIALOG="$BUILD/bench/OpenDialog.exe"
 
 bench_setup() {
     export WINEPREFIX="${BENCH_PREFIX:-$BUILD/bench-prefix}" WINEDEBUG=-all LC_ALL=C.UTF-8
@@ -40,5 +54,30 @@ exit_ms() { _measure exit "$(winpath "$1")" "${@:2}"; }
 idle_cpu_percent() { wine "$STARTWAIT" idle "$2" "$(winpath "$1")" </dev/null 2>/dev/null | tr -d '\r'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 
-# One result line: <what> <value> <unit> [against <floor>: ratio]
+paired() { # window|exit <floor> [args] -- <program> [args]
+    local mode=$1 args=() next_is_exe=1
+    shift
+    for a in "$@"; do
+        if [ "$next_is_exe" = 1 ]; then args+=("$(winpath "$a")"); next_is_exe=0; else args+=("$a"); fi
+        [ "$a" = -- ] && next_is_exe=1
+    done
+    wine "$STARTWAIT" "$mode" "$PAIRS" "${args[@]}" </dev/null 2>/dev/null | tr -d '\r'
+}
+
+result() { # <measure> "<ratio> <program ms> <floor ms> <program KB> <floor KB>" <goal>
+    local measure=$1 goal=$3
+    if [ -z "$2" ]; then
+        echo "= $measure: failed (goal <= ${goal}x)"
+        return
+    fi
+    set -- $2
+    printf '= %s: %.2fx (goal <= %sx) | %.1f ms vs floor %.1f ms | peak working set %d KB vs floor %d KB\n' \
+        "$measure" "$1" "$goal" "$2" "$3" "$4" "$5"
+}
+
+result_value() { # <measure> <value> <unit> <goal>
+    printf '= %s: %s%s (goal <= %s%s)\n' "$1" "${2:-failed}" "$3" "$4" "$3"
+}
+
+# One plain report line: <what> <value> <unit>
 report() { printf '%-48s %10s %s\n' "$1" "$2" "$3"; }

@@ -12,7 +12,5 @@ cp "$BUILD/wadscript/Pelsant.exe" "$sample/"
 printf '[LanguageCustomFile]\r\nEnabled=1\r\nName=SDKConfig.ini\r\n' >"$sample/Pelsant.def"
 printf '[General]\r\nLanguage=1\r\n' >"$sample/SDKConfig.ini"
 
-floor=${floor_window:-$(first_window_ms "$EMPTY")}
-window=$(first_window_ms "$sample/Pelsant.exe")
-report "Pelsant, start to first window" "$window" "ms (ratio to empty program: $(ratio "$window" "$floor"))"
-report "Pelsant, idle CPU over 5 s" "$(idle_cpu_percent "$sample/Pelsant.exe" 5)" "% of one core"
+result "Pelsant, start to first window" "$(paired window "$EMPTY" -- "$sample/Pelsant.exe")" 1.15
+result_value "Pelsant, idle CPU over 5 s" "$(printf %.1f "$(idle_cpu_percent "$sample/Pelsant.exe" 5)")" % 0.0

@@ -13,7 +13,5 @@ cp "$BUILD/bspview/Strathen.exe" "$sample/"
 printf '[General]\r\nLanguage=1\r\nSpawnEntity=info_player_deathmatch\r\nPath=C:\\Games\r\n[BSP_view]\r\nResolution=2\r\nBPP=1\r\nHerz=3\r\nFullScreen=1\r\nSpecialTexturesTransparency=120\r\nSpecialTextures=1\r\nBrightness=5\r\nGamma=15\r\nMovmentSpeed=4\r\nMouseSensitivity=7\r\nEdges=2\r\nLoadBSP=c1a0\r\n' \
     >"$sample/Strathen.ini"
 
-floor=${floor_window:-$(first_window_ms "$EMPTY")}
-window=$(first_window_ms "$sample/Strathen.exe")
-report "Strathen, start to first window" "$window" "ms (ratio to empty program: $(ratio "$window" "$floor"))"
-report "Strathen, idle CPU over 5 s" "$(idle_cpu_percent "$sample/Strathen.exe" 5)" "% of one core"
+result "Strathen, start to first window" "$(paired window "$EMPTY" -- "$sample/Strathen.exe")" 1.15
+result_value "Strathen, idle CPU over 5 s" "$(printf %.1f "$(idle_cpu_percent "$sample/Strathen.exe" 5)")" % 0.0

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Yarlen (path resetter): start to exit with /silent, which rewrites the four
 # stored paths in three existing settings files, against the empty window
-# program's start to exit.
+# program's start to exit with /exit (paired runs; every run rewrites the
+# files again).
 set -e
 source "$(dirname "$0")/lib.sh"
 bench_setup
@@ -15,7 +16,5 @@ printf '[General]\r\nSpawnEntity=info_player_start\r\nPath=C:\\Old\r\n\r\n[BSP_v
     >"$sample/SDK/Strathen.ini"
 printf '[Paths]\r\nDecompiler=C:\\Old\\SDK\\mdldec.exe\r\nCompiler=C:\\Old\\SDK\\studiomdl.exe\r\n' >"$sample/SDK/hlmv.ini"
 
-floor=${floor_exit:-$(exit_ms "$EMPTY" /exit)}
-run=$(exit_ms "$sample/SDK/Yarlen.exe" /silent)
-report "Yarlen /silent, start to exit" "$run" "ms (ratio to empty program's exit: $(ratio "$run" "$floor"))"
+result "Yarlen /silent, start to exit" "$(paired exit "$EMPTY" /exit -- "$sample/SDK/Yarlen.exe" /silent)" 1.10
 grep -qF "Path=$(winpath "$sample")" "$sample/SDK/SDKConfig.ini" || echo "(Yarlen did not write SDKConfig.ini)"

@@ -4,8 +4,17 @@
 #include <shellapi.h>
 
 #include "Error.h"
+#include "SystemLibrary.h"
 
 namespace common {
+namespace {
+SystemFunction<decltype(ShellExecuteExW)> shellExecuteEx{L"shell32.dll", "ShellExecuteExW"};
+
+BOOL ShellExecute(SHELLEXECUTEINFOW& info) {
+    InitializeComOnce();
+    return shellExecuteEx(&info);
+}
+}  // namespace
 
 void Execute(const LaunchRequest& request) {
     SHELLEXECUTEINFOW info{};
@@ -17,7 +26,7 @@ void Execute(const LaunchRequest& request) {
     info.lpParameters = request.parameters.empty() ? nullptr : request.parameters.c_str();
     info.lpDirectory = request.directory.empty() ? nullptr : request.directory.c_str();
     info.nShow = request.showCommand;
-    if (ShellExecuteExW(&info))
+    if (ShellExecute(info))
         return;
     DWORD code = GetLastError();
     if (code == ERROR_SUCCESS)
@@ -36,7 +45,7 @@ void OpenUrl(const std::wstring& url) {
     info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
     info.lpFile = url.c_str();
     info.nShow = SW_SHOWNORMAL;
-    ShellExecuteExW(&info);
+    ShellExecute(info);
 }
 
 }  // namespace common

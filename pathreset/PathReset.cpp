@@ -10,6 +10,7 @@
 #include "common/FileIO.h"
 #include "common/IniFile.h"
 #include "common/SdkConfig.h"
+#include "common/SystemLibrary.h"
 
 namespace pathreset {
 namespace {
@@ -38,8 +39,10 @@ std::wstring DropLastCharacter(std::wstring text) {
 }  // namespace
 
 std::vector<std::wstring> CommandLineParameters() {
+    static common::SystemFunction<decltype(CommandLineToArgvW)> commandLineToArgv{L"shell32.dll",
+                                                                                 "CommandLineToArgvW"};
     int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    wchar_t** arguments = commandLineToArgv(GetCommandLineW(), &count);
     std::vector<std::wstring> parameters;
     if (!arguments)
         return parameters;

@@ -1,7 +1,6 @@
 #include "Application.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include "Form.h"
 #include "common/Error.h"
@@ -32,7 +31,6 @@ LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam) {
 void Application::init(std::wstring title) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     gTitle = std::move(title);
 }
 

@@ -13,7 +13,8 @@ class Form;
 
 class Application {
 public:
-    // Common controls, COM for the shell, the title shown in message boxes.
+    // Common controls and the title shown in message boxes. COM waits for
+    // the first launch or file dialog (common::InitializeComOnce).
     static void init(std::wstring title);
     static const std::wstring& title();
     static void setTitle(std::wstring title);

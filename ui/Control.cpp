@@ -26,10 +26,11 @@ void Control::createControl(Container& parent, const Kind& kind, Rect bounds, st
     HWND hwnd = CreateWindowExW(kind.exStyle, kind.className, std::wstring(text).c_str(),
                                 WS_CHILD | WS_VISIBLE | kind.style, r.left, r.top, r.right - r.left,
                                 r.bottom - r.top, parent.host(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
-                                GetModuleHandleW(nullptr), nullptr);
+                                GetModuleHandleW(nullptr), kind.ownClass ? static_cast<Window*>(this) : nullptr);
     if (!hwnd)
         common::ThrowLastError(std::wstring(L"Cannot create a control of class ") + kind.className);
-    attach(hwnd);
+    if (hwnd_ != hwnd)
+        attach(hwnd);
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
 }
 

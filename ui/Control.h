@@ -21,6 +21,7 @@ protected:
         DWORD style = 0;  // WS_CHILD | WS_VISIBLE are always added
         DWORD exStyle = 0;
         int id = 0;  // 0: a fresh ID
+        bool ownClass = false;  // one of the toolkit's classes (WindowClass.h)
     };
     void createControl(Container& parent, const Kind& kind, Rect bounds, std::wstring_view text);
     LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {

@@ -5,11 +5,16 @@
 #include "Application.h"
 #include "common/Centring.h"
 #include "common/Error.h"
+#include "common/SystemLibrary.h"
 
 namespace ui {
 namespace {
 
 FileDialogAnswer gAnswer;
+
+common::SystemFunction<decltype(GetOpenFileNameW)> getOpenFileName{L"comdlg32.dll", "GetOpenFileNameW"};
+common::SystemFunction<decltype(GetSaveFileNameW)> getSaveFileName{L"comdlg32.dll", "GetSaveFileNameW"};
+common::SystemFunction<decltype(CommDlgExtendedError)> commDlgExtendedError{L"comdlg32.dll", "CommDlgExtendedError"};
 
 std::wstring SystemFilter(const std::wstring& filter) {
     std::wstring result = filter;
@@ -83,13 +88,14 @@ std::vector<std::wstring> Run(HWND owner, const FileDialogArgs& args, bool save)
         ofn.lpfnHook = CentringHook;
     }
 
+    common::InitializeComOnce();  // the Explorer-style dialog lists folders through the shell's COM objects
     BOOL chosen;
     {
         const Application::KeyFilterPause systemDialog;
-        chosen = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+        chosen = save ? getSaveFileName(&ofn) : getOpenFileName(&ofn);
     }
     if (!chosen) {
-        if (const DWORD code = CommDlgExtendedError())
+        if (const DWORD code = commDlgExtendedError())
             throw common::Error(L"The file dialog failed (code " + std::to_wstring(code) + L")");
         return {};
     }

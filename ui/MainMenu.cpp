@@ -86,7 +86,10 @@ void MenuItem::setText(std::wstring_view text) {
     info.fMask = MIIM_STRING;
     info.dwTypeData = const_cast<wchar_t*>(caption.c_str());
     SetMenuItemInfoW(parent_, position_, TRUE, &info);
-    menu_->redraw();
+    // Only the bar is on screen; a drop-down menu is laid out when it opens.
+    // (Each redraw recalculates the window's frame.)
+    if (parent_ == menu_->bar_)
+        menu_->redraw();
 }
 
 bool MenuItem::checked() const { return GetMenuState(parent_, position_, MF_BYPOSITION) & MF_CHECKED; }

@@ -57,7 +57,7 @@ void Panel::create(Container& parent, const Args& args) {
     RegisterWindowClass({.name = kPanelClass, .cursor = IDC_HAND, .style = CS_DBLCLKS});
     color_ = args.color;
     textColor_ = args.textColor;
-    createControl(parent, {kPanelClass, WS_TABSTOP}, args.bounds, args.text);
+    createControl(parent, {.className = kPanelClass, .style = WS_TABSTOP, .ownClass = true}, args.bounds, args.text);
 }
 
 void Panel::setColors(COLORREF color, COLORREF textColor) {

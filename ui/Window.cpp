@@ -25,6 +25,8 @@ void Window::destroy() {
     // handle even reused: destroy it only while it is still ours.
     if (IsWindow(hwnd) && GetPropW(hwnd, kObjectProperty) == this) {
         RemovePropW(hwnd, kObjectProperty);
+        if (ownClass_)
+            SetWindowLongPtrW(hwnd, 0, 0);
         DestroyWindow(hwnd);
     }
 }

@@ -50,6 +50,9 @@ protected:
     void destroy();
 
     HWND hwnd_ = nullptr;
+
+private:
+    bool ownClass_ = false;  // the window's extra bytes point here (WindowClass.h)
 };
 
 }  // namespace ui

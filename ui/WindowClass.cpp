@@ -9,14 +9,21 @@
 
 namespace ui {
 
-// A window created with its Window object as creation parameter is tied to
-// it from its first message on; others from their attach().
+// A window of these classes is created with its Window object as creation
+// parameter and tied to it from its first message on. The object is also
+// kept in the window's extra bytes, which are read here on every message:
+// the property that Window::FromHandle reads costs a trip to the window
+// server each time under Wine, and a window gets a dozen messages just
+// being created.
 LRESULT CALLBACK OwnWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        if (auto* window = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams))
+        if (auto* window = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams)) {
+            SetWindowLongPtrW(hwnd, 0, reinterpret_cast<LONG_PTR>(window));
+            window->ownClass_ = true;
             window->attach(hwnd);
+        }
     }
-    Window* window = Window::FromHandle(hwnd);
+    auto* window = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, 0));
     if (!window)
         return DefWindowProcW(hwnd, message, wParam, lParam);
     try {
@@ -35,6 +42,7 @@ void RegisterWindowClass(const WindowClass& windowClass) {
     wc.cbSize = sizeof(wc);
     wc.style = windowClass.style;
     wc.lpfnWndProc = OwnWindowProcedure;
+    wc.cbWndExtra = sizeof(Window*);
     wc.hInstance = GetModuleHandleW(nullptr);
     if (windowClass.programIcon)
         wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));

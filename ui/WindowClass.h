@@ -2,7 +2,8 @@
 // The toolkit's own window classes (forms, scroll boxes, panels). Each is
 // registered once; one procedure serves them all: it hands every message to
 // the Window object behind the window and shows any exception a handler
-// throws, so that none unwinds through the system's dispatch.
+// throws, so that none unwinds through the system's dispatch. Windows of
+// these classes are created with their Window object as creation parameter.
 #include <windows.h>
 
 namespace ui {
