@@ -116,6 +116,8 @@ void TForm1::CreateControls() {
         Range range;
         int designedPosition;
         int tickFrequency;
+    // One track bar per row: caption, value label, bar and their places.
+    // clang-format off
     } tracks[] = {
         {Transparency, {312, 64, 241, 13}, TransparencyDisplay, {560, 64, 40, 13}, Align::Right, TransparencyVal,
          {312, 80, 297, 33}, kTransparencyRange, 0, 16},
@@ -128,6 +130,7 @@ void TForm1::CreateControls() {
         {MouseSensinivity, {464, 112, 97, 13}, MouseSensinivityDisplay, {568, 112, 40, 13}, Align::Left,
          MouseSensinivityVal, {464, 128, 150, 33}, kSensitivityRange, 2, 1},
     };
+    // clang-format on
     for (const auto& row : tracks) {
         row.caption.create(GroupBox2, {.bounds = row.captionBounds});
         row.display.create(GroupBox2, {.bounds = row.displayBounds, .align = row.displayAlign});

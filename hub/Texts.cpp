@@ -80,6 +80,8 @@ const std::array<TextSet, 3> kTextSets{{
     },
 }};
 
+// One panel per row, its hint in the three languages.
+// clang-format off
 const std::array<PanelHint, 33> kPanelHints{{
     {&TForm1::Mapping_HAMMER, {L"Map editor", L"Хаммер", L"Грех не знать, что это такое"}},
     {&TForm1::Mapping_WORLDCRAFT, {L"Map editor, like a Hammer", L"Майже Хаммер", L"Почти Хаммер"}},
@@ -115,5 +117,6 @@ const std::array<PanelHint, 33> kPanelHints{{
     {&TForm1::coding_folder, {L"Go to source code folder", L"Перейти в папку з вихідними кодами", L"Перейти в папку с исходными кодами"}},
     {&TForm1::coding_srcres, {L"Restore original sources", L"Відновити оригінальні вихідники", L"Восстановить оригинальные исходники"}},
 }};
+// clang-format on
 
 }  // namespace hub

@@ -48,6 +48,7 @@ constexpr GroupPlace kGroups[] = {
 }  // namespace
 
 // The launch table, in the order of the panels on screen.
+// clang-format off
 const std::array<ToolPanel, 37> kToolPanels{{
     {&TForm1::Mapping_HAMMER, L"Mapping_HAMMER", L"Valve Hammer Editor 3.5", L"hammer.exe", L"", &TForm1::MappingGroup, 16},
     {&TForm1::Mapping_WORLDCRAFT, L"Mapping_WORLDCRAFT", L"WorldCraft 3.3", L"wc.exe", L"", &TForm1::MappingGroup, 40},
@@ -88,6 +89,7 @@ const std::array<ToolPanel, 37> kToolPanels{{
     {&TForm1::orvlink, L"orvlink", kCommunityArchive, L"Orbek!\\index.htm", L"Orbek!\\", &TForm1::HLGroup, 72},
     {&TForm1::HL_ZHLT, L"HL_ZHLT", L"ZHLT Help", L"tools\\documentation.html", L"tools\\", &TForm1::HLGroup, 96},
 }};
+// clang-format on
 
 std::wstring ClockText(const SYSTEMTIME& now) {
     const auto twoDigits = [](int value) { return (value < 10 ? L"0" : L"") + std::to_wstring(value); };

@@ -101,6 +101,8 @@ TEST(props, NumberedModSectionsRecogniseTheMod) {
         std::wstring name;
         std::vector<std::wstring> fgds;
         std::wstring brush, point;
+    // One case per row.
+    // clang-format off
     } cases[] = {
         {"empty settings", "", {}, L"mymod (unrecognized)", {}, L"", L""},
         {"check file missing", "[mymod0]\ncheckfile=dlls\\my.dll\nautoname=My", {}, L"mymod (unrecognized)", {}, L"", L""},
@@ -125,6 +127,7 @@ TEST(props, NumberedModSectionsRecogniseTheMod) {
          {L"only.fgd"}, L"", L""},
         {"fgd_num not a number", "[mymod0]\ncheckfile=a\nfgd_num=two\nfgd0=x.fgd\n", {L"a"}, L"mymod (unnamed)", {}, L"", L""},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Installation inst;
