@@ -105,15 +105,14 @@ std::vector<RegistryEntry> RegistrationEntries(FileType type, const std::wstring
         // first, one planted beside a downloaded map included.
         entries.push_back({shell + L"open\\command", QuotedTool(tools, L"blank.exe") + L" " + kFileArgument});
         entries.push_back({shell + L"resgen", L"Create RES file"});
-        entries.push_back({shell + L"resgen\\command", QuotedTool(tools, L"resgen.exe") + L" -f " + kFileArgument + L" -o"});
+        entries.push_back(
+            {shell + L"resgen\\command", QuotedTool(tools, L"resgen.exe") + L" -f " + kFileArgument + L" -o"});
         break;
     case FileType::MDL:
         entries.push_back({shell + L"open", L"Open with HLMV"});
         entries.push_back({shell + L"open\\command", QuotedTool(tools, L"hlmv.exe") + L" " + kFileArgument});
         break;
-    case FileType::PAK:
-        AddPakVerbs(entries, cls, tools, pakDefault);
-        break;
+    case FileType::PAK: AddPakVerbs(entries, cls, tools, pakDefault); break;
     case FileType::SPR:
         entries.push_back({shell + L"open", L"Open with SpriteExplorer"});
         entries.push_back({shell + L"open\\command", QuotedTool(tools, L"SprExplorer.exe") + L" " + kFileArgument});
@@ -153,16 +152,11 @@ public:
 
 bool IsChosen(const AssociationChoice& choice, FileType type) {
     switch (type) {
-    case FileType::BSP:
-        return choice.BSP;
-    case FileType::MDL:
-        return choice.MDL;
-    case FileType::PAK:
-        return choice.PAK;
-    case FileType::SPR:
-        return choice.SPR;
-    case FileType::WAD:
-        return choice.WAD;
+    case FileType::BSP: return choice.BSP;
+    case FileType::MDL: return choice.MDL;
+    case FileType::PAK: return choice.PAK;
+    case FileType::SPR: return choice.SPR;
+    case FileType::WAD: return choice.WAD;
     }
     return false;
 }

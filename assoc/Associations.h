@@ -38,8 +38,7 @@ std::wstring ExtensionKeyName(FileType type);
 
 // Every entry of one type in the order it is written: the extension key, the
 // class key, its icon, then the verbs. programFolder ends in a backslash.
-std::vector<RegistryEntry> RegistrationEntries(FileType type, const std::wstring& programFolder,
-                                               PakProgram pakDefault);
+std::vector<RegistryEntry> RegistrationEntries(FileType type, const std::wstring& programFolder, PakProgram pakDefault);
 
 // For every chosen type: deletes its class key with everything below it and
 // writes its entries afresh. Throws common::Error("Failed to set data for ''"

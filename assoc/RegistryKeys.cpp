@@ -15,27 +15,20 @@ constexpr wchar_t kInvalidDataType[] = L"Invalid data type for ''";
 std::wstring OfKey(const std::wstring& path) { return L" of \"" + std::wstring(kClassRootName) + L"\\" + path + L"\""; }
 
 [[noreturn]] void ThrowSetDataFailed(const std::wstring& path, LSTATUS status) {
-    throw common::Error(kSetDataFailed + OfKey(path) + L": " + common::SystemMessage(static_cast<unsigned long>(status)));
+    throw common::Error(kSetDataFailed + OfKey(path) + L": " +
+                        common::SystemMessage(static_cast<unsigned long>(status)));
 }
 
 std::wstring TypeName(DWORD type) {
     switch (type) {
-    case REG_NONE:
-        return L"REG_NONE";
-    case REG_BINARY:
-        return L"REG_BINARY";
-    case REG_DWORD:
-        return L"REG_DWORD";
-    case REG_DWORD_BIG_ENDIAN:
-        return L"REG_DWORD_BIG_ENDIAN";
-    case REG_LINK:
-        return L"REG_LINK";
-    case REG_MULTI_SZ:
-        return L"REG_MULTI_SZ";
-    case REG_QWORD:
-        return L"REG_QWORD";
-    default:
-        return L"type " + std::to_wstring(type);
+    case REG_NONE: return L"REG_NONE";
+    case REG_BINARY: return L"REG_BINARY";
+    case REG_DWORD: return L"REG_DWORD";
+    case REG_DWORD_BIG_ENDIAN: return L"REG_DWORD_BIG_ENDIAN";
+    case REG_LINK: return L"REG_LINK";
+    case REG_MULTI_SZ: return L"REG_MULTI_SZ";
+    case REG_QWORD: return L"REG_QWORD";
+    default: return L"type " + std::to_wstring(type);
     }
 }
 
@@ -47,8 +40,7 @@ std::wstring TypeName(DWORD type) {
 std::vector<std::wstring> SubKeyNames(HKEY root, const std::wstring& path) {
     std::vector<std::wstring> names;
     common::ScopedRegKey key;
-    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE, key.receive()) !=
-        ERROR_SUCCESS)
+    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE, key.receive()) != ERROR_SUCCESS)
         return names;
     wchar_t name[256];  // the longest key name the registry allows, and its zero
     for (DWORD index = 0;; ++index) {
@@ -71,8 +63,8 @@ void DeleteKeyTree(HKEY root, const std::wstring& path) {
 
 void WriteDefaultValue(HKEY root, const std::wstring& path, const std::wstring& text) {
     common::ScopedRegKey key;
-    LSTATUS status = RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
-                                     nullptr, key.receive(), nullptr);
+    LSTATUS status = RegCreateKeyExW(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
+                                     key.receive(), nullptr);
     if (status != ERROR_SUCCESS)
         ThrowSetDataFailed(path, status);
     const auto bytes = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));

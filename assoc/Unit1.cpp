@@ -30,7 +30,8 @@ const Texts kTexts[] = {
     {L"Default program: Wally", L"Базова програма: Wally", L"Базовая программа: Wally"},
     {L"Associate SPRExplorer && spr_attrib with SPR", L"Асоціювати SPRExplorer і spr_attrib з SPR",
      L"Ассоциировать SPRExplorer и spr_attrib с SPR"},
-    {L"Associate Wally && wad2bmp with WAD", L"Асоціювати Wally і wad2bmp з WAD", L"Ассоциировать Wally и wad2bmp с WAD"},
+    {L"Associate Wally && wad2bmp with WAD", L"Асоціювати Wally і wad2bmp з WAD",
+     L"Ассоциировать Wally и wad2bmp с WAD"},
     {L"Apply associations", L"Прийняти асоціації", L"Принять ассоциации"},
     {L"Destroy ALL associations", L"Видалити ВСІ асоціації", L"Удалить ВСЕ ассоциации"},
 };
@@ -103,9 +104,9 @@ void TForm1::FormShow() {
 void TForm1::SetLanguageTexts(common::LanguageIndex language) {
     if (!common::IsKnownLanguage(language))
         return;
-    ui::Window* const controls[] = {&GroupBox1,    &GroupBox2,    &GroupBox3, &GroupBox4, &GroupBox5,
-                                    &CheckBox1,    &CheckBox2,    &CheckBox3, &RadioButton1, &RadioButton2,
-                                    &RadioButton3, &CheckBox4,    &CheckBox5, &Button1,   &Button2};
+    ui::Window* const controls[] = {&GroupBox1,    &GroupBox2, &GroupBox3, &GroupBox4,    &GroupBox5,
+                                    &CheckBox1,    &CheckBox2, &CheckBox3, &RadioButton1, &RadioButton2,
+                                    &RadioButton3, &CheckBox4, &CheckBox5, &Button1,      &Button2};
     static_assert(std::size(controls) == std::size(kTexts));
     for (size_t i = 0; i < std::size(controls); ++i)
         controls[i]->setText(kTexts[i][static_cast<size_t>(language)]);

@@ -26,7 +26,8 @@ int wmain() {
     for (int s = 0; s < sections; ++s) {
         text += "[Section" + std::to_string(s) + "]\r\n";
         for (int k = 0; k < keysPerSection; ++k)
-            text += "Key" + std::to_string(k) + "=Value of key " + std::to_string(k) + " in " + std::to_string(s) + "\r\n";
+            text +=
+                "Key" + std::to_string(k) + "=Value of key " + std::to_string(k) + " in " + std::to_string(s) + "\r\n";
     }
     common::WriteFileReplacing(path, text);
     common::WriteFileReplacing(rawPath, text);
@@ -44,13 +45,12 @@ int wmain() {
                 sink += ini.readString(section, key, L"").size();
         },
         [&] { sink += common::ReadFileBytes(rawPath)->size(); }, kRuns);
-    const auto write = bench::PairedMs(
-        [&] { common::IniFile(path).writeString(L"Section50", L"Key50", L"changed"); },
-        [&] {
-            auto bytes = *common::ReadFileBytes(rawPath);
-            common::WriteFileReplacing(rawPath, bytes);
-        },
-        kRuns);
+    const auto write = bench::PairedMs([&] { common::IniFile(path).writeString(L"Section50", L"Key50", L"changed"); },
+                                       [&] {
+                                           auto bytes = *common::ReadFileBytes(rawPath);
+                                           common::WriteFileReplacing(rawPath, bytes);
+                                       },
+                                       kRuns);
     DeleteFileW(path.c_str());
     DeleteFileW(rawPath.c_str());
 

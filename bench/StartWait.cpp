@@ -170,8 +170,9 @@ int Idle(double seconds, const std::wstring& program) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: startwait window|exit [<pairs> <floor> [arguments] --] <program> [arguments]\n"
-                             "       startwait idle <seconds> <program> [arguments]\n");
+        std::fprintf(stderr,
+                     "usage: startwait window|exit [<pairs> <floor> [arguments] --] <program> [arguments]\n"
+                     "       startwait idle <seconds> <program> [arguments]\n");
         return 2;
     }
     const std::wstring mode = argv[1];

@@ -86,7 +86,8 @@ int wmain() {
         FindClose(find);
     };
     size_t found = 0;
-    const auto paired = bench::PairedMs([&] { found = gamecfg::FindMods(gameExe, programPath).configs.size(); }, floor, 9);
+    const auto paired =
+        bench::PairedMs([&] { found = gamecfg::FindMods(gameExe, programPath).configs.size(); }, floor, 9);
     const double bare = paired.floorMs;
     gamecfg::TForm2 window(programPath);
     window.LabeledEdit1.setText(gameExe);

@@ -15,7 +15,9 @@
 namespace {
 constexpr int kRuns = 9;
 template <typename Work>
-double Median(Work work) { return bench::MedianMs(work, kRuns); }
+double Median(Work work) {
+    return bench::MedianMs(work, kRuns);
+}
 
 gamecfg::GameConfig Filled(int n) {
     gamecfg::GameConfig c;

@@ -28,8 +28,8 @@ BspViewSettings ReadBspSettings(const std::wstring& settingsPath) {
     s.Lighting = ini.readBool(kView, L"Lighting", d.Lighting);
     s.MouseInvert = ini.readBool(kView, L"MouseInvert", d.MouseInvert);
     s.NoClip = ini.readBool(kView, L"NoClip", d.NoClip);
-    s.SpecialTexturesTransparency = kTransparencyRange.clamp(
-        ini.readInteger(kView, L"SpecialTexturesTransparency", d.SpecialTexturesTransparency));
+    s.SpecialTexturesTransparency =
+        kTransparencyRange.clamp(ini.readInteger(kView, L"SpecialTexturesTransparency", d.SpecialTexturesTransparency));
     s.SpecialTextures = ini.readBool(kView, L"SpecialTextures", d.SpecialTextures);
     s.Brightness = kBrightnessRange.clamp(ini.readInteger(kView, L"Brightness", d.Brightness));
     s.Gamma = kGammaRange.clamp(ini.readInteger(kView, L"Gamma", d.Gamma));

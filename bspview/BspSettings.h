@@ -46,7 +46,7 @@ struct BspViewSettings {
     int Gamma = 10;
     int MovmentSpeed = 2;
     int MouseSensitivity = 3;
-    int Edges = 0;        // list index or kNone
+    int Edges = 0;         // list index or kNone
     std::wstring LoadBSP;  // map name without ".bsp"
 
     bool operator==(const BspViewSettings&) const = default;

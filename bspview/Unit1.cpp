@@ -116,8 +116,8 @@ void TForm1::CreateControls() {
         Range range;
         int designedPosition;
         int tickFrequency;
-    // One track bar per row: caption, value label, bar and their places.
-    // clang-format off
+        // One track bar per row: caption, value label, bar and their places.
+        // clang-format off
     } tracks[] = {
         {Transparency, {312, 64, 241, 13}, TransparencyDisplay, {560, 64, 40, 13}, Align::Right, TransparencyVal,
          {312, 80, 297, 33}, kTransparencyRange, 0, 16},
@@ -147,7 +147,6 @@ void TForm1::CreateControls() {
     BSP.create(GroupBox2, {.bounds = {320, 192, 249, 21}});
     BSPc.create(GroupBox2, {.bounds = {576, 200, 32, 13}, .text = L".bsp"});
     Instruct.create(GroupBox2, {.bounds = {16, 224, 585, 49}, .align = Align::Centre, .wordWrap = true});
-
 }
 
 void TForm1::FormShow() {
@@ -202,20 +201,16 @@ void TForm1::SetLanguageTexts(common::LanguageIndex language) {
           L"Пользователь появится на месте обьекта: "}},
         {GroupBox2_Sub1, {L"Video mode", L"Відео режим", L"Видео режим"}},
         {FullScreen, {L"FullScreen mode", L"Повноекранний режим", L"Полноэкранный режим"}},
-        {Lighting,
-         {L"Enable lighting (L button)", L"Освітленння (кнопка L)", L"Включить освещение (кнопка L)"}},
+        {Lighting, {L"Enable lighting (L button)", L"Освітленння (кнопка L)", L"Включить освещение (кнопка L)"}},
         {Brightness, {L"Brightness", L"Яскравість", L"Яркость"}},
         {Gamma, {L"Gamma", L"Гамма", L"Гамма"}},
         {MovmentSpeed, {L"Movment Speed", L"Швидкість руху", L"Скорость движения"}},
         {MouseSensinivity, {L"Mouse Sensitivity", L"Чутливість миші", L"Чувсв. мыши"}},
-        {MouseInvert,
-         {L"Invert mouse Y axis", L"Інвертувати мишу по осі Y", L"Инвертировать мышь по оси Y"}},
+        {MouseInvert, {L"Invert mouse Y axis", L"Інвертувати мишу по осі Y", L"Инвертировать мышь по оси Y"}},
         {NoClip, {L"Disable CLIP (C button)", L"Вимкнути CLIP (кнопка C)", L"Отключить CLIP (кнопка C)"}},
-        {SpecTextures,
-         {L"Render special textures", L"Малювати спеціальні текстури", L"Рисовать специальные текстуры"}},
+        {SpecTextures, {L"Render special textures", L"Малювати спеціальні текстури", L"Рисовать специальные текстуры"}},
         {Transparency, {L"UnTransparency", L"Непрозорість", L"Непрозрачность"}},
-        {Edges,
-         {L"Render edges (E button)", L"Малювати ребра (кнопка E)", L"Рисовать рёбра (кнопка E)"}},
+        {Edges, {L"Render edges (E button)", L"Малювати ребра (кнопка E)", L"Рисовать рёбра (кнопка E)"}},
         {BSPtoload, {L"Load map", L"Завантажити карту", L"Загрузить карту"}},
         {Instruct,
          {L"Use this buttons:\n ARROWS - Movment; W - Move Up; S - Move Down; E - Edges Render Mode;\n"

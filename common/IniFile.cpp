@@ -40,7 +40,8 @@ IniFile::Contents::Contents(std::string bytes) {
     oddByte_ = all.substr(2 + units.size());
     std::wstring text(units.size() / 2, L'\0');
     for (size_t i = 0; i < text.size(); ++i)
-        text[i] = Unit(static_cast<unsigned char>(units[2 * i]), static_cast<unsigned char>(units[2 * i + 1]), encoding_);
+        text[i] =
+            Unit(static_cast<unsigned char>(units[2 * i]), static_cast<unsigned char>(units[2 * i + 1]), encoding_);
     wide_ = WideIniText(std::move(text));
 }
 

@@ -230,7 +230,8 @@ void BasicIniText<Char>::index() const {
                      static_cast<uint32_t>(sections_.size() - 1)};
                 break;
             }
-            if (s.hash == hash && FoldEqual(view(sections_[s.section]), section) && FoldEqual(entryAt(s.line).first, key))
+            if (s.hash == hash && FoldEqual(view(sections_[s.section]), section) &&
+                FoldEqual(entryAt(s.line).first, key))
                 break;  // the first of duplicate keys wins
         }
     }

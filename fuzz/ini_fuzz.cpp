@@ -27,7 +27,8 @@ bool StoresAsIs(const std::string& section, const std::string& key, const std::s
         return false;
     if (key.front() == ';' || key.front() == '[')
         return false;
-    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+    const bool quoted =
+        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
     return !quoted;
 }
 

@@ -21,23 +21,23 @@ const EditorTexts kTexts[] = {
      .foundLabel = L"Founded mods:",
      .accept = L"Accept",
      .cancel = L"Cancel",
-     .messages = {
-         .fileNotReadWhole = L"\"%1\" was not read completely, so nothing was written to it. Reopen Cartovex when "
-                             L"the file can be read whole.\n\n%2",
-         .modFolderTooLong = L"The mod folder \"%1\" cannot be used: its map source folder \"%2\" would take %3 "
-                             L"characters, and a path in GameCfg.wc holds at most %4. Nothing was added",
-         .foldersLeftOut = L"%1 mod folder(s) in \"%2\" were left out: their paths do not fit GameCfg.wc, which "
-                           L"holds at most %3 characters per path, the map source folder included",
-         .nameNotStorable = L"The name \"%1\" cannot be stored in \"%2\": the character \"%3\" is not in the "
-                            L"Windows-1251 code page. Nothing was written",
-         .problemsHeading = L"Problems:",
-         .missingFile = L"%1: no file \"%2\"",
-         .missingFolder = L"%1: no folder \"%2\"",
-         .emptyPath = L"%1: empty",
-         .fieldCut = L"%1 fills all %2 characters and may have been cut",
-         .fieldNames = {L"Name", L"Game EXE", L"Game folder", L"Map source folder", L"Compiled map folder",
-                        L"CSG tool", L"BSP tool", L"VIS tool", L"RAD tool", L"Default brush entity",
-                        L"Default point entity", L"MOD folder", L"Base game folder", L"FGD file %1"}}},
+     .messages =
+         {.fileNotReadWhole = L"\"%1\" was not read completely, so nothing was written to it. Reopen Cartovex when "
+                              L"the file can be read whole.\n\n%2",
+          .modFolderTooLong = L"The mod folder \"%1\" cannot be used: its map source folder \"%2\" would take %3 "
+                              L"characters, and a path in GameCfg.wc holds at most %4. Nothing was added",
+          .foldersLeftOut = L"%1 mod folder(s) in \"%2\" were left out: their paths do not fit GameCfg.wc, which "
+                            L"holds at most %3 characters per path, the map source folder included",
+          .nameNotStorable = L"The name \"%1\" cannot be stored in \"%2\": the character \"%3\" is not in the "
+                             L"Windows-1251 code page. Nothing was written",
+          .problemsHeading = L"Problems:",
+          .missingFile = L"%1: no file \"%2\"",
+          .missingFolder = L"%1: no folder \"%2\"",
+          .emptyPath = L"%1: empty",
+          .fieldCut = L"%1 fills all %2 characters and may have been cut",
+          .fieldNames = {L"Name", L"Game EXE", L"Game folder", L"Map source folder", L"Compiled map folder",
+                         L"CSG tool", L"BSP tool", L"VIS tool", L"RAD tool", L"Default brush entity",
+                         L"Default point entity", L"MOD folder", L"Base game folder", L"FGD file %1"}}},
     {.locale = {.ConfigNameLabel = L"Назва конфігурації:",
                 .GamePathLabel = L"Шлях до гри:",
                 .MapSourcesLabel = L"Шлях до нескомпільованих карт:",
@@ -55,24 +55,24 @@ const EditorTexts kTexts[] = {
      .foundLabel = L"Знайдені моди:",
      .accept = L"Прийняти",
      .cancel = L"Скасувати",
-     .messages = {
-         .fileNotReadWhole = L"\"%1\" не вдалося прочитати повністю, тому в нього нічого не записано. Відкрийте "
-                             L"Cartovex знову, коли файл можна буде прочитати цілком.\n\n%2",
-         .modFolderTooLong = L"Папку моду \"%1\" не можна використати: шлях до її папки нескомпільованих карт "
-                             L"\"%2\" має %3 символів, а шлях у GameCfg.wc вміщує не більше %4. Нічого не додано",
-         .foldersLeftOut = L"Пропущено папок модів у \"%2\": %1. Їхні шляхи не вміщуються в GameCfg.wc, де шлях "
-                           L"має не більше %3 символів, разом із папкою нескомпільованих карт",
-         .nameNotStorable = L"Назву \"%1\" не можна зберегти в \"%2\": символу \"%3\" немає в кодовій сторінці "
-                            L"Windows-1251. Нічого не записано",
-         .problemsHeading = L"Проблеми:",
-         .missingFile = L"%1: немає файлу \"%2\"",
-         .missingFolder = L"%1: немає папки \"%2\"",
-         .emptyPath = L"%1: порожньо",
-         .fieldCut = L"%1 займає всі %2 символів і, можливо, обрізане",
-         .fieldNames = {L"Назва", L"EXE гри", L"Папка гри", L"Папка нескомпільованих карт",
-                        L"Папка скомпільованих карт", L"Інструмент CSG", L"Інструмент BSP", L"Інструмент VIS",
-                        L"Інструмент RAD", L"Типова сутність браша", L"Типова точкова сутність", L"Папка моду",
-                        L"Папка основної гри", L"Файл FGD %1"}}},
+     .messages =
+         {.fileNotReadWhole = L"\"%1\" не вдалося прочитати повністю, тому в нього нічого не записано. Відкрийте "
+                              L"Cartovex знову, коли файл можна буде прочитати цілком.\n\n%2",
+          .modFolderTooLong = L"Папку моду \"%1\" не можна використати: шлях до її папки нескомпільованих карт "
+                              L"\"%2\" має %3 символів, а шлях у GameCfg.wc вміщує не більше %4. Нічого не додано",
+          .foldersLeftOut = L"Пропущено папок модів у \"%2\": %1. Їхні шляхи не вміщуються в GameCfg.wc, де шлях "
+                            L"має не більше %3 символів, разом із папкою нескомпільованих карт",
+          .nameNotStorable = L"Назву \"%1\" не можна зберегти в \"%2\": символу \"%3\" немає в кодовій сторінці "
+                             L"Windows-1251. Нічого не записано",
+          .problemsHeading = L"Проблеми:",
+          .missingFile = L"%1: немає файлу \"%2\"",
+          .missingFolder = L"%1: немає папки \"%2\"",
+          .emptyPath = L"%1: порожньо",
+          .fieldCut = L"%1 займає всі %2 символів і, можливо, обрізане",
+          .fieldNames = {L"Назва", L"EXE гри", L"Папка гри", L"Папка нескомпільованих карт",
+                         L"Папка скомпільованих карт", L"Інструмент CSG", L"Інструмент BSP", L"Інструмент VIS",
+                         L"Інструмент RAD", L"Типова сутність браша", L"Типова точкова сутність", L"Папка моду",
+                         L"Папка основної гри", L"Файл FGD %1"}}},
     {.locale = {.ConfigNameLabel = L"Название конфигурации:",
                 .GamePathLabel = L"Путь к игре:",
                 .MapSourcesLabel = L"Путь к исходникам карт:",
@@ -90,24 +90,24 @@ const EditorTexts kTexts[] = {
      .foundLabel = L"Найденные моды:",
      .accept = L"Принять",
      .cancel = L"Отменить",
-     .messages = {
-         .fileNotReadWhole = L"\"%1\" не удалось прочитать полностью, поэтому в него ничего не записано. Откройте "
-                             L"Cartovex снова, когда файл можно будет прочитать целиком.\n\n%2",
-         .modFolderTooLong = L"Папку мода \"%1\" нельзя использовать: путь к её папке исходников карт \"%2\" "
-                             L"занимает %3 символов, а путь в GameCfg.wc вмещает не больше %4. Ничего не добавлено",
-         .foldersLeftOut = L"Пропущено папок модов в \"%2\": %1. Их пути не помещаются в GameCfg.wc, где путь "
-                           L"занимает не больше %3 символов, вместе с папкой исходников карт",
-         .nameNotStorable = L"Название \"%1\" нельзя сохранить в \"%2\": символа \"%3\" нет в кодовой странице "
-                            L"Windows-1251. Ничего не записано",
-         .problemsHeading = L"Проблемы:",
-         .missingFile = L"%1: нет файла \"%2\"",
-         .missingFolder = L"%1: нет папки \"%2\"",
-         .emptyPath = L"%1: пусто",
-         .fieldCut = L"%1 занимает все %2 символов и, возможно, обрезано",
-         .fieldNames = {L"Название", L"EXE игры", L"Папка игры", L"Папка исходников карт",
-                        L"Папка скомпилированных карт", L"Инструмент CSG", L"Инструмент BSP", L"Инструмент VIS",
-                        L"Инструмент RAD", L"Сущность браша по умолчанию", L"Точечная сущность по умолчанию",
-                        L"Папка мода", L"Папка основной игры", L"Файл FGD %1"}}},
+     .messages =
+         {.fileNotReadWhole = L"\"%1\" не удалось прочитать полностью, поэтому в него ничего не записано. Откройте "
+                              L"Cartovex снова, когда файл можно будет прочитать целиком.\n\n%2",
+          .modFolderTooLong = L"Папку мода \"%1\" нельзя использовать: путь к её папке исходников карт \"%2\" "
+                              L"занимает %3 символов, а путь в GameCfg.wc вмещает не больше %4. Ничего не добавлено",
+          .foldersLeftOut = L"Пропущено папок модов в \"%2\": %1. Их пути не помещаются в GameCfg.wc, где путь "
+                            L"занимает не больше %3 символов, вместе с папкой исходников карт",
+          .nameNotStorable = L"Название \"%1\" нельзя сохранить в \"%2\": символа \"%3\" нет в кодовой странице "
+                             L"Windows-1251. Ничего не записано",
+          .problemsHeading = L"Проблемы:",
+          .missingFile = L"%1: нет файла \"%2\"",
+          .missingFolder = L"%1: нет папки \"%2\"",
+          .emptyPath = L"%1: пусто",
+          .fieldCut = L"%1 занимает все %2 символов и, возможно, обрезано",
+          .fieldNames = {L"Название", L"EXE игры", L"Папка игры", L"Папка исходников карт",
+                         L"Папка скомпилированных карт", L"Инструмент CSG", L"Инструмент BSP", L"Инструмент VIS",
+                         L"Инструмент RAD", L"Сущность браша по умолчанию", L"Точечная сущность по умолчанию",
+                         L"Папка мода", L"Папка основной игры", L"Файл FGD %1"}}},
 };
 
 }  // namespace

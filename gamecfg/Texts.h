@@ -41,8 +41,19 @@ struct Messages {
 };
 
 enum class FieldName {
-    Name, GameExe, GameFolder, MapSourceFolder, CompiledMapFolder, CsgTool, BspTool, VisTool, RadTool,
-    DefaultBrushEntity, DefaultPointEntity, ModFolder, BaseGameFolder,
+    Name,
+    GameExe,
+    GameFolder,
+    MapSourceFolder,
+    CompiledMapFolder,
+    CsgTool,
+    BspTool,
+    VisTool,
+    RadTool,
+    DefaultBrushEntity,
+    DefaultPointEntity,
+    ModFolder,
+    BaseGameFolder,
     FgdFile,  // "%1" is the entry's number, from 1
 };
 

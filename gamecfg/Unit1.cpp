@@ -115,9 +115,20 @@ void TForm1::ShowConfigDetails(int index) {
         return;
     const GameConfig config = Configs.GetConfig(index);
     std::vector<std::wstring> lines = {
-        Texts.ConfigNameLabel, config.Name,           L"", Texts.GamePathLabel,     config.GameFolder,
-        L"",                   Texts.LaunchExeLabel,  common::NamePart(config.GameExe), L"",
-        Texts.MapSourcesLabel, config.MapSourceFolder, L"", Texts.CompiledMapsLabel, config.CompiledMapFolder,
+        Texts.ConfigNameLabel,
+        config.Name,
+        L"",
+        Texts.GamePathLabel,
+        config.GameFolder,
+        L"",
+        Texts.LaunchExeLabel,
+        common::NamePart(config.GameExe),
+        L"",
+        Texts.MapSourcesLabel,
+        config.MapSourceFolder,
+        L"",
+        Texts.CompiledMapsLabel,
+        config.CompiledMapFolder,
     };
     if (!config.ModFolder.empty()) {
         lines.push_back(L"");
@@ -235,16 +246,17 @@ void TForm1::Button3Click() {
     if (Configs.ConfigCount() >= kMaxConfigs)
         throw common::Error(TooManyConfigsMessage());
     const auto files = ui::OpenFileDialog(
-        DialogOwner(), {.title = Texts.OpenDialogTitle, .filter = L"liblist.gam|liblist.gam", .defaultExtension = L".gam"});
+        DialogOwner(),
+        {.title = Texts.OpenDialogTitle, .filter = L"liblist.gam|liblist.gam", .defaultExtension = L".gam"});
     if (windowGone_)
         return;
     if (!files.empty()) {
         const std::wstring& liblist = files.front();
         if (!ModFolderFits(liblist)) {
             const std::wstring mapSources = MapSourcePathFor(liblist);
-            throw common::Error(FormatText(
-                MessageTexts.modFolderTooLong, {StripTrailingSeparators(common::FolderPart(liblist)), mapSources,
-                                                std::to_wstring(mapSources.size()), std::to_wstring(kTextLength)}));
+            throw common::Error(FormatText(MessageTexts.modFolderTooLong,
+                                           {StripTrailingSeparators(common::FolderPart(liblist)), mapSources,
+                                            std::to_wstring(mapSources.size()), std::to_wstring(kTextLength)}));
         }
         GameConfig config = BuildGameConfig(liblist, programPath_);
         RefuseUnstorablePaths(config);
@@ -309,11 +321,8 @@ void TForm1::ApplicationEvents1ShortCut(UINT virtualKey) {
     case VK_DELETE:
     case VK_INSERT:
     case VK_F2:
-    case VK_F1:
-        PostMessageW(hwnd_, kRunShortcut, virtualKey, 0);
-        break;
-    default:
-        break;
+    case VK_F1: PostMessageW(hwnd_, kRunShortcut, virtualKey, 0); break;
+    default: break;
     }
 }
 
@@ -321,30 +330,16 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case kRunShortcut:
         switch (wParam) {
-        case VK_DELETE:
-            Button2Click();
-            break;
-        case VK_INSERT:
-            Button3Click();
-            break;
-        case VK_F2:
-            Button1Click();
-            break;
-        case VK_F1:
-            Button4Click();
-            break;
-        default:
-            break;
+        case VK_DELETE: Button2Click(); break;
+        case VK_INSERT: Button3Click(); break;
+        case VK_F2: Button1Click(); break;
+        case VK_F1: Button4Click(); break;
+        default: break;
         }
         return 0;
-    case kAutodetectionClosed:
-        AutodetectionClosed();
-        return 0;
-    case WM_DESTROY:
-        windowGone_ = true;
-        return Form::handleMessage(message, wParam, lParam);
-    default:
-        return Form::handleMessage(message, wParam, lParam);
+    case kAutodetectionClosed: AutodetectionClosed(); return 0;
+    case WM_DESTROY: windowGone_ = true; return Form::handleMessage(message, wParam, lParam);
+    default: return Form::handleMessage(message, wParam, lParam);
     }
 }
 

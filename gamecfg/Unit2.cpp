@@ -53,9 +53,9 @@ void TForm2::Button2Click() {
     FoundConfigs = std::move(mods.configs);
     FillFoundList();
     if (mods.leftOut)
-        throw common::Error(FormatText(MessageTexts.foldersLeftOut, {std::to_wstring(mods.leftOut),
-                                                                     common::FolderPart(gameExe),
-                                                                     std::to_wstring(kTextLength)}));
+        throw common::Error(
+            FormatText(MessageTexts.foldersLeftOut,
+                       {std::to_wstring(mods.leftOut), common::FolderPart(gameExe), std::to_wstring(kTextLength)}));
 }
 
 void TForm2::Button3Click() {

@@ -100,7 +100,11 @@ std::wstring ClockText(const SYSTEMTIME& now) {
 TForm1::TForm1(std::wstring programFolder, std::wstring settingsFile)
     : programFolder_(std::move(programFolder)),
       settingsFile_(settingsFile.empty() ? programFolder_ + common::kSdkConfigName : std::move(settingsFile)) {
-    create({.caption = L"Form1", .width = 330, .height = 483, .outerSize = true, .sizable = true,
+    create({.caption = L"Form1",
+            .width = 330,
+            .height = 483,
+            .outerSize = true,
+            .sizable = true,
             .background = kBackground});
     setSizeLimits({330, 100}, {330, 0});
     CreateControls();
@@ -267,17 +271,10 @@ void TForm1::PanelMouseUp(ui::Panel& panel) { panel.setColors(kPanelColor, kCapt
 
 void TForm1::PanelClick(const ToolPanel& tool) {
     switch (tool.action) {
-    case ToolAction::WebPage:
-        common::OpenUrl(tool.file);
-        return;
-    case ToolAction::RadEditor:
-        PrepareRadEditor();
-        break;
-    case ToolAction::PakExplorer:
-        PreparePakExplorer();
-        break;
-    case ToolAction::Launch:
-        break;
+    case ToolAction::WebPage: common::OpenUrl(tool.file); return;
+    case ToolAction::RadEditor: PrepareRadEditor(); break;
+    case ToolAction::PakExplorer: PreparePakExplorer(); break;
+    case ToolAction::Launch: break;
     }
     Launch(tool);
 }
@@ -304,8 +301,8 @@ void TForm1::PreparePakExplorer() {
                                      key.receive(), nullptr);
     if (status == ERROR_SUCCESS) {
         const DWORD off = 0;
-        status = RegSetValueExW(key.get(), kAssociatePak, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&off),
-                                sizeof(off));
+        status =
+            RegSetValueExW(key.get(), kAssociatePak, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&off), sizeof(off));
     }
     if (status != ERROR_SUCCESS)
         throw common::Error(std::wstring(L"Failed to set data for '") + kAssociatePak + L"'");

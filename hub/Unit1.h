@@ -28,8 +28,8 @@ public:
     explicit TForm1(std::wstring programFolder = common::ProgramFolder(), std::wstring settingsFile = {});
 
     ui::ScrollBox ScrollBox1;
-    CaptionGroup MappingGroup, CDGroup, content, MDLGroup, TexturingGroup, Coding_Group, Coding_spGroup,
-        Coding_mpGroup, CFGGroup, HLGroup;
+    CaptionGroup MappingGroup, CDGroup, content, MDLGroup, TexturingGroup, Coding_Group, Coding_spGroup, Coding_mpGroup,
+        CFGGroup, HLGroup;
 
     ui::Panel Mapping_HAMMER, Mapping_WORLDCRAFT, Mapping_BSPViewer, Mapping_MAPViewer, Mapping_Crafty,
         Mapping_Strathen, Mapping_LeakMarker, Mapping_GenSurf, Mapping_TerraGen, Mapping_RESGEN, Mapping_TBLux;

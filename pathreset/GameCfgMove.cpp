@@ -82,7 +82,7 @@ GameCfgMove PrepareGameCfgMove(const std::wstring& path, const std::wstring& old
     const PathMoveResult result = MoveConfigPaths(moved, from, newRoot);
     if (const auto& field = result.unmovable) {
         return {std::nullopt, FillIn(texts.fieldTooLong, {path, read.GetConfig(field->config).Name,
-                                                           FieldName(texts, field->field), field->movedText})};
+                                                          FieldName(texts, field->field), field->movedText})};
     }
     if (result.changed == 0)
         return {};

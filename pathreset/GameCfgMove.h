@@ -19,7 +19,7 @@ struct UnmovableField {
 };
 
 struct PathMoveResult {
-    int changed = 0;  // fields given the new root
+    int changed = 0;                          // fields given the new root
     std::optional<UnmovableField> unmovable;  // the first one
 };
 

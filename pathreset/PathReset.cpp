@@ -39,8 +39,7 @@ std::wstring DropLastCharacter(std::wstring text) {
 }  // namespace
 
 std::vector<std::wstring> CommandLineParameters() {
-    static common::SystemFunction<decltype(CommandLineToArgvW)> commandLineToArgv{L"shell32.dll",
-                                                                                 "CommandLineToArgvW"};
+    static common::SystemFunction<decltype(CommandLineToArgvW)> commandLineToArgv{L"shell32.dll", "CommandLineToArgvW"};
     int count = 0;
     wchar_t** arguments = commandLineToArgv(GetCommandLineW(), &count);
     std::vector<std::wstring> parameters;
@@ -61,9 +60,7 @@ bool HasSilentSwitch(const std::vector<std::wstring>& parameters) {
     return false;
 }
 
-std::wstring ResetQuestion(common::LanguageIndex language) {
-    return TextsFor(language).question;
-}
+std::wstring ResetQuestion(common::LanguageIndex language) { return TextsFor(language).question; }
 
 std::wstring RootFolder(const std::wstring& programFolder) {
     return DropLastCharacter(common::FolderPart(DropLastCharacter(programFolder)));
@@ -92,8 +89,8 @@ void WriteStoredPaths(const std::wstring& programFolder, common::LanguageIndex l
         throw common::Error(FillIn(texts.rootNotStorable, {root, root.substr(at, pair ? 2 : 1), sdkConfig}));
     }
     // The old root is the one this write replaces, so it is read first.
-    const GameCfgMove gameCfg = PrepareGameCfgMove(programFolder + L"GameCfg.wc",
-                                                   common::ReadGamePath(sdkConfig, L""), root, texts);
+    const GameCfgMove gameCfg =
+        PrepareGameCfgMove(programFolder + L"GameCfg.wc", common::ReadGamePath(sdkConfig, L""), root, texts);
 
     common::WriteGamePath(sdkConfig, root);
     common::IniFile(programFolder + L"Strathen.ini").writeString(L"General", L"Path", root);

@@ -112,9 +112,10 @@ void TForm1::Button4Click() {
     // last maps and "-o" lost without a word.
     const size_t length = GeneratorCommandLine(program, parameters).size() + 1;
     if (length > kMaxCommandLine)
-        throw common::Error(common::FillText(kTexts[static_cast<size_t>(language_)].tooLong,
-                                 {program, std::to_wstring(length), std::to_wstring(kMaxCommandLine),
-                                  std::to_wstring(MapsThatFit(program, maps)), std::to_wstring(maps.size())}));
+        throw common::Error(
+            common::FillText(kTexts[static_cast<size_t>(language_)].tooLong,
+                             {program, std::to_wstring(length), std::to_wstring(kMaxCommandLine),
+                              std::to_wstring(MapsThatFit(program, maps)), std::to_wstring(maps.size())}));
     common::Execute({.fileName = program, .parameters = parameters, .directory = programFolder_});
 }
 

@@ -25,7 +25,11 @@ constexpr std::array<DialogTexts, 3> kTexts{{
 }  // namespace
 
 TForm1::TForm1(std::wstring programFolder) : programFolder_(std::move(programFolder)) {
-    create({.caption = L"Form1", .width = 192, .height = 139, .outerSize = true, .sizable = true,
+    create({.caption = L"Form1",
+            .width = 192,
+            .height = 139,
+            .outerSize = true,
+            .sizable = true,
             .position = POINT{235, 170}});
     // The tool may be given a name that does not exist yet; it decides. The
     // dialog is all the user sees of the program, so it takes the middle.

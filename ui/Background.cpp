@@ -30,8 +30,7 @@ bool Background::handle(HWND window, UINT message, WPARAM wParam, LRESULT& resul
         SetBkColor(reinterpret_cast<HDC>(wParam), color_);
         result = reinterpret_cast<LRESULT>(brush_);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -11,7 +11,7 @@ public:
     struct Args {
         Rect bounds;
         std::wstring text;
-        int id = 0;             // IDOK / IDCANCEL for Enter and Escape
+        int id = 0;  // IDOK / IDCANCEL for Enter and Escape
         bool isDefault = false;
         bool bold = false;
     };

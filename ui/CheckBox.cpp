@@ -8,9 +8,7 @@ void CheckBox::createButton(Container& parent, const Args& args, DWORD style) {
     setEnabled(args.enabled);
 }
 
-void CheckBox::create(Container& parent, const Args& args) {
-    createButton(parent, args, WS_TABSTOP | BS_AUTOCHECKBOX);
-}
+void CheckBox::create(Container& parent, const Args& args) { createButton(parent, args, WS_TABSTOP | BS_AUTOCHECKBOX); }
 
 void CheckBox::onCommand(WORD code) {
     if (code == BN_CLICKED && onClick)

@@ -24,8 +24,8 @@ void Control::createControl(Container& parent, const Kind& kind, Rect bounds, st
     id_ = kind.id ? kind.id : NextControlId();
     const RECT r = HostRect(parent, bounds);
     HWND hwnd = CreateWindowExW(kind.exStyle, kind.className, std::wstring(text).c_str(),
-                                WS_CHILD | WS_VISIBLE | kind.style, r.left, r.top, r.right - r.left,
-                                r.bottom - r.top, parent.host(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
+                                WS_CHILD | WS_VISIBLE | kind.style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                parent.host(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
                                 GetModuleHandleW(nullptr), kind.ownClass ? static_cast<Window*>(this) : nullptr);
     if (!hwnd)
         common::ThrowLastError(std::wstring(L"Cannot create a control of class ") + kind.className);

@@ -20,7 +20,7 @@ protected:
         const wchar_t* className;
         DWORD style = 0;  // WS_CHILD | WS_VISIBLE are always added
         DWORD exStyle = 0;
-        int id = 0;  // 0: a fresh ID
+        int id = 0;             // 0: a fresh ID
         bool ownClass = false;  // one of the toolkit's classes (WindowClass.h)
     };
     void createControl(Container& parent, const Kind& kind, Rect bounds, std::wstring_view text);

@@ -3,7 +3,9 @@
 namespace ui {
 
 void Edit::create(Container& parent, const Args& args) {
-    createControl(parent, {WC_EDITW, static_cast<DWORD>(WS_TABSTOP | ES_AUTOHSCROLL | (args.readOnly ? ES_READONLY : 0)), WS_EX_CLIENTEDGE},
+    createControl(parent,
+                  {WC_EDITW, static_cast<DWORD>(WS_TABSTOP | ES_AUTOHSCROLL | (args.readOnly ? ES_READONLY : 0)),
+                   WS_EX_CLIENTEDGE},
                   args.bounds, args.text);
 }
 

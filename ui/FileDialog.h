@@ -10,8 +10,8 @@
 namespace ui {
 
 struct FileDialogArgs {
-    std::wstring title;   // empty: the system's own title
-    std::wstring filter;  // "description|pattern|description|pattern..."
+    std::wstring title;             // empty: the system's own title
+    std::wstring filter;            // "description|pattern|description|pattern..."
     std::wstring defaultExtension;  // with or without the leading dot
     std::wstring initialFolder;
     bool multiSelect = false;

@@ -52,14 +52,11 @@ bool RouteToControl(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESU
             }
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
-Form::~Form() {
-    destroy();
-}
+Form::~Form() { destroy(); }
 
 void Form::create(const Args& args) {
     RegisterWindowClass({.name = kFormClass,
@@ -82,9 +79,9 @@ void Form::create(const Args& args) {
         AdjustWindowRectEx(&r, style, FALSE, exStyle);
     const int x = args.position ? Scale(args.position->x) : CW_USEDEFAULT;
     const int y = args.position ? Scale(args.position->y) : CW_USEDEFAULT;
-    HWND hwnd = CreateWindowExW(exStyle, kFormClass, args.caption.c_str(), style, x, y, r.right - r.left,
-                                r.bottom - r.top, args.owner, nullptr, GetModuleHandleW(nullptr),
-                                static_cast<Window*>(this));
+    HWND hwnd =
+        CreateWindowExW(exStyle, kFormClass, args.caption.c_str(), style, x, y, r.right - r.left, r.bottom - r.top,
+                        args.owner, nullptr, GetModuleHandleW(nullptr), static_cast<Window*>(this));
     if (!hwnd)
         common::ThrowLastError(L"Cannot create the window");
 }
@@ -127,8 +124,7 @@ int Form::showModal(HWND owner) {
 
 LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (RouteToControl(hwnd_, message, wParam, lParam, result) ||
-        background_.handle(hwnd_, message, wParam, result))
+    if (RouteToControl(hwnd_, message, wParam, lParam, result) || background_.handle(hwnd_, message, wParam, result))
         return result;
     switch (message) {
     case WM_SHOWWINDOW:
@@ -173,8 +169,7 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (Application::mainForm() == this)
             PostQuitMessage(0);
         break;
-    default:
-        break;
+    default: break;
     }
     return DefWindowProcW(hwnd_, message, wParam, lParam);
 }

@@ -26,17 +26,12 @@ LRESULT CALLBACK Label::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         EndPaint(hwnd, &paint);
         return 0;
     }
-    case WM_PRINTCLIENT:
-        label->paint(reinterpret_cast<HDC>(wParam));
-        return 0;
+    case WM_PRINTCLIENT: label->paint(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_ENABLE:
         InvalidateRect(hwnd, nullptr, TRUE);  // the text turns grey or back
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(hwnd, Procedure, 0);
-        break;
-    default:
-        break;
+    case WM_NCDESTROY: RemoveWindowSubclass(hwnd, Procedure, 0); break;
+    default: break;
     }
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
@@ -46,8 +41,8 @@ void Label::paint(HDC dc) const {
     GetClientRect(hwnd_, &box);
     // The container chooses colours and background as it does for the
     // system's static control (a link's colour, a panel's background).
-    auto brush = reinterpret_cast<HBRUSH>(
-        SendMessageW(GetParent(hwnd_), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd_)));
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(hwnd_), WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd_)));
     FillRect(dc, &box, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
     if (!IsWindowEnabled(hwnd_))
         SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));

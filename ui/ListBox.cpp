@@ -8,7 +8,9 @@ void ListBox::create(Container& parent, const Args& args) {
     send(LB_SETITEMHEIGHT, 0, Scale(args.itemHeight));
 }
 
-void ListBox::add(std::wstring_view item) { send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::wstring(item).c_str())); }
+void ListBox::add(std::wstring_view item) {
+    send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::wstring(item).c_str()));
+}
 
 void ListBox::insert(int index, std::wstring_view item) {
     send(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(std::wstring(item).c_str()));

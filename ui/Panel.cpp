@@ -11,7 +11,6 @@ namespace ui {
 namespace {
 constexpr wchar_t kPanelClass[] = L"Mirelka.Panel";
 
-
 int Bit(MouseButton button) { return 1 << static_cast<int>(button); }
 
 // A double click arrives instead of the second press; it counts as a press
@@ -20,35 +19,21 @@ int Bit(MouseButton button) { return 1 << static_cast<int>(button); }
 bool IsPress(UINT message, MouseButton& button) {
     switch (message) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        button = MouseButton::Left;
-        return true;
+    case WM_LBUTTONDBLCLK: button = MouseButton::Left; return true;
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-        button = MouseButton::Right;
-        return true;
+    case WM_RBUTTONDBLCLK: button = MouseButton::Right; return true;
     case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
-        button = MouseButton::Middle;
-        return true;
-    default:
-        return false;
+    case WM_MBUTTONDBLCLK: button = MouseButton::Middle; return true;
+    default: return false;
     }
 }
 
 bool IsRelease(UINT message, MouseButton& button) {
     switch (message) {
-    case WM_LBUTTONUP:
-        button = MouseButton::Left;
-        return true;
-    case WM_RBUTTONUP:
-        button = MouseButton::Right;
-        return true;
-    case WM_MBUTTONUP:
-        button = MouseButton::Middle;
-        return true;
-    default:
-        return false;
+    case WM_LBUTTONUP: button = MouseButton::Left; return true;
+    case WM_RBUTTONUP: button = MouseButton::Right; return true;
+    case WM_MBUTTONUP: button = MouseButton::Middle; return true;
+    default: return false;
     }
 }
 }  // namespace
@@ -133,21 +118,15 @@ LRESULT Panel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     switch (message) {
-    case WM_PAINT:
-        paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;  // WM_PAINT fills every pixel
+    case WM_PAINT: paint(); return 0;
+    case WM_ERASEBKGND: return 1;  // WM_PAINT fills every pixel
     case WM_SETTEXT: {
         const LRESULT result = DefWindowProcW(hwnd_, message, wParam, lParam);
         InvalidateRect(hwnd_, nullptr, FALSE);
         return result;
     }
-    case WM_SETFONT:
-        font_ = reinterpret_cast<HFONT>(wParam);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(font_);
+    case WM_SETFONT: font_ = reinterpret_cast<HFONT>(wParam); return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
     case WM_SETFOCUS:
         // Tab may land on a panel that is scrolled away.
         if (auto* box = dynamic_cast<ScrollBox*>(Window::FromHandle(GetParent(hwnd_))))
@@ -155,9 +134,7 @@ LRESULT Panel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(hwnd_, nullptr, FALSE);
         break;
     case WM_KILLFOCUS:
-    case WM_UPDATEUISTATE:
-        InvalidateRect(hwnd_, nullptr, FALSE);
-        break;
+    case WM_UPDATEUISTATE: InvalidateRect(hwnd_, nullptr, FALSE); break;
     case WM_CAPTURECHANGED:
         // Capture taken away mid-press (a menu, another window): end the
         // press without a click.
@@ -177,8 +154,7 @@ LRESULT Panel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if ((wParam == VK_RETURN || wParam == VK_SPACE) && !(lParam & 0x40000000))
             click();
         return 0;
-    default:
-        break;
+    default: break;
     }
     return DefWindowProcW(hwnd_, message, wParam, lParam);
 }

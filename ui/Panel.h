@@ -43,7 +43,7 @@ private:
     COLORREF color_ = 0;
     COLORREF textColor_ = 0;
     HFONT font_ = nullptr;  // shared, not ours to delete
-    int buttonsDown_ = 0;  // bit per MouseButton
+    int buttonsDown_ = 0;   // bit per MouseButton
     bool secondOfDoubleClick_ = false;
 };
 

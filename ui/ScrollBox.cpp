@@ -14,20 +14,17 @@ constexpr int kLineStep = 8;  // designed pixels per arrow click
 
 }  // namespace
 
-ScrollBox::~ScrollBox() {
-    destroy();
-}
+ScrollBox::~ScrollBox() { destroy(); }
 
 void ScrollBox::create(Container& parent, const Args& args) {
     RegisterWindowClass({.name = kScrollBoxClass, .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
     contentHeight_ = Scale(args.contentHeight);
     background_.setColor(args.background);
     const POINT o = parent.origin();
-    HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kScrollBoxClass, L"",
-                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPCHILDREN | WS_TABSTOP,
-                                Scale(o.x + args.bounds.left), Scale(o.y + args.bounds.top), Scale(args.bounds.width),
-                                Scale(args.bounds.height), parent.host(), nullptr, GetModuleHandleW(nullptr),
-                                static_cast<Window*>(this));
+    HWND hwnd = CreateWindowExW(
+        WS_EX_CONTROLPARENT, kScrollBoxClass, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPCHILDREN | WS_TABSTOP,
+        Scale(o.x + args.bounds.left), Scale(o.y + args.bounds.top), Scale(args.bounds.width),
+        Scale(args.bounds.height), parent.host(), nullptr, GetModuleHandleW(nullptr), static_cast<Window*>(this));
     if (!hwnd)
         common::ThrowLastError(L"Cannot create a scroll box");
     updateScrollBar();
@@ -43,8 +40,8 @@ void ScrollBox::updateScrollBar() {
     const int page = client.bottom - client.top;
     // A shrunken content (a taller box) pulls the content back down.
     scrollTo(std::min(position_, std::max(0, contentHeight_ - page)));
-    SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, contentHeight_ - 1, static_cast<UINT>(page),
-                    position_};
+    SCROLLINFO info{sizeof(info),       SIF_RANGE | SIF_PAGE | SIF_POS, 0,
+                    contentHeight_ - 1, static_cast<UINT>(page),        position_};
     SetScrollInfo(hwnd_, SB_VERT, &info, TRUE);
 }
 
@@ -97,8 +94,7 @@ void ScrollBox::onScrollBar(WORD code) {
 
 LRESULT ScrollBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (RouteToControl(hwnd_, message, wParam, lParam, result) ||
-        background_.handle(hwnd_, message, wParam, result))
+    if (RouteToControl(hwnd_, message, wParam, lParam, result) || background_.handle(hwnd_, message, wParam, result))
         return result;
     switch (message) {
     case WM_VSCROLL:
@@ -121,15 +117,12 @@ LRESULT ScrollBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         scrollTo(position_ - notches * step);
         return 0;
     }
-    case WM_SIZE:
-        updateScrollBar();
-        break;
+    case WM_SIZE: updateScrollBar(); break;
     case WM_COMMAND:
     case WM_NOTIFY:
         // Anything no control of ours took goes on to the form.
         return SendMessageW(GetParent(hwnd_), message, wParam, lParam);
-    default:
-        break;
+    default: break;
     }
     return DefWindowProcW(hwnd_, message, wParam, lParam);
 }

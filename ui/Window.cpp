@@ -31,9 +31,7 @@ void Window::destroy() {
     }
 }
 
-Window* Window::FromHandle(HWND hwnd) {
-    return hwnd ? static_cast<Window*>(GetPropW(hwnd, kObjectProperty)) : nullptr;
-}
+Window* Window::FromHandle(HWND hwnd) { return hwnd ? static_cast<Window*>(GetPropW(hwnd, kObjectProperty)) : nullptr; }
 
 std::wstring Window::text() const {
     const int length = GetWindowTextLengthW(hwnd_);

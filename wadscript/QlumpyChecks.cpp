@@ -18,12 +18,9 @@ bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
 const wchar_t* CompressionName(std::uint32_t compression) {
     switch (compression) {
-    case 1:
-        return L"RLE8";
-    case 2:
-        return L"RLE4";
-    default:
-        return L"BITFIELDS";
+    case 1: return L"RLE8";
+    case 2: return L"RLE4";
+    default: return L"BITFIELDS";
     }
 }
 

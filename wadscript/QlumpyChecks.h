@@ -11,7 +11,7 @@ namespace wadscript {
 
 enum class Problem {
     NameEmpty,
-    NameTooLong,            // detail: the number of characters
+    NameTooLong,  // detail: the number of characters
     NameHasBlank,
     NameHasOtherCharacter,  // detail: the characters, each in double quotes
     NameSameButCase,        // detail: the other entry's name
@@ -19,9 +19,9 @@ enum class Problem {
     Compressed,             // detail: "RLE8", "RLE4" or "BITFIELDS"
     HeaderNotForty,         // detail: the header's size in bytes
     TopDown,
-    WidthNotMultipleOf4,    // detail: the width
-    TooManyPixels,          // details: width, height, pixels
-    SizeNotMultipleOf16,    // details: width, height
+    WidthNotMultipleOf4,  // detail: the width
+    TooManyPixels,        // details: width, height, pixels
+    SizeNotMultipleOf16,  // details: width, height
 };
 inline constexpr size_t kProblemCount = static_cast<size_t>(Problem::SizeNotMultipleOf16) + 1;
 

@@ -35,8 +35,7 @@ struct WarningTexts {
 };
 
 inline constexpr std::array<WarningTexts, 3> kWarnings{{
-    {{L"the name is empty",
-      L"the name has %1 characters; qlumpy takes at most 15",
+    {{L"the name is empty", L"the name has %1 characters; qlumpy takes at most 15",
       L"the name holds a blank, which splits it in two",
       L"the name holds %1, which qlumpy reads as a blank: it keeps only the letters A-Z, the digits 0-9 and "
       L"the usual punctuation",
@@ -51,8 +50,7 @@ inline constexpr std::array<WarningTexts, 3> kWarnings{{
      L"The texture \"%1\" (%2) will not come out right in qlumpy:\n\n%3\n\nKeep it anyway?",
      L"%1 of the %2 textures will not come out right in qlumpy:\n\n%3\n\nWrite the script and start qlumpy anyway?",
      L"... and %1 more"},
-    {{L"назва порожня",
-      L"назва має %1 символів; qlumpy приймає щонайбільше 15",
+    {{L"назва порожня", L"назва має %1 символів; qlumpy приймає щонайбільше 15",
       L"назва містить пробіл, що розбиває її надвоє",
       L"назва містить %1, що qlumpy читає як пробіл: він залишає лише літери A-Z, цифри 0-9 і звичайні "
       L"розділові знаки",
@@ -67,8 +65,7 @@ inline constexpr std::array<WarningTexts, 3> kWarnings{{
      L"Текстура \"%1\" (%2) не вийде правильно в qlumpy:\n\n%3\n\nВсе одно залишити її?",
      L"%1 з %2 текстур не вийдуть правильно в qlumpy:\n\n%3\n\nВсе одно записати скрипт і запустити qlumpy?",
      L"... і ще %1"},
-    {{L"имя пустое",
-      L"имя содержит %1 символов; qlumpy принимает не более 15",
+    {{L"имя пустое", L"имя содержит %1 символов; qlumpy принимает не более 15",
       L"имя содержит пробел, который разбивает его на два",
       L"имя содержит %1, что qlumpy читает как пробел: он оставляет только буквы A-Z, цифры 0-9 и обычные "
       L"знаки препинания",
@@ -91,9 +88,8 @@ inline constexpr std::array<LanguageTexts, 3> kTexts{{
     {L"Відкрити bitmap файл", L"Картинки Bitmap (*.bmp)|*.bmp", L"Назва текстурки", L"Введіть назву текстурки",
      L"Додати", L"Перейменувати", L"Видалити", L"Запуск", L"Зберегти Lumpy WAD файл",
      L"Lumpy WAD картинки (*.wad)|*.wad"},
-    {L"Открыть bitmap файл", L"Картинки Bitmap (*.bmp)|*.bmp", L"Имя текстурки", L"Введите имя текстурки",
-     L"Добавить", L"Переименовать", L"Удалить", L"Запуск", L"Сохранить Lumpy WAD файл",
-     L"Lumpy WAD картинки (*.wad)|*.wad"},
+    {L"Открыть bitmap файл", L"Картинки Bitmap (*.bmp)|*.bmp", L"Имя текстурки", L"Введите имя текстурки", L"Добавить",
+     L"Переименовать", L"Удалить", L"Запуск", L"Сохранить Lumpy WAD файл", L"Lumpy WAD картинки (*.wad)|*.wad"},
 }};
 
 }  // namespace wadscript

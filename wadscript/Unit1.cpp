@@ -24,8 +24,8 @@ TForm1::TForm1(std::wstring programPath)
         ui::Button& button;
         const wchar_t* caption;
     };
-    const ButtonPlace buttons[] = {{Button1, L"Button1"}, {Button2, L"Button2"}, {Button3, L"Button3"},
-                                   {Button4, L"Button4"}};
+    const ButtonPlace buttons[] = {
+        {Button1, L"Button1"}, {Button2, L"Button2"}, {Button3, L"Button3"}, {Button4, L"Button4"}};
     int left = 8;
     for (const auto& [button, caption] : buttons) {
         button.create(*this, {.bounds = {left, 168, 113, 25}, .text = caption});
@@ -44,8 +44,8 @@ TForm1::TForm1(std::wstring programPath)
 void TForm1::FormShow() {
     centre();
     SetLanguageTexts(common::FindLanguageIndex(programPath_, programFolder_, kSettingsFile));
-    Kind = LumpKindFromText(
-        common::IniFile(programFolder_ + kSettingsFile).readString(L"General", L"LumpKind", L"qpic"));
+    Kind =
+        LumpKindFromText(common::IniFile(programFolder_ + kSettingsFile).readString(L"General", L"LumpKind", L"qpic"));
     setText(L"Pelsant");
     RefreshList();
 }
@@ -88,8 +88,7 @@ void TForm1::Button1Click() {
         return;
     }
     const BitmapInfo bitmap = ReadBitmap(chosen.front());
-    Lumpy entry{
-        .SourcePath = chosen.front(), .Width = bitmap.width, .Height = bitmap.height, .Format = bitmap.format};
+    Lumpy entry{.SourcePath = chosen.front(), .Width = bitmap.width, .Height = bitmap.height, .Format = bitmap.format};
 
     const std::wstring proposal = ProposedTextureName(entry.SourcePath);
     const std::wstring answer = ui::InputBox(hwnd(), NameDialogCaption, NameDialogPrompt, proposal);

@@ -83,15 +83,15 @@ std::wstring NotReadWholeMessage(const GameCfgRead& read, const std::wstring& pa
     switch (read.outcome) {
     case GameCfgRead::TooManyConfigs:
         return L"Cannot read all of \"" + path + L"\": it counts " + std::to_wstring(read.count) +
-               L" game configurations, more than the " + std::to_wstring(kMaxConfigs) + L" it can hold; only the first " +
-               std::to_wstring(kMaxConfigs) + L" were read";
+               L" game configurations, more than the " + std::to_wstring(kMaxConfigs) +
+               L" it can hold; only the first " + std::to_wstring(kMaxConfigs) + L" were read";
     case GameCfgRead::TooManyFgdFiles:
         return L"Cannot read all of \"" + path + L"\": game configuration " + std::to_wstring(read.config + 1) +
-               L" counts " + std::to_wstring(read.count) + L" FGD files, more than the 255 it can hold; only the first "
+               L" counts " + std::to_wstring(read.count) +
+               L" FGD files, more than the 255 it can hold; only the first "
                L"255 were read";
     case GameCfgRead::Whole:
-    case GameCfgRead::CutShort:
-        break;
+    case GameCfgRead::CutShort: break;
     }
     return L"Cannot read \"" + path + L"\": " + common::SystemMessage(ERROR_HANDLE_EOF);
 }

@@ -46,11 +46,19 @@ struct GameConfig {
 
 // The thirteen single text fields, in file order (FgdFiles follow them).
 inline constexpr std::wstring GameConfig::*kTextFields[] = {
-    &GameConfig::Name,       &GameConfig::GameExe,    &GameConfig::DefaultBrushEntity,
-    &GameConfig::DefaultPointEntity,                  &GameConfig::BspTool,
-    &GameConfig::RadTool,    &GameConfig::VisTool,    &GameConfig::GameFolder,
-    &GameConfig::MapSourceFolder,                     &GameConfig::CompiledMapFolder,
-    &GameConfig::CsgTool,    &GameConfig::ModFolder,  &GameConfig::BaseGameFolder,
+    &GameConfig::Name,
+    &GameConfig::GameExe,
+    &GameConfig::DefaultBrushEntity,
+    &GameConfig::DefaultPointEntity,
+    &GameConfig::BspTool,
+    &GameConfig::RadTool,
+    &GameConfig::VisTool,
+    &GameConfig::GameFolder,
+    &GameConfig::MapSourceFolder,
+    &GameConfig::CompiledMapFolder,
+    &GameConfig::CsgTool,
+    &GameConfig::ModFolder,
+    &GameConfig::BaseGameFolder,
 };
 
 // The ordered configurations of one run; it owns copies. Indexes are 0-based

@@ -128,8 +128,8 @@ TEST_F(Autodetect, AcceptAddsTheCheckedModsToTheFileAsItIsOnDiskThen) {
     EXPECT_FALSE(window.Accepted);
     // The found entries keep the directory's order.
     const bool csFirst = EntryNamed(window, L"Counter-Strike") < EntryNamed(window, L"mymod (unrecognized)");
-    EXPECT_EQ(install.fileBytes(), csFirst ? BytesOf({valve, valve, cstrike, mymod})
-                                           : BytesOf({valve, valve, mymod, cstrike}));
+    EXPECT_EQ(install.fileBytes(),
+              csFirst ? BytesOf({valve, valve, cstrike, mymod}) : BytesOf({valve, valve, mymod, cstrike}));
     EXPECT_EQ(form.CFGList.count(), 4);
     EXPECT_TRUE(errors.messages.empty());
 
@@ -177,7 +177,8 @@ TEST_F(Autodetect, CancelCloseBoxAndAcceptingNothingAddNothingButRewriteTheFile)
         {"cancel", [](gamecfg::TForm2& w) { w.Button4.click(); }},
         {"escape", [](gamecfg::TForm2& w) { PostMessageW(w.LabeledEdit1.hwnd(), WM_KEYDOWN, VK_ESCAPE, 0); }},
         {"close box", [](gamecfg::TForm2& w) { PostMessageW(w.hwnd(), WM_CLOSE, 0, 0); }},
-        {"accept nothing", [](gamecfg::TForm2& w) {
+        {"accept nothing",
+         [](gamecfg::TForm2& w) {
              for (int i = 0; i < w.CheckListBox1.count(); ++i)
                  w.CheckListBox1.setChecked(i, false);
              w.Button3.click();

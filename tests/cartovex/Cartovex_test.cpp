@@ -379,7 +379,7 @@ TEST_F(MainWindow, TheDetailsListTheProblemsOfTheSelectedConfiguration) {
     GameConfig broken = cstrike;
     broken.Name = L"Broken";
     broken.FgdCount = 3;
-    broken.FgdFiles[1] = L"";                                    // an entry left empty
+    broken.FgdFiles[1] = L"";                                      // an entry left empty
     broken.FgdFiles[2] = install.root + L"missing\\absolute.fgd";  // absolute: not looked for in SDK
     broken.DefaultPointEntity = std::wstring(128, L'p');
     broken.BspTool = install.sdk + L"tools\\hlbsp.exe";

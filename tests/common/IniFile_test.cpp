@@ -19,8 +19,10 @@ TEST(IniFile, MissingFileGivesDefaultsAndIsNotCreated) {
 TEST(IniFile, TextIsWindows1251OnDiskAndCutAt2047Characters) {
     TempFolder folder(L"\u0422\u0435\u043A\u0430");  // a Cyrillic folder name
     const std::wstring path = folder / L"\u0444\u0430\u0439\u043B.ini";
-    IniFile(path).writeString(L"\u0420\u0430\u0437\u0434\u0435\u043B", L"\u041A\u043B\u044E\u0447", L"\u0417\u043D\u0430\u0447\u0435\u043D\u0438\u0435 \u0454\u0456\u0457\u0491");
-    EXPECT_EQ(ReadBytes(path), "[\xD0\xE0\xE7\xE4\xE5\xEB]\r\n\xCA\xEB\xFE\xF7=\xC7\xED\xE0\xF7\xE5\xED\xE8\xE5 \xBA\xB3\xBF\xB4\r\n");
+    IniFile(path).writeString(L"\u0420\u0430\u0437\u0434\u0435\u043B", L"\u041A\u043B\u044E\u0447",
+                              L"\u0417\u043D\u0430\u0447\u0435\u043D\u0438\u0435 \u0454\u0456\u0457\u0491");
+    EXPECT_EQ(ReadBytes(path),
+              "[\xD0\xE0\xE7\xE4\xE5\xEB]\r\n\xCA\xEB\xFE\xF7=\xC7\xED\xE0\xF7\xE5\xED\xE8\xE5 \xBA\xB3\xBF\xB4\r\n");
     EXPECT_EQ(IniFile(path).readString(L"\u0440\u0430\u0437\u0434\u0435\u043B", L"\u043A\u043B\u044E\u0447", L""),
               L"\u0417\u043D\u0430\u0447\u0435\u043D\u0438\u0435 \u0454\u0456\u0457\u0491");
 
@@ -43,10 +45,12 @@ TEST(IniFile, BooleansAreWholeNumbers) {
 TEST(IniFile, WriteKeepsForeignLinesByteForByte) {
     TempFolder folder;
     const std::wstring path = folder / L"keep.ini";
-    const std::string before = "; comment\n[Other]\rx = 1 \r\n[General]\r\nLanguage=1\r\nPath=C:\\Games\r\n\xC0\xC1=\xC2";
+    const std::string before =
+        "; comment\n[Other]\rx = 1 \r\n[General]\r\nLanguage=1\r\nPath=C:\\Games\r\n\xC0\xC1=\xC2";
     WriteBytes(path, before);
     IniFile(path).writeInteger(L"General", L"Language", 2);
-    EXPECT_EQ(ReadBytes(path), "; comment\n[Other]\rx = 1 \r\n[General]\r\nLanguage=2\r\nPath=C:\\Games\r\n\xC0\xC1=\xC2");
+    EXPECT_EQ(ReadBytes(path),
+              "; comment\n[Other]\rx = 1 \r\n[General]\r\nLanguage=2\r\nPath=C:\\Games\r\n\xC0\xC1=\xC2");
 }
 
 TEST(IniFile, WriteUsesTheFileAsItIsOnDiskNow) {
@@ -120,7 +124,8 @@ std::string Utf16(std::wstring_view text, bool bigEndian) {
 TEST(IniFile, Utf16FilesAreReadAndWrittenBackInTheirOwnEncoding) {
     TempFolder folder;
     const std::wstring path = folder / L"SDKConfig.ini";
-    const std::wstring before = L"; \u65E5\r\n[General]\r\nLanguage=2\r\n\r\n[User]\r\nNickname=\u0411\u043E\u0431 \u00E9\r\n";
+    const std::wstring before =
+        L"; \u65E5\r\n[General]\r\nLanguage=2\r\n\r\n[User]\r\nNickname=\u0411\u043E\u0431 \u00E9\r\n";
     for (const bool bigEndian : {false, true}) {
         WriteBytes(path, Utf16(before, bigEndian));
         const IniFile ini(path);

@@ -22,21 +22,21 @@ TEST(IniText, ReadsLikeTheWindowsProfileFunctions) {
     } cases[] = {
         {"[General]\r\nLanguage=2\r\n", "General", "Language", "2"},
         {"[general]\nlanguage=1", "GENERAL", "LANGUAGE", "1"},
-        {"[General]\rA=1\rB=2\r", "General", "B", "2"},                    // lone CR
+        {"[General]\rA=1\rB=2\r", "General", "B", "2"},  // lone CR
         {"  [ General ]  \n  Key  =  spaced value  \n", "General", "Key", "spaced value"},
         {"[S]\nk=\"quoted\"\n", "S", "k", "quoted"},
         {"[S]\nk='one'\n", "S", "k", "one"},
         {"[S]\nk=\"half\n", "S", "k", "\"half"},
         {"[S]\nk=a=b\n", "S", "k", "a=b"},
-        {"[S]\nk=first\nk=second\n", "S", "k", "first"},                 // first duplicate wins
-        {"[S]\nk=1\n[T]\nk=2\n[S]\nk=3\nj=4\n", "S", "j", "4"},         // repeated section still read
-        {"[S]\nk=\n", "S", "k", ""},                                     // present but empty
-        {"[S]\n;k=1\n", "S", "k", "<missing>"},                           // comment
+        {"[S]\nk=first\nk=second\n", "S", "k", "first"},         // first duplicate wins
+        {"[S]\nk=1\n[T]\nk=2\n[S]\nk=3\nj=4\n", "S", "j", "4"},  // repeated section still read
+        {"[S]\nk=\n", "S", "k", ""},                             // present but empty
+        {"[S]\n;k=1\n", "S", "k", "<missing>"},                  // comment
         {"[S]\nk=1\n", "T", "k", "<missing>"},
-        {"k=1\n[S]\n", "S", "k", "<missing>"},                            // entry before any section
-        {"\xEF\xBB\xBF[S]\nk=bom\n", "S", "k", "bom"},                    // UTF-8 byte order mark skipped
-        {"[\xD0\xE0\xE7\xE4\xE5\xEB]\n\xCA\xEB\xFE\xF7=\xE7\xED\xE0\xF7\n", "\xF0\xE0\xE7\xE4\xE5\xEB", "\xEA\xEB\xFE\xF7",
-         "\xE7\xED\xE0\xF7"},  // Cyrillic names match without regard to case
+        {"k=1\n[S]\n", "S", "k", "<missing>"},          // entry before any section
+        {"\xEF\xBB\xBF[S]\nk=bom\n", "S", "k", "bom"},  // UTF-8 byte order mark skipped
+        {"[\xD0\xE0\xE7\xE4\xE5\xEB]\n\xCA\xEB\xFE\xF7=\xE7\xED\xE0\xF7\n", "\xF0\xE0\xE7\xE4\xE5\xEB",
+         "\xEA\xEB\xFE\xF7", "\xE7\xED\xE0\xF7"},  // Cyrillic names match without regard to case
         {"[S]\nk=no final line end", "S", "k", "no final line end"},
     };
     for (const auto& c : cases) {
@@ -135,12 +135,31 @@ TEST(ParseInteger, AcceptsDecimalAndTheTwoHexForms) {
         const char* text;
         std::optional<int32_t> value;
     } cases[] = {
-        {"0", 0},         {"2", 2},          {"-1", -1},        {"+7", 7},          {"$1", 1},
-        {"$ff", 255},     {"0x1", 1},        {"0X1A", 26},      {"0x", std::nullopt}, {"x1", std::nullopt},
-        {"$", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt}, {"2.0", std::nullopt}, {"two", std::nullopt},
-        {"1 ", std::nullopt}, {"2147483647", 2147483647}, {"2147483648", std::nullopt},
-        {"-2147483648", INT32_MIN}, {"-2147483649", std::nullopt}, {"99999999999999999999", std::nullopt},
-        {"$FFFFFFFF", -1}, {"$100000000", std::nullopt}, {"-$10", -16}, {"00012", 12},
+        {"0", 0},
+        {"2", 2},
+        {"-1", -1},
+        {"+7", 7},
+        {"$1", 1},
+        {"$ff", 255},
+        {"0x1", 1},
+        {"0X1A", 26},
+        {"0x", std::nullopt},
+        {"x1", std::nullopt},
+        {"$", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"2.0", std::nullopt},
+        {"two", std::nullopt},
+        {"1 ", std::nullopt},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"-2147483648", INT32_MIN},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"$FFFFFFFF", -1},
+        {"$100000000", std::nullopt},
+        {"-$10", -16},
+        {"00012", 12},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';

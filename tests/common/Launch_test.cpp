@@ -33,6 +33,7 @@ TEST(Launch, AMissingFileFailsNamingThePathAndTheSystemsText) {
         Execute({.fileName = folder / L"missing.exe", .directory = folder.path()});
         FAIL() << "no error";
     } catch (const Error& e) {
-        EXPECT_EQ(e.message(), L"Cannot start \"" + (folder / L"missing.exe") + L"\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
+        EXPECT_EQ(e.message(),
+                  L"Cannot start \"" + (folder / L"missing.exe") + L"\": " + SystemMessage(ERROR_FILE_NOT_FOUND));
     }
 }

@@ -35,8 +35,9 @@ TEST(SdkConfig, WritesCreateOneSectionAndEntryThenKeepOthers) {
     EXPECT_EQ(ReadBytes(file), "[General]\r\nLanguage=1\r\n");
     WriteNickname(file, L"\u041C\u0430\u043F\u0435\u0440");
     WriteGamePath(file, L"C:\\Games\\Half-Life");
-    EXPECT_EQ(ReadBytes(file),
-              "[General]\r\nLanguage=1\r\nPath=C:\\Games\\Half-Life\r\n\r\n[User]\r\nNickname=\xCC\xE0\xEF\xE5\xF0\r\n");
+    EXPECT_EQ(
+        ReadBytes(file),
+        "[General]\r\nLanguage=1\r\nPath=C:\\Games\\Half-Life\r\n\r\n[User]\r\nNickname=\xCC\xE0\xEF\xE5\xF0\r\n");
     const auto both = ReadLanguageAndNickname(file, L"Unnamed User");
     EXPECT_EQ(both.language, 1);
     EXPECT_EQ(both.nickname, L"\u041C\u0430\u043F\u0435\u0440");

@@ -48,5 +48,6 @@ TEST(SystemLibrary, LooksInTheSystemFolderOnly) {
     DeleteFileW((TestBinFolder() + planted).c_str());
     EXPECT_EQ(message, L"Cannot load \"" + planted + L"\": " + SystemMessage(ERROR_MOD_NOT_FOUND));
     EXPECT_EQ(plain, nullptr);
-    EXPECT_NE(plainError, static_cast<DWORD>(ERROR_MOD_NOT_FOUND)) << "the fixture shows nothing: a plain load did not find the file";
+    EXPECT_NE(plainError, static_cast<DWORD>(ERROR_MOD_NOT_FOUND))
+        << "the fixture shows nothing: a plain load did not find the file";
 }

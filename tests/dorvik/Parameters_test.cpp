@@ -61,8 +61,8 @@ TEST(GeneratorParameters, CommandLineLimitCountsProgramQuotesAndTheClosingZero) 
     };
     const Case cases[] = {
         {{}, 0},
-        {{mapOf(room)}, 1},                                  // exactly at the limit
-        {{mapOf(room + 1)}, 0},                              // one over
+        {{mapOf(room)}, 1},      // exactly at the limit
+        {{mapOf(room + 1)}, 0},  // one over
         {{mapOf(room / 2), mapOf(room - room / 2), mapOf(20)}, 2},
         {{mapOf(room / 2), mapOf(room - room / 2 + 1)}, 1},
     };

@@ -52,9 +52,9 @@ TEST_F(DorvikWindow, AddsSeveralMapsAtOnceAndFollowsTheListWithTheRunButton) {
     EXPECT_TRUE(form.Button4.enabled());
 
     Add({L"C:\\maps\\a.bsp"});  // duplicates are kept
-    Add({});                     // cancelled
-    EXPECT_EQ(form.ListBox1.items(),
-              (std::vector<std::wstring>{L"C:\\maps\\a.bsp", L"C:\\maps\\b.bsp", L"C:\\maps\\c.bsp", L"C:\\maps\\a.bsp"}));
+    Add({});                    // cancelled
+    EXPECT_EQ(form.ListBox1.items(), (std::vector<std::wstring>{L"C:\\maps\\a.bsp", L"C:\\maps\\b.bsp",
+                                                                L"C:\\maps\\c.bsp", L"C:\\maps\\a.bsp"}));
 
     form.Button2.click();  // nothing selected
     EXPECT_EQ(form.ListBox1.count(), 4);
@@ -192,11 +192,17 @@ TEST(DorvikTexts, FollowTheLanguageRule) {
     };
     const Case cases[] = {
         {"", "", {L"Add", L"Delete", L"Clear", L"Do it!"}, L"Open BSP file", L"BSP file (*.bsp)|*.bsp"},
-        {"[General]\r\nLanguage=1\r\n", "", {L"Додати", L"Видалити", L"Очистити", L"Зробити!"},
-         L"Відкрити BSP файл", L"BSP файл (*.bsp)|*.bsp"},
+        {"[General]\r\nLanguage=1\r\n",
+         "",
+         {L"Додати", L"Видалити", L"Очистити", L"Зробити!"},
+         L"Відкрити BSP файл",
+         L"BSP файл (*.bsp)|*.bsp"},
         // The redirection file beside the program points at the hub's choice.
-        {"", "[LanguageCustomFile]\r\nEnabled=1\r\nName=SDKConfig.ini\r\n",
-         {L"Добавить", L"Удалить", L"Очистить", L"Сделать!"}, L"Открыть BSP файл", L"BSP файл (*.bsp)|*.bsp"},
+        {"",
+         "[LanguageCustomFile]\r\nEnabled=1\r\nName=SDKConfig.ini\r\n",
+         {L"Добавить", L"Удалить", L"Очистить", L"Сделать!"},
+         L"Открыть BSP файл",
+         L"BSP файл (*.bsp)|*.bsp"},
         {"[General]\r\nLanguage=3\r\n", "", {L"Add", L"Delete", L"Clear", L"Run"}, L"", L"BSP file (*.bsp)|*.bsp"},
     };
     for (const Case& c : cases) {

@@ -173,8 +173,8 @@ TEST(WCFile, CountsAboveWhatTheListHoldsAreNotReadWhole) {
     for (int i = 0; i < 256; ++i)
         configs += SampleBytes(std::to_string(i));
     // 700 FGD files: the ones behind the 255th span more than a read-ahead.
-    std::string manyFgd = Field("many") + std::string("\xBC\x02\0\0\x02\0\0\0\x03\0\0\0", 12) +
-                          std::string(12 * 128, '\0');
+    std::string manyFgd =
+        Field("many") + std::string("\xBC\x02\0\0\x02\0\0\0\x03\0\0\0", 12) + std::string(12 * 128, '\0');
     for (int i = 0; i < 700; ++i)
         manyFgd += FgdField(std::string(1, 'f') + std::to_string(i));
     std::vector<GameConfig> first255;
@@ -195,10 +195,13 @@ TEST(WCFile, CountsAboveWhatTheListHoldsAreNotReadWhole) {
         // The low byte alone, 0, once read as an empty file.
         {"256 configurations", kHeader + std::string("\0\x01\0\0", 4) + configs, first255,
          L"counts 256 game configurations"},
-        {"a high count byte, and the file ends", kHeader + std::string("\x01\0\0\x01", 4) + SampleBytes("A"),
-         {Sample(L"A")}, L""},
+        {"a high count byte, and the file ends",
+         kHeader + std::string("\x01\0\0\x01", 4) + SampleBytes("A"),
+         {Sample(L"A")},
+         L""},
         {"700 FGD files, then the next configuration where the count puts it",
-         kHeader + Count(2) + manyFgd + SampleBytes("B"), {many, Sample(L"B")},
+         kHeader + Count(2) + manyFgd + SampleBytes("B"),
+         {many, Sample(L"B")},
          L"game configuration 1 counts 700 FGD files"},
     };
     TempFolder folder;

@@ -24,7 +24,9 @@ public:
     void folder(const std::wstring& relative) const { MakeFolders(game_ + relative); }
     void file(const std::wstring& relative) const { WriteBytes(game_ + relative, "x"); }
     void settings(const std::string& ini) const { WriteBytes(sdk() + L"Cartovex.ini", ini); }
-    GameConfig build(const std::wstring& mod) const { return BuildGameConfig(game_ + mod + L"\\liblist.gam", program()); }
+    GameConfig build(const std::wstring& mod) const {
+        return BuildGameConfig(game_ + mod + L"\\liblist.gam", program());
+    }
 
 private:
     TempFolder temp_;
@@ -101,8 +103,8 @@ TEST(props, NumberedModSectionsRecogniseTheMod) {
         std::wstring name;
         std::vector<std::wstring> fgds;
         std::wstring brush, point;
-    // One case per row.
-    // clang-format off
+        // One case per row.
+        // clang-format off
     } cases[] = {
         {"empty settings", "", {}, L"mymod (unrecognized)", {}, L"", L""},
         {"check file missing", "[mymod0]\ncheckfile=dlls\\my.dll\nautoname=My", {}, L"mymod (unrecognized)", {}, L"", L""},
@@ -178,7 +180,8 @@ TEST(props, CyrillicPathsAndSettings) {
     inst.folder(L"valve");
     inst.file(L"мій_мод\\перевірка.dll");
     WriteBytes(inst.sdk() + L"Cartovex.ini",
-               "[\xEC\xB3\xE9_\xEC\xEE\xE4" "0]\r\ncheckfile=\xEF\xE5\xF0\xE5\xE2\xB3\xF0\xEA\xE0.dll\r\n"
+               "[\xEC\xB3\xE9_\xEC\xEE\xE4"
+               "0]\r\ncheckfile=\xEF\xE5\xF0\xE5\xE2\xB3\xF0\xEA\xE0.dll\r\n"
                "autoname=\xCC\xB3\xE9 \xEC\xEE\xE4\r\n");
     const GameConfig c = inst.build(L"мій_мод");
     EXPECT_EQ(c.Name, L"Мій мод");

@@ -44,10 +44,8 @@ TEST_F(HubTest, WindowAndPanelsSitWhereDesigned) {
         EXPECT_EQ(r.left - group.left, 8);
         EXPECT_EQ(r.top - group.top, tool.top);
         EXPECT_EQ(r.bottom - r.top, 25);
-        EXPECT_EQ(r.right - r.left, tool.group == &hub::TForm1::Coding_spGroup ||
-                                            tool.group == &hub::TForm1::Coding_mpGroup
-                                        ? 249
-                                        : 265);
+        EXPECT_EQ(r.right - r.left,
+                  tool.group == &hub::TForm1::Coding_spGroup || tool.group == &hub::TForm1::Coding_mpGroup ? 249 : 265);
         EXPECT_EQ(panel.text(), tool.caption);
         EXPECT_EQ(panel.color(), kNormal);
     }

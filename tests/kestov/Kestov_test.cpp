@@ -149,10 +149,12 @@ TEST(Kestov, DialogTextsFollowTheStoredLanguage) {
         {"", L"Open sprite file", english},
         {"[General]\r\nLanguage=abc\r\n", L"Open sprite file", english},
         {"[General]\r\nLanguage=1\r\n",
-         L"\u0412\u0456\u0434\u043A\u0440\u0438\u0442\u0438 \u0444\u0430\u0439\u043B \u0441\u043F\u0440\u0430\u0439\u0442\u0430",
+         L"\u0412\u0456\u0434\u043A\u0440\u0438\u0442\u0438 \u0444\u0430\u0439\u043B "
+         L"\u0441\u043F\u0440\u0430\u0439\u0442\u0430",
          cyrillic},
         {"[general]\r\nlanguage=0x2\r\n",
-         L"\u041E\u0442\u043A\u0440\u044B\u0442\u044C \u0444\u0430\u0439\u043B \u0441\u043F\u0440\u0430\u0439\u0442\u0430",
+         L"\u041E\u0442\u043A\u0440\u044B\u0442\u044C \u0444\u0430\u0439\u043B "
+         L"\u0441\u043F\u0440\u0430\u0439\u0442\u0430",
          cyrillic},
         // Unknown index: the designed texts, so the system's own title.
         {"[General]\r\nLanguage=7\r\n", L"", english},
@@ -195,8 +197,10 @@ TEST(Kestov, AFailedLaunchIsShownAfterTheWindowIsAskedToClose) {
 
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(closeWasRequested);
-    const std::wstring notFound = ui::Application::withFullStop(common::CannotStartMessage(sdk.tool(), ERROR_FILE_NOT_FOUND));
-    const std::wstring noPath = ui::Application::withFullStop(common::CannotStartMessage(sdk.tool(), ERROR_PATH_NOT_FOUND));
+    const std::wstring notFound =
+        ui::Application::withFullStop(common::CannotStartMessage(sdk.tool(), ERROR_FILE_NOT_FOUND));
+    const std::wstring noPath =
+        ui::Application::withFullStop(common::CannotStartMessage(sdk.tool(), ERROR_PATH_NOT_FOUND));
     EXPECT_TRUE(shown[0] == notFound || shown[0] == noPath) << Utf8(shown[0]);
 }
 
@@ -230,7 +234,9 @@ TEST(Kestov, TheRealDialogAcceptsATypedNameOfAMissingFile) {
     });
     spriteattr::TForm1 form(sdk.path());
     EXPECT_EQ(spriteattr::RunWithoutWindow(form), 0);
-    EXPECT_EQ(title, L"\u041E\u0442\u043A\u0440\u044B\u0442\u044C \u0444\u0430\u0439\u043B \u0441\u043F\u0440\u0430\u0439\u0442\u0430");
+    EXPECT_EQ(title,
+              L"\u041E\u0442\u043A\u0440\u044B\u0442\u044C \u0444\u0430\u0439\u043B "
+              L"\u0441\u043F\u0440\u0430\u0439\u0442\u0430");
     // The dialog is all the user sees of the program: it opens in the middle.
     const auto centre = common::CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                                               placed.right - placed.left, placed.bottom - placed.top);

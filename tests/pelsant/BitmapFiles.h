@@ -20,7 +20,8 @@ inline void Put(std::string& bytes, std::uint64_t value, int count) {
 
 // A complete file: headers, a palette where the depth needs one, every row.
 inline std::string MakeBmp(const BmpShape& shape) {
-    const std::uint64_t rows = static_cast<std::uint64_t>(shape.height < 0 ? -std::int64_t{shape.height} : shape.height);
+    const std::uint64_t rows =
+        static_cast<std::uint64_t>(shape.height < 0 ? -std::int64_t{shape.height} : shape.height);
     const std::uint64_t stride = ((static_cast<std::uint64_t>(shape.width) * shape.bits + 31) / 32) * 4;
     const std::uint32_t palette = shape.bits <= 8 ? (4u << shape.bits) : 0;
     const std::uint32_t offset = 14 + shape.headerSize + palette;

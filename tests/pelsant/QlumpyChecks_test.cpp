@@ -26,7 +26,10 @@ Lumpy EntryOf(const std::string& bytes) {
     EXPECT_TRUE(info);
     if (!info)
         return {};
-    return {.SourcePath = L"C:\\t.bmp", .TextureName = L"t", .Width = info->width, .Height = info->height,
+    return {.SourcePath = L"C:\\t.bmp",
+            .TextureName = L"t",
+            .Width = info->width,
+            .Height = info->height,
             .Format = info->format};
 }
 
@@ -83,25 +86,38 @@ TEST(QlumpyChecks, BitmapsQlumpyCannotReadOrHold) {
     };
     const Case cases[] = {
         {"8-bit, 40-byte header, bottom-up", MakeBmp(good), LumpKind::Miptex, {}},
-        {"24-bit", MakeBmp({.width = 64, .height = 64, .bits = 24}), LumpKind::Qpic,
-         {{Problem::NotEightBit, {L"24"}}}},
+        {"24-bit", MakeBmp({.width = 64, .height = 64, .bits = 24}), LumpKind::Qpic, {{Problem::NotEightBit, {L"24"}}}},
         {"RLE8", MakeRle(64, 64, 8), LumpKind::Qpic, {{Problem::Compressed, {L"RLE8"}}}},
-        {"RLE4", MakeRle(64, 64, 4), LumpKind::Qpic,
+        {"RLE4",
+         MakeRle(64, 64, 4),
+         LumpKind::Qpic,
          {{Problem::NotEightBit, {L"4"}}, {Problem::Compressed, {L"RLE4"}}}},
-        {"V4 header", MakeBmp({.width = 64, .height = 64, .bits = 8, .headerSize = 108}), LumpKind::Qpic,
+        {"V4 header",
+         MakeBmp({.width = 64, .height = 64, .bits = 8, .headerSize = 108}),
+         LumpKind::Qpic,
          {{Problem::HeaderNotForty, {L"108"}}}},
-        {"core header", MakeBmp({.width = 64, .height = 64, .bits = 8, .headerSize = 12}), LumpKind::Qpic,
+        {"core header",
+         MakeBmp({.width = 64, .height = 64, .bits = 8, .headerSize = 12}),
+         LumpKind::Qpic,
          {{Problem::HeaderNotForty, {L"12"}}}},
         {"top-down", MakeBmp({.width = 64, .height = -64, .bits = 8}), LumpKind::Qpic, {{Problem::TopDown, {}}}},
-        {"width 66", MakeBmp({.width = 66, .height = 64, .bits = 8}), LumpKind::Qpic,
+        {"width 66",
+         MakeBmp({.width = 66, .height = 64, .bits = 8}),
+         LumpKind::Qpic,
          {{Problem::WidthNotMultipleOf4, {L"66"}}}},
         {"327,680 pixels", MakeBmp({.width = 640, .height = 512, .bits = 8}), LumpKind::Qpic, {}},
-        {"one row more", MakeBmp({.width = 640, .height = 513, .bits = 8}), LumpKind::Qpic,
+        {"one row more",
+         MakeBmp({.width = 640, .height = 513, .bits = 8}),
+         LumpKind::Qpic,
          {{Problem::TooManyPixels, {L"640", L"513", L"328320"}}}},
         {"40 x 24 as a picture", MakeBmp({.width = 40, .height = 24, .bits = 8}), LumpKind::Qpic, {}},
-        {"40 x 24 as a map texture", MakeBmp({.width = 40, .height = 24, .bits = 8}), LumpKind::Miptex,
+        {"40 x 24 as a map texture",
+         MakeBmp({.width = 40, .height = 24, .bits = 8}),
+         LumpKind::Miptex,
          {{Problem::SizeNotMultipleOf16, {L"40", L"24"}}}},
-        {"64 x 24 as a map texture", MakeBmp({.width = 64, .height = 24, .bits = 8}), LumpKind::Miptex,
+        {"64 x 24 as a map texture",
+         MakeBmp({.width = 64, .height = 24, .bits = 8}),
+         LumpKind::Miptex,
          {{Problem::SizeNotMultipleOf16, {L"64", L"24"}}}},
     };
     for (const Case& c : cases)

@@ -16,7 +16,9 @@ TEST(TextureScript, IsWrittenByteForByte) {
     };
     const Lumpy brick{.SourcePath = L"C:\\Tex\\Brick.BMP", .TextureName = L"Brick1", .Width = 64, .Height = 32};
     const Case cases[] = {
-        {"one entry", L"C:\\Maps\\My.wad", {brick},
+        {"one entry",
+         L"C:\\Maps\\My.wad",
+         {brick},
          "$DEST \"c:\\maps\\my.wad\"\r\n$loadbmp \"c:\\tex\\brick.bmp\"\r\nbrick1 qpic 0 0 64 32\r\n"},
         {"empty list", L"C:\\Maps\\Empty.WAD", {}, "$DEST \"c:\\maps\\empty.wad\"\r\n"},
         {"same bitmap twice",
@@ -27,11 +29,11 @@ TEST(TextureScript, IsWrittenByteForByte) {
         // Only A to Z are lowered: Cyrillic capitals (Ц = D6, М = CC) stay.
         {"blanks and Cyrillic",
          L"D:\\Мої карти\\Набір X.WAD",
-         {{.SourcePath = L"D:\\Мої карти\\Цегла Стара.BMP", .TextureName = L"ЦеглаB", .Width = 1024,
-           .Height = 512}},
+         {{.SourcePath = L"D:\\Мої карти\\Цегла Стара.BMP", .TextureName = L"ЦеглаB", .Width = 1024, .Height = 512}},
          "$DEST \"d:\\\xCC\xEE\xBF \xEA\xE0\xF0\xF2\xE8\\\xCD\xE0\xE1\xB3\xF0 x.wad\"\r\n"
          "$loadbmp \"d:\\\xCC\xEE\xBF \xEA\xE0\xF0\xF2\xE8\\\xD6\xE5\xE3\xEB\xE0 \xD1\xF2\xE0\xF0\xE0.bmp\"\r\n"
-         "\xD6\xE5\xE3\xEB\xE0" "b qpic 0 0 1024 512\r\n"},
+         "\xD6\xE5\xE3\xEB\xE0"
+         "b qpic 0 0 1024 512\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BuildTextureScript(c.wad, c.entries), c.expected) << c.what;

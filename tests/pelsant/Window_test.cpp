@@ -159,12 +159,12 @@ TEST_F(PelsantWindow, AddsABitmapWithItsSizeUnderTheTypedName) {
 TEST_F(PelsantWindow, AddsOnlyWhenTheAnswerDiffersFromTheProposal) {
     form.show();
     const std::wstring wall = Bitmap(L"Wall.bmp", 16, 16);
-    Add(wall, std::nullopt);           // cancelled
-    Add(wall, L"(tex)Wall");           // proposal kept
+    Add(wall, std::nullopt);  // cancelled
+    Add(wall, L"(tex)Wall");  // proposal kept
     nextAnswer.clear();
-    form.Button1.click();              // open dialog cancelled
+    form.Button1.click();  // open dialog cancelled
     EXPECT_TRUE(form.Entries.empty());
-    Add(wall, L"(TEX)Wall");           // letter case counts
+    Add(wall, L"(TEX)Wall");                   // letter case counts
     Add(wall, L"", nullptr, Question{IDYES});  // an empty name differs too; kept despite qlumpy
     EXPECT_EQ(Names(), (std::vector<std::wstring>{L"(TEX)Wall", L""}));
     EXPECT_TRUE(errors.messages.empty());
@@ -269,11 +269,13 @@ TEST_F(PelsantWindow, LaunchWritesTheScriptAndOpensQlumpyBat) {
 
     // The bitmaps lie in "Текстури з пробілами" below the ASCII test folder:
     // Windows-1251 bytes, and only A to Z lowered.
-    const std::string loadLine = "$loadbmp \"" + LoweredAscii(bitmaps_.path()) +
-                                 "\xD2\xE5\xEA\xF1\xF2\xF3\xF0\xE8 \xE7 \xEF\xF0\xEE\xE1\xB3\xEB\xE0\xEC\xE8\\brick.bmp\"\r\n";
-    EXPECT_EQ(ReadBytes(sdk_ / L"cached.ls"),
-              "$DEST \"c:\\maps\\my.wad\"\r\n" + loadLine + "brick1 qpic 0 0 64 32\r\n" + loadLine +
-                  "\xD6\xE5\xE3\xEB\xE0" "b qpic 0 0 64 32\r\n");
+    const std::string loadLine =
+        "$loadbmp \"" + LoweredAscii(bitmaps_.path()) +
+        "\xD2\xE5\xEA\xF1\xF2\xF3\xF0\xE8 \xE7 \xEF\xF0\xEE\xE1\xB3\xEB\xE0\xEC\xE8\\brick.bmp\"\r\n";
+    EXPECT_EQ(ReadBytes(sdk_ / L"cached.ls"), "$DEST \"c:\\maps\\my.wad\"\r\n" + loadLine +
+                                                  "brick1 qpic 0 0 64 32\r\n" + loadLine +
+                                                  "\xD6\xE5\xE3\xEB\xE0"
+                                                  "b qpic 0 0 64 32\r\n");
 
     const std::string ran = WaitForBatch(sdk_ / L"qlumpy-ran.txt");
     EXPECT_NE(ran.find("args=[]"), std::string::npos) << "[" << ran << "]";
@@ -318,10 +320,14 @@ TEST_F(PelsantWindow, TextsFollowTheLanguageFile) {
     const Case cases[] = {
         {"[General]\r\nLanguage=1\r\n",
          {L"Додати", L"Перейменувати", L"Видалити", L"Запуск"},
-         L"Відкрити bitmap файл", L"Lumpy WAD картинки (*.wad)|*.wad", L"Назва текстурки"},
+         L"Відкрити bitmap файл",
+         L"Lumpy WAD картинки (*.wad)|*.wad",
+         L"Назва текстурки"},
         {"[General]\r\nLanguage=$2\r\n",
          {L"Добавить", L"Переименовать", L"Удалить", L"Запуск"},
-         L"Открыть bitmap файл", L"Lumpy WAD картинки (*.wad)|*.wad", L"Имя текстурки"},
+         L"Открыть bitmap файл",
+         L"Lumpy WAD картинки (*.wad)|*.wad",
+         L"Имя текстурки"},
         {"[General]\r\nLanguage=3\r\n", {L"Button1", L"Button2", L"Button3", L"Button4"}, L"", L"", L""},
     };
     for (const Case& c : cases) {
@@ -450,7 +456,8 @@ TEST_F(PelsantWindow, MapTexturesInEachLanguage) {
     };
     WriteBytes(sdk_ / L"qlumpy.bat", "@echo off\r\n");
     for (const Case& c : cases) {
-        WriteBytes(sdk_ / L"Pelsant.ini", std::string("[General]\r\nLanguage=") + c.language + "\r\nLumpKind=MipTex\r\n");
+        WriteBytes(sdk_ / L"Pelsant.ini",
+                   std::string("[General]\r\nLanguage=") + c.language + "\r\nLumpKind=MipTex\r\n");
         TForm1 window(sdk_ / L"Pelsant.exe");
         window.show();
         EXPECT_EQ(window.Kind, wadscript::LumpKind::Miptex);

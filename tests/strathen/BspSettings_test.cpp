@@ -37,7 +37,8 @@ TEST(BspSettings, ValuesAreReadClampedAndCheckedAgainstTheirLists) {
              s.Resolution = 2;
              s.Herz = 3;
          }},
-        {"numbers below their ranges", "[BSP_view]\nGamma=0\nBrightness=-4\nMovmentSpeed=0\nMouseSensitivity=-1\n"
+        {"numbers below their ranges",
+         "[BSP_view]\nGamma=0\nBrightness=-4\nMovmentSpeed=0\nMouseSensitivity=-1\n"
          "SpecialTexturesTransparency=-10\n",
          [](auto& s) {
              s.Gamma = 5;
@@ -46,7 +47,8 @@ TEST(BspSettings, ValuesAreReadClampedAndCheckedAgainstTheirLists) {
              s.MouseSensitivity = 0;
              s.SpecialTexturesTransparency = 0;
          }},
-        {"numbers above their ranges", "[BSP_view]\nGamma=21\nBrightness=99\nMovmentSpeed=6\nMouseSensitivity=25\n"
+        {"numbers above their ranges",
+         "[BSP_view]\nGamma=21\nBrightness=99\nMovmentSpeed=6\nMouseSensitivity=25\n"
          "SpecialTexturesTransparency=300\n",
          [](auto& s) {
              s.Gamma = 20;
@@ -56,7 +58,8 @@ TEST(BspSettings, ValuesAreReadClampedAndCheckedAgainstTheirLists) {
              s.SpecialTexturesTransparency = 255;
          }},
         {"words are no numbers", "[BSP_view]\nLighting=no\nFullScreen=yes\nGamma=1.5\nNoClip=true\n", nullptr},
-        {"Booleans: any number other than 0", "[BSP_view]\nLighting=0\nFullScreen=-1\nMouseInvert=2\nNoClip=0x1\n"
+        {"Booleans: any number other than 0",
+         "[BSP_view]\nLighting=0\nFullScreen=-1\nMouseInvert=2\nNoClip=0x1\n"
          "SpecialTextures=1\n",
          [](auto& s) {
              s.Lighting = false;
@@ -99,8 +102,8 @@ TEST(BspSettings, AFileWrittenFromNothingHoldsTheSeventeenEntriesInOrder) {
 TEST(BspSettings, WritingKeepsForeignLinesAndStoresNoneAsMinusOne) {
     TempFolder folder;
     const std::wstring file = folder / L"Strathen.ini";
-    WriteBytes(file, Crlf({"; by hand", "[General]", "Language=1", "Path=old", "[BSP_view]", "Gamma=12",
-                           "Extra=kept", "[Other]", "Key=value"}));
+    WriteBytes(file, Crlf({"; by hand", "[General]", "Language=1", "Path=old", "[BSP_view]", "Gamma=12", "Extra=kept",
+                           "[Other]", "Key=value"}));
     BspViewSettings s;
     s.Resolution = s.BPP = s.Herz = s.Edges = kNone;
     s.Path = L"D:\\\u0406\u0433\u0440\u0438 HL";
@@ -108,11 +111,12 @@ TEST(BspSettings, WritingKeepsForeignLinesAndStoresNoneAsMinusOne) {
     s.SpawnEntity = L"";
     WriteBspSettings(file, s);
     EXPECT_EQ(ReadBytes(file),
-              Crlf({"; by hand", "[General]", "Language=1", "Path=D:\\\xB2\xE3\xF0\xE8 HL", "SpawnEntity=",
-                    "[BSP_view]", "Gamma=10", "Extra=kept", "Resolution=-1", "BPP=-1", "Herz=-1", "FullScreen=0",
-                    "Lighting=1", "MouseInvert=0", "NoClip=0", "SpecialTexturesTransparency=80", "SpecialTextures=0",
-                    "Brightness=8", "MovmentSpeed=2", "MouseSensitivity=3", "Edges=-1", "LoadBSP=c1a0", "[Other]",
-                    "Key=value"}));
+              Crlf({"; by hand",         "[General]",     "Language=1",     "Path=D:\\\xB2\xE3\xF0\xE8 HL",
+                    "SpawnEntity=",      "[BSP_view]",    "Gamma=10",       "Extra=kept",
+                    "Resolution=-1",     "BPP=-1",        "Herz=-1",        "FullScreen=0",
+                    "Lighting=1",        "MouseInvert=0", "NoClip=0",       "SpecialTexturesTransparency=80",
+                    "SpecialTextures=0", "Brightness=8",  "MovmentSpeed=2", "MouseSensitivity=3",
+                    "Edges=-1",          "LoadBSP=c1a0",  "[Other]",        "Key=value"}));
 }
 
 TEST(BspSettings, AFileThatCannotBeWrittenIsLeftWholeAndNamedInTheError) {
@@ -131,12 +135,12 @@ TEST(BspSettings, AFileThatCannotBeWrittenIsLeftWholeAndNamedInTheError) {
 }
 
 TEST(BspSettings, TenthsAndTwentieths) {
-    const std::pair<int, const wchar_t*> tenths[] = {{0, L"0.0"}, {5, L"0.5"}, {8, L"0.8"},
+    const std::pair<int, const wchar_t*> tenths[] = {{0, L"0.0"},  {5, L"0.5"},  {8, L"0.8"},
                                                      {10, L"1.0"}, {15, L"1.5"}, {20, L"2.0"}};
     for (const auto& [value, text] : tenths)
         EXPECT_EQ(FormatTenths(value), text) << value;
-    const std::pair<int, const wchar_t*> twentieths[] = {{0, L"0.0"},  {1, L"0.05"},  {2, L"0.1"}, {3, L"0.15"},
-                                                         {4, L"0.2"},  {10, L"0.5"},  {19, L"0.95"}, {20, L"1.0"}};
+    const std::pair<int, const wchar_t*> twentieths[] = {{0, L"0.0"}, {1, L"0.05"}, {2, L"0.1"},   {3, L"0.15"},
+                                                         {4, L"0.2"}, {10, L"0.5"}, {19, L"0.95"}, {20, L"1.0"}};
     for (const auto& [value, text] : twentieths)
         EXPECT_EQ(FormatTwentieths(value), text) << value;
 }

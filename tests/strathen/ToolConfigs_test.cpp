@@ -51,17 +51,31 @@ TEST(ToolConfigs, EveryValueHasItsLine) {
     const std::string path = "C:\\\xC8\xE3\xF0\xFB HL";  // Windows-1251, unquoted
     EXPECT_EQ(sdk.file(L"BSP_slicer.cfg"), Crlf({"$halflife_dir " + path}));
     EXPECT_EQ(sdk.file(L"BSP_tool.cfg"), Crlf({"$spawnpoint info_player_teamspawn", "$halflife_dir " + path}));
-    EXPECT_EQ(sdk.file(L"BSP_view.cfg"),
-              Crlf({"$width 1600", "$height 1200", "$bpp 32", "$hertz 100", "$enable_fullscreen 1", "$x_pos -1",
-                    "$y_pos -1", "$enable_lighting 0", "$brightness 1.0", "$gamma_adjust 0.5", "$movement_speed 5",
-                    "$mouse_sensitivity 0.95", "$enable_inverted_mouse 1", "$enable_noclip 1",
-                    "$render_special_textures 1", "$special_texture_transparency 0", "$show_edges 2",
-                    "$halflife_dir " + path, "$bspfile de_dust.bsp.bsp", "$spawnpoint info_player_teamspawn"}));
+    EXPECT_EQ(sdk.file(L"BSP_view.cfg"), Crlf({"$width 1600",
+                                               "$height 1200",
+                                               "$bpp 32",
+                                               "$hertz 100",
+                                               "$enable_fullscreen 1",
+                                               "$x_pos -1",
+                                               "$y_pos -1",
+                                               "$enable_lighting 0",
+                                               "$brightness 1.0",
+                                               "$gamma_adjust 0.5",
+                                               "$movement_speed 5",
+                                               "$mouse_sensitivity 0.95",
+                                               "$enable_inverted_mouse 1",
+                                               "$enable_noclip 1",
+                                               "$render_special_textures 1",
+                                               "$special_texture_transparency 0",
+                                               "$show_edges 2",
+                                               "$halflife_dir " + path,
+                                               "$bspfile de_dust.bsp.bsp",
+                                               "$spawnpoint info_player_teamspawn"}));
 }
 
 TEST(ToolConfigs, EachListIndexSelectsItsValue) {
-    const char* const sizes[][2] = {{"640", "480"},   {"800", "600"},   {"1024", "768"},
-                                    {"1280", "720"},  {"1280", "1024"}, {"1600", "1200"}};
+    const char* const sizes[][2] = {{"640", "480"},  {"800", "600"},   {"1024", "768"},
+                                    {"1280", "720"}, {"1280", "1024"}, {"1600", "1200"}};
     const char* const hertz[] = {"60", "70", "75", "85", "90", "100"};
     for (int i = 0; i < kResolutionCount; ++i) {
         BspViewSettings s;

@@ -294,7 +294,8 @@ TEST_F(StrathenWindow, AFailedLaunchIsReportedAfterTheFilesAreWritten) {
     TForm1& f = open();
     f.BSPview.click();  // no BSP_view.exe in the folder
     ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(errors.messages[0], ui::Application::withFullStop(common::CannotStartMessage(sdk / L"BSP_view.exe", ERROR_FILE_NOT_FOUND)));
+    EXPECT_EQ(errors.messages[0],
+              ui::Application::withFullStop(common::CannotStartMessage(sdk / L"BSP_view.exe", ERROR_FILE_NOT_FOUND)));
     EXPECT_EQ(ReadBytes(sdk / L"Strathen.ini"), Crlf(DefaultSettingsLines()));
 }
 

@@ -82,8 +82,7 @@ TEST(ApplyAssociations, WritesEveryKeyOfAllFiveTypesAsUnnamedTerminatedText) {
         {L"MRLKA.WAD\\DefaultIcon", L"\"C:\\Games\\Half Life\\SDK\\WADICON.ico\""},
         {L"MRLKA.WAD\\shell", L"<no value>"},
         {L"MRLKA.WAD\\shell\\extract", L"Extract textures to BMP"},
-        {L"MRLKA.WAD\\shell\\extract\\command",
-         L"\"C:\\Games\\Half Life\\SDK\\wad2bmp\\wad2bmp.exe\" -p \"%1\""},
+        {L"MRLKA.WAD\\shell\\extract\\command", L"\"C:\\Games\\Half Life\\SDK\\wad2bmp\\wad2bmp.exe\" -p \"%1\""},
         {L"MRLKA.WAD\\shell\\open", L"Open with Wally"},
         {L"MRLKA.WAD\\shell\\open\\command", L"\"C:\\Games\\Half Life\\SDK\\Wally.exe\" /dde"},
         {L"MRLKA.WAD\\shell\\open\\ddeexec", L"[open(\"%1\")]"},
@@ -99,19 +98,28 @@ TEST(ApplyAssociations, TheDefaultPakProgramsVerbIsNamedOpen) {
     const std::wstring tools = L"\"C:\\Games\\Half Life\\SDK\\";
     const Case cases[] = {
         {PakProgram::PakExplorer,
-         {{L"open", L"Open with PAK-explorer"}, {L"open\\command", tools + L"pakexpl.exe\" \"%1\""},
-          {L"scape", L"Open with PakScape"}, {L"scape\\command", tools + L"pakscape.exe\" \"%1\""},
-          {L"wally", L"Open with Wally"}, {L"wally\\command", tools + L"wally.exe\" /dde"},
+         {{L"open", L"Open with PAK-explorer"},
+          {L"open\\command", tools + L"pakexpl.exe\" \"%1\""},
+          {L"scape", L"Open with PakScape"},
+          {L"scape\\command", tools + L"pakscape.exe\" \"%1\""},
+          {L"wally", L"Open with Wally"},
+          {L"wally\\command", tools + L"wally.exe\" /dde"},
           {L"wally\\ddeexec", L"[open(\"%1\")]"}}},
         {PakProgram::PakScape,
-         {{L"expl", L"Open with PAK-explorer"}, {L"expl\\command", tools + L"pakexpl.exe\" \"%1\""},
-          {L"open", L"Open with PakScape"}, {L"open\\command", tools + L"pakscape.exe\" \"%1\""},
-          {L"wally", L"Open with Wally"}, {L"wally\\command", tools + L"wally.exe\" /dde"},
+         {{L"expl", L"Open with PAK-explorer"},
+          {L"expl\\command", tools + L"pakexpl.exe\" \"%1\""},
+          {L"open", L"Open with PakScape"},
+          {L"open\\command", tools + L"pakscape.exe\" \"%1\""},
+          {L"wally", L"Open with Wally"},
+          {L"wally\\command", tools + L"wally.exe\" /dde"},
           {L"wally\\ddeexec", L"[open(\"%1\")]"}}},
         {PakProgram::Wally,
-         {{L"expl", L"Open with PAK-explorer"}, {L"expl\\command", tools + L"pakexpl.exe\" \"%1\""},
-          {L"scape", L"Open with PakScape"}, {L"scape\\command", tools + L"pakscape.exe\" \"%1\""},
-          {L"open", L"Open with Wally"}, {L"open\\command", tools + L"wally.exe\" /dde"},
+         {{L"expl", L"Open with PAK-explorer"},
+          {L"expl\\command", tools + L"pakexpl.exe\" \"%1\""},
+          {L"scape", L"Open with PakScape"},
+          {L"scape\\command", tools + L"pakscape.exe\" \"%1\""},
+          {L"open", L"Open with Wally"},
+          {L"open\\command", tools + L"wally.exe\" /dde"},
           {L"open\\ddeexec", L"[open(\"%1\")]"}}},
     };
     for (const Case& c : cases) {
@@ -243,8 +251,8 @@ TEST(ApplyAssociations, TheShellRunsTheCommandsWithTheClickedFile) {
 TEST(RemoveAllAssociations, DeletesClassKeysAndOnlyTheExtensionKeysThatStillNameThem) {
     ScratchKey root;
     ApplyAssociations(root.get(), kFolder, All());
-    SetText(root.get(), L".wad", L"OtherApp.WAD");          // another program's since
-    SetText(root.get(), L".bsp", L"mrlka.bsp");             // ours in other letter case
+    SetText(root.get(), L".wad", L"OtherApp.WAD");           // another program's since
+    SetText(root.get(), L".bsp", L"mrlka.bsp");              // ours in other letter case
     SetText(root.get(), L".spr\\ShellEx\\{foreign}", L"x");  // ours, with foreign sub-keys
     SetText(root.get(), L"OtherApp.WAD\\shell\\open\\command", L"other.exe \"%1\"");
     const RegistryListing before = ListKeys(root.get());
@@ -253,8 +261,8 @@ TEST(RemoveAllAssociations, DeletesClassKeysAndOnlyTheExtensionKeysThatStillName
 
     RegistryListing expected;
     for (const auto& [path, value] : before) {
-        const bool ours = path.rfind(L"MRLKA.", 0) == 0 || path == L".mdl" || path == L".pak" ||
-                          path.rfind(L".spr", 0) == 0;
+        const bool ours =
+            path.rfind(L"MRLKA.", 0) == 0 || path == L".mdl" || path == L".pak" || path.rfind(L".spr", 0) == 0;
         if (!ours)
             expected.emplace(path, value);
     }
@@ -288,8 +296,7 @@ TEST(RemoveAllAssociations, AValueOfAnotherTypeEndsTheRemovalWithTheRegistryErro
     // The class keys went first, ".bsp" before the failure; ".mdl" and what
     // follows it stay.
     const RegistryListing keys = ListKeys(root.get());
-    EXPECT_EQ(keys, (RegistryListing{{L".mdl", L"<type 4>"},
-                                     {L".pak", L"MRLKA.PAK"},
-                                     {L".spr", L"MRLKA.SPR"},
-                                     {L".wad", L"MRLKA.WAD"}}));
+    EXPECT_EQ(keys,
+              (RegistryListing{
+                  {L".mdl", L"<type 4>"}, {L".pak", L"MRLKA.PAK"}, {L".spr", L"MRLKA.SPR"}, {L".wad", L"MRLKA.WAD"}}));
 }

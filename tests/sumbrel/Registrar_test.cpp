@@ -43,8 +43,8 @@ std::vector<std::wstring> TextsOf(const assoc::TForm1& f) {
     std::vector<std::wstring> texts;
     for (const ui::Window* w : std::initializer_list<const ui::Window*>{
              &f.GroupBox1, &f.GroupBox2, &f.GroupBox3, &f.GroupBox4, &f.GroupBox5, &f.CheckBox1, &f.CheckBox2,
-             &f.CheckBox3, &f.RadioButton1, &f.RadioButton2, &f.RadioButton3, &f.CheckBox4, &f.CheckBox5,
-             &f.Button1, &f.Button2})
+             &f.CheckBox3, &f.RadioButton1, &f.RadioButton2, &f.RadioButton3, &f.CheckBox4, &f.CheckBox5, &f.Button1,
+             &f.Button2})
         texts.push_back(w->text());
     return texts;
 }
@@ -54,17 +54,16 @@ std::vector<std::wstring> TextsOf(const assoc::TForm1& f) {
 TEST_F(Registrar, OpensCentredInEnglishWithTheDefaultNicknameAndNothingTicked) {
     auto form = open();
     EXPECT_EQ(form->text(), std::wstring(kCaptionPrefix) + L"USER NOT SPECIFIED");
-    EXPECT_EQ(TextsOf(*form), (std::vector<std::wstring>{
-                                  L"BSP - Half-Life compiled map", L"MDL - Half-Life compiled model",
-                                  L"PAK - Half-Life/Quake package", L"SPR - Half-Life Sprite",
-                                  L"WAD - Half-Life Texture Package", L"Associate ResGen with BSP (on RMB)",
-                                  L"Associate Pell's HLMV with MDL", L"Associate PAK Managers with PAK",
-                                  L"Default program: PakExplorer", L"Default program: PakScape",
-                                  L"Default program: Wally", L"Associate SPRExplorer && spr_attrib with SPR",
-                                  L"Associate Wally && wad2bmp with WAD", L"Apply associations",
-                                  L"Destroy ALL associations"}));
-    for (const ui::CheckBox* box : {&form->CheckBox1, &form->CheckBox2, &form->CheckBox3, &form->CheckBox4,
-                                    &form->CheckBox5})
+    EXPECT_EQ(
+        TextsOf(*form),
+        (std::vector<std::wstring>{
+            L"BSP - Half-Life compiled map", L"MDL - Half-Life compiled model", L"PAK - Half-Life/Quake package",
+            L"SPR - Half-Life Sprite", L"WAD - Half-Life Texture Package", L"Associate ResGen with BSP (on RMB)",
+            L"Associate Pell's HLMV with MDL", L"Associate PAK Managers with PAK", L"Default program: PakExplorer",
+            L"Default program: PakScape", L"Default program: Wally", L"Associate SPRExplorer && spr_attrib with SPR",
+            L"Associate Wally && wad2bmp with WAD", L"Apply associations", L"Destroy ALL associations"}));
+    for (const ui::CheckBox* box :
+         {&form->CheckBox1, &form->CheckBox2, &form->CheckBox3, &form->CheckBox4, &form->CheckBox5})
         EXPECT_FALSE(box->checked());
     EXPECT_TRUE(form->RadioButton1.checked());
     for (const ui::RadioButton* radio : {&form->RadioButton1, &form->RadioButton2, &form->RadioButton3})
@@ -98,17 +97,16 @@ TEST_F(Registrar, ShowsTheStoredLanguageAndNickname) {
     };
     const Case cases[] = {
         {"[General]\r\nLanguage=1\r\n[User]\r\nNickname=\xCC\xE0\xEF\xE5\xF0 Gordon\r\n",
-         std::wstring(kCaptionPrefix) + L"\u041C\u0430\u043F\u0435\u0440 Gordon",
-         L"BSP - компільована карта Half-Life", L"Асоціювати SPRExplorer і spr_attrib з SPR",
-         L"Базова програма: Wally", L"Видалити ВСІ асоціації"},
+         std::wstring(kCaptionPrefix) + L"\u041C\u0430\u043F\u0435\u0440 Gordon", L"BSP - компільована карта Half-Life",
+         L"Асоціювати SPRExplorer і spr_attrib з SPR", L"Базова програма: Wally", L"Видалити ВСІ асоціації"},
         {"[General]\r\nLanguage=2\r\n", std::wstring(kCaptionPrefix) + L"USER NOT SPECIFIED",
          L"BSP - скомпилированая карта Half-Life", L"Ассоциировать SPRExplorer и spr_attrib с SPR",
          L"Базовая программа: Wally", L"Удалить ВСЕ ассоциации"},
         {"[User]\r\nNickname=\r\n", kCaptionPrefix, L"BSP - Half-Life compiled map",
          L"Associate SPRExplorer && spr_attrib with SPR", L"Default program: Wally", L"Destroy ALL associations"},
         // Another index leaves the captions of the design.
-        {"[General]\r\nLanguage=3\r\n[User]\r\nNickname=Freeman\r\n", std::wstring(kCaptionPrefix) + L"Freeman",
-         L"BSP", L"Associate", L"Def Prog: Wally", L"Button2"},
+        {"[General]\r\nLanguage=3\r\n[User]\r\nNickname=Freeman\r\n", std::wstring(kCaptionPrefix) + L"Freeman", L"BSP",
+         L"Associate", L"Def Prog: Wally", L"Button2"},
     };
     for (const Case& c : cases) {
         writeConfig(c.config);
@@ -124,10 +122,10 @@ TEST_F(Registrar, ShowsTheStoredLanguageAndNickname) {
 TEST_F(Registrar, LanguageThreeKeepsEveryDesignCaption) {
     writeConfig("[General]\r\nLanguage=3\r\n");
     auto form = open();
-    EXPECT_EQ(TextsOf(*form), (std::vector<std::wstring>{L"BSP", L"MDL", L"PAK", L"SPR", L"WAD", L"Associate",
-                                                         L"Associate", L"Associate", L"Def Prog: PakExpl",
-                                                         L"Def Prog: PakScape", L"Def Prog: Wally", L"Associate",
-                                                         L"Associate", L"Button1", L"Button2"}));
+    EXPECT_EQ(TextsOf(*form),
+              (std::vector<std::wstring>{L"BSP", L"MDL", L"PAK", L"SPR", L"WAD", L"Associate", L"Associate",
+                                         L"Associate", L"Def Prog: PakExpl", L"Def Prog: PakScape", L"Def Prog: Wally",
+                                         L"Associate", L"Associate", L"Button1", L"Button2"}));
     // A later known language still sets them.
     form->SetLanguageTexts(0);
     EXPECT_EQ(form->Button1.text(), L"Apply associations");

@@ -58,11 +58,12 @@ void ListInto(HKEY key, const std::wstring& prefix, RegistryListing& listing) {
 
 ScratchKey::ScratchKey(bool isVolatile) {
     static int counter = 0;
-    path_ = std::wstring(kTestsKey) + L"\\" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
+    path_ =
+        std::wstring(kTestsKey) + L"\\" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
     RegDeleteTreeW(HKEY_CURRENT_USER, path_.c_str());
-    const LSTATUS status =
-        RegCreateKeyExW(HKEY_CURRENT_USER, path_.c_str(), 0, nullptr,
-                        isVolatile ? REG_OPTION_VOLATILE : REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key_, nullptr);
+    const LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, path_.c_str(), 0, nullptr,
+                                           isVolatile ? REG_OPTION_VOLATILE : REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                                           nullptr, &key_, nullptr);
     EXPECT_EQ(status, ERROR_SUCCESS);
 }
 
@@ -80,7 +81,8 @@ RegistryListing ListKeys(HKEY root) {
 
 void SetValue(HKEY root, const std::wstring& path, const wchar_t* name, DWORD type, const void* data, DWORD bytes) {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr), ERROR_SUCCESS);
+    ASSERT_EQ(RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
     EXPECT_EQ(RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), bytes), ERROR_SUCCESS);
     RegCloseKey(key);
 }

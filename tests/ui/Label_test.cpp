@@ -7,7 +7,8 @@
 
 namespace {
 
-const wchar_t kLoadMap[] = L"\u0417\u0430\u0432\u0430\u043D\u0442\u0430\u0436\u0438\u0442\u0438 \u043A\u0430\u0440\u0442\u0443";
+const wchar_t kLoadMap[] =
+    L"\u0417\u0430\u0432\u0430\u043D\u0442\u0430\u0436\u0438\u0442\u0438 \u043A\u0430\u0440\u0442\u0443";
 
 class LabelForm : public ui::Form {
 public:

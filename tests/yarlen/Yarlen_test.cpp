@@ -23,7 +23,9 @@ public:
     std::wstring sdk() const { return root_ / L"SDK\\"; }
     std::wstring file(const std::wstring& name) const { return sdk() + name; }
 
-    explicit GameFolder(const std::wstring& name = L"\u0413\u0440\u0430 Half-Life") : root_(name) { MakeFolders(sdk()); }
+    explicit GameFolder(const std::wstring& name = L"\u0413\u0440\u0430 Half-Life") : root_(name) {
+        MakeFolders(sdk());
+    }
 
 private:
     TempFolder root_;
@@ -36,8 +38,8 @@ void ExpectFreshFiles(const GameFolder& game) {
     const std::string root = Cp1251(game.root());
     EXPECT_EQ(ReadBytes(game.file(L"SDKConfig.ini")), "[General]\r\nPath=" + root + "\r\n");
     EXPECT_EQ(ReadBytes(game.file(L"Strathen.ini")), "[General]\r\nPath=" + root + "\r\n");
-    EXPECT_EQ(ReadBytes(game.file(L"hlmv.ini")), "[Paths]\r\nDecompiler=" + root + "\\SDK\\mdldec.exe\r\nCompiler=" +
-                                                     root + "\\SDK\\studiomdl.exe\r\n");
+    EXPECT_EQ(ReadBytes(game.file(L"hlmv.ini")),
+              "[Paths]\r\nDecompiler=" + root + "\\SDK\\mdldec.exe\r\nCompiler=" + root + "\\SDK\\studiomdl.exe\r\n");
 }
 
 void ExpectNothingWritten(const GameFolder& game) {
@@ -124,14 +126,17 @@ TEST(WriteStoredPaths, CreatesTheThreeFiles) {
 TEST(WriteStoredPaths, KeepsEveryOtherLineByteForByte) {
     GameFolder game;
     WriteBytes(game.file(L"SDKConfig.ini"),
-               "[General]\r\nLanguage=1\r\npath = D:\\Old\r\n; \xEA\xEE\xEC\xE5\xED\xF2\r\n[User]\r\nNickname=\xC2\xE0\xF1\xFF");
+               "[General]\r\nLanguage=1\r\npath = D:\\Old\r\n; "
+               "\xEA\xEE\xEC\xE5\xED\xF2\r\n[User]\r\nNickname=\xC2\xE0\xF1\xFF");
     WriteBytes(game.file(L"Strathen.ini"), "[BSP_view]\nResolution=2\n[General]\nSpawnEntity=info_player_start\n");
-    WriteBytes(game.file(L"hlmv.ini"),
-               "[Colors]\r\nBackground=0 0 0\r\n\r\n[Paths]\r\nCompiler=old\r\nTextures=C:\\t\r\n\r\n[Other]\r\nx=1\r\n");
+    WriteBytes(
+        game.file(L"hlmv.ini"),
+        "[Colors]\r\nBackground=0 0 0\r\n\r\n[Paths]\r\nCompiler=old\r\nTextures=C:\\t\r\n\r\n[Other]\r\nx=1\r\n");
     pathreset::WriteStoredPaths(game.sdk());
     const std::string root = Cp1251(game.root());
-    EXPECT_EQ(ReadBytes(game.file(L"SDKConfig.ini")), "[General]\r\nLanguage=1\r\nPath=" + root +
-                                                          "\r\n; \xEA\xEE\xEC\xE5\xED\xF2\r\n[User]\r\nNickname=\xC2\xE0\xF1\xFF");
+    EXPECT_EQ(ReadBytes(game.file(L"SDKConfig.ini")),
+              "[General]\r\nLanguage=1\r\nPath=" + root +
+                  "\r\n; \xEA\xEE\xEC\xE5\xED\xF2\r\n[User]\r\nNickname=\xC2\xE0\xF1\xFF");
     EXPECT_EQ(ReadBytes(game.file(L"Strathen.ini")),
               "[BSP_view]\nResolution=2\n[General]\nSpawnEntity=info_player_start\nPath=" + root + "\r\n");
     EXPECT_EQ(ReadBytes(game.file(L"hlmv.ini")), "[Colors]\r\nBackground=0 0 0\r\n\r\n[Paths]\r\nCompiler=" + root +
@@ -165,8 +170,7 @@ TEST(Yarlen, StopsAtTheFirstFileThatCannotBeWritten) {
         EXPECT_EQ(errors.messages[0], ui::Application::withFullStop(L"Unable to write to " + game.file(c.readOnly)));
         EXPECT_EQ(ReadBytes(game.file(c.readOnly)), old);
         for (const wchar_t* name : c.writtenBefore)
-            EXPECT_NE(ReadBytes(game.file(name)).find("Path=" + Cp1251(game.root())), std::string::npos)
-                << Utf8(name);
+            EXPECT_NE(ReadBytes(game.file(name)).find("Path=" + Cp1251(game.root())), std::string::npos) << Utf8(name);
         for (const wchar_t* name : c.untouchedAfter)
             EXPECT_FALSE(Exists(game.file(name))) << Utf8(name);
         SetFileAttributesW(game.file(c.readOnly).c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -338,9 +342,9 @@ TEST(YarlenGameCfg, MovesEveryFieldBelowTheOldRootAndNothingElse) {
 
     // Bytes that other writers leave behind a text's zero stay too.
     const auto withForeignBytes = [](std::string bytes) {
-        bytes[30] = '\x07';                  // header version
-        bytes[36 + 268 + 10] = '\xCC';       // behind "func_wall"
-        bytes[36 + 136] = '\x09';            // the constant 3
+        bytes[30] = '\x07';             // header version
+        bytes[36 + 268 + 10] = '\xCC';  // behind "func_wall"
+        bytes[36 + 136] = '\x09';       // the constant 3
         return bytes;
     };
     const std::vector<std::wstring> errors =
@@ -436,9 +440,9 @@ TEST(Yarlen, RefusesARootItCannotStoreBeforeAnyWrite) {
     WriteBytes(game.file(L"Strathen.ini"), "[General]\r\nPath=old\r\n");
     const std::vector<std::wstring> errors = RunAfterMove(game, gameCfg, sdkConfig);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], ui::Application::withFullStop(pathreset::FillIn(
-                             pathreset::TextsFor(common::kEnglish).rootNotStorable,
-                             {game.root(), L"\u00C9", game.file(L"SDKConfig.ini")})));
+    EXPECT_EQ(errors[0],
+              ui::Application::withFullStop(pathreset::FillIn(pathreset::TextsFor(common::kEnglish).rootNotStorable,
+                                                              {game.root(), L"\u00C9", game.file(L"SDKConfig.ini")})));
     EXPECT_EQ(ReadBytes(game.file(L"SDKConfig.ini")), sdkConfig);
     EXPECT_EQ(ReadBytes(game.file(L"Strathen.ini")), "[General]\r\nPath=old\r\n");
     EXPECT_FALSE(Exists(game.file(L"hlmv.ini")));
@@ -447,8 +451,8 @@ TEST(Yarlen, RefusesARootItCannotStoreBeforeAnyWrite) {
     ErrorCapture driveRoot;
     pathreset::TForm1 form(L"Q:\\", {L"/silent"});
     pathreset::RunWithoutWindow(form);
-    EXPECT_EQ(driveRoot.messages, std::vector<std::wstring>{ui::Application::withFullStop(pathreset::FillIn(
-                                      pathreset::TextsFor(common::kEnglish).driveRoot, {L"Q:\\"}))});
+    EXPECT_EQ(driveRoot.messages, std::vector<std::wstring>{ui::Application::withFullStop(
+                                      pathreset::FillIn(pathreset::TextsFor(common::kEnglish).driveRoot, {L"Q:\\"}))});
 }
 
 TEST(RootFolder, NoneAboveTheTopOfADriveOrShare) {
