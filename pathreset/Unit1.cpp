@@ -6,7 +6,7 @@
 
 namespace pathreset {
 
-TForm1::TForm1(std::wstring programFolder, std::vector<std::wstring> parameters)
+TForm1::TForm1(std::wstring programFolder, const std::vector<std::wstring>& parameters)
     : programFolder_(std::move(programFolder)), silent_(HasSilentSwitch(parameters)) {
     create({.caption = L"Form1", .width = 203, .height = 104, .outerSize = true});
 }

@@ -15,7 +15,7 @@ public:
     // programFolder: the SDK folder whose files are written; parameters: the
     // command line parameters, searched for the "silent" switch.
     explicit TForm1(std::wstring programFolder = common::ProgramFolder(),
-                    std::vector<std::wstring> parameters = CommandLineParameters());
+                    const std::vector<std::wstring>& parameters = CommandLineParameters());
 
     // The program's whole work: the question in the stored language (unless
     // silent), then the four writes; the first failing write is thrown.

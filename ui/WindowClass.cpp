@@ -42,7 +42,7 @@ void RegisterWindowClass(const WindowClass& windowClass) {
     wc.cbSize = sizeof(wc);
     wc.style = windowClass.style;
     wc.lpfnWndProc = OwnWindowProcedure;
-    wc.cbWndExtra = sizeof(Window*);
+    wc.cbWndExtra = sizeof(Window*);  // NOLINT(bugprone-sizeof-expression): room for the object pointer
     wc.hInstance = GetModuleHandleW(nullptr);
     if (windowClass.programIcon)
         wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));

@@ -30,7 +30,7 @@ void AnswerConfirmation(int button, const wchar_t* question = L"Delete configura
 
 class FileDialogAnswer {
 public:
-    explicit FileDialogAnswer(std::vector<std::wstring> files) {
+    explicit FileDialogAnswer(const std::vector<std::wstring>& files) {
         ui::SetFileDialogAnswer([this, files](const ui::FileDialogArgs& args, bool) {
             asked = args;
             ++runs;

@@ -54,7 +54,7 @@ private:
 
 class FileDialogAnswer {
 public:
-    explicit FileDialogAnswer(std::vector<std::wstring> files) {
+    explicit FileDialogAnswer(const std::vector<std::wstring>& files) {
         ui::SetFileDialogAnswer([this, files](const ui::FileDialogArgs&, bool) {
             ++runs;
             return files;

@@ -161,7 +161,10 @@ TEST(WCFile, ReadsAFileAsTheLevelEditorWritesItAndWritesItBackInOurForm) {
 TEST(WCFile, CountZeroReadsNothingWhateverFollows) {
     for (const std::string& tail : {std::string(), std::string("\0\0\0", 3) + SampleBytes("A")}) {
         ConfigList list;
-        EXPECT_TRUE(GameCfgFromBytes(kHeader + '\0' + tail, list));
+        std::string bytes = kHeader;
+        bytes += '\0';
+        bytes += tail;
+        EXPECT_TRUE(GameCfgFromBytes(bytes, list));
         EXPECT_EQ(list.ConfigCount(), 0);
     }
 }

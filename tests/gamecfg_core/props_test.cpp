@@ -59,7 +59,7 @@ TEST(props, ModWithoutSettingsGetsTheDefaults) {
     inst.folder(L"valve");
     inst.folder(L"mymod");
     const GameConfig c = inst.build(L"mymod");
-    const std::wstring game = inst.game();
+    const std::wstring& game = inst.game();
     EXPECT_EQ(c.Name, L"mymod (unrecognized)");
     EXPECT_EQ(c.GameExe, game + L"hl.exe");
     EXPECT_EQ(c.GameFolder, game.substr(0, game.size() - 1));
@@ -161,7 +161,7 @@ TEST(props, InstallationWithoutValveFolder) {
     inst.folder(L"cstrike");
     inst.folder(L"other");
     inst.file(L"cstrike.exe");
-    const std::wstring game = inst.game();
+    const std::wstring& game = inst.game();
 
     const GameConfig own = inst.build(L"cstrike");
     EXPECT_EQ(own.GameExe, game + L"cstrike.exe");

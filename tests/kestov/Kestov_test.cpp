@@ -36,7 +36,7 @@ private:
 // Answers the open dialog with files (none: cancelled) and keeps what it
 // was asked with.
 struct DialogAnswer {
-    explicit DialogAnswer(std::vector<std::wstring> files) {
+    explicit DialogAnswer(const std::vector<std::wstring>& files) {
         ui::SetFileDialogAnswer([this, files](const ui::FileDialogArgs& args, bool save) {
             asked.push_back(args);
             askedToSave = save;

@@ -67,7 +67,7 @@ void AnswerQuestion(Question question) {
 // Answers the next name box: types the text and presses OK, or cancels when
 // there is no text. What the box showed lands in seen; the question that
 // follows it, if one is expected, is answered too.
-void AnswerNameBox(std::optional<std::wstring> typed, NameBox* seen = nullptr,
+void AnswerNameBox(const std::optional<std::wstring>& typed, NameBox* seen = nullptr,
                    std::optional<Question> then = std::nullopt) {
     AnswerNextWindow([typed, seen, then](HWND box) {
         HWND edit = FindChild(box, L"Edit");
@@ -95,17 +95,17 @@ protected:
 
     // An 8-bit bitmap, as qlumpy wants it, unless told otherwise.
     std::wstring Bitmap(const std::wstring& name, int width, int height, std::uint16_t bits = 8) {
-        const std::wstring path = bitmaps_ / (L"Текстури з пробілами\\" + name);
+        std::wstring path = bitmaps_ / (L"Текстури з пробілами\\" + name);
         WriteBytes(path, MakeBmp({.width = width, .height = height, .bits = bits}));
         return path;
     }
 
     // One Add through the open dialog and the name box (and the question
     // about qlumpy, when one is expected).
-    void Add(const std::wstring& path, std::optional<std::wstring> name, NameBox* seen = nullptr,
+    void Add(const std::wstring& path, const std::optional<std::wstring>& name, NameBox* seen = nullptr,
              std::optional<Question> then = std::nullopt) {
         nextAnswer = {path};
-        AnswerNameBox(std::move(name), seen, then);
+        AnswerNameBox(name, seen, then);
         form.Button1.click();
     }
 

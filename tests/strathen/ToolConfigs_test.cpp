@@ -140,7 +140,7 @@ TEST(ToolConfigs, AMissingScriptStopsBeforeTheViewersFile) {
         WriteToolConfigs(folder.path(), folder / L"Strathen.scr", s);
         ADD_FAILURE() << "no error";
     } catch (const common::Error& e) {
-        const std::wstring message = e.message();
+        const std::wstring& message = e.message();
         EXPECT_NE(message.find(folder / L"Strathen.scr"), std::wstring::npos) << Utf8(message);
         EXPECT_NE(message.find(common::SystemMessage(ERROR_FILE_NOT_FOUND)), std::wstring::npos) << Utf8(message);
     }
