@@ -1,5 +1,7 @@
 #include "IniText.h"
 
+#include <algorithm>
+
 #include "Cp1251.h"
 
 namespace common {
@@ -190,19 +192,27 @@ std::pair<typename BasicIniText<Char>::View, typename BasicIniText<Char>::View> 
 }
 
 template <typename Char>
+typename BasicIniText<Char>::View BasicIniText<Char>::sectionOf(uint32_t line) const {
+    // Headers are in file order, and an entry line is indexed only below one.
+    const auto after = std::upper_bound(sections_.begin(), sections_.end(), line - 1,
+                                        [](uint32_t offset, const Span& name) { return offset < name.begin; });
+    return view(*(after - 1));
+}
+
+template <typename Char>
 void BasicIniText<Char>::index() const {
     sections_.clear();
     const View all(text_);
     // At most one entry per line: the table is sized once, never regrown
     // (regrowing large blocks costs more than the parse itself).
-    size_t lineEnds = 1;
-    for (Char c : all)
-        lineEnds += IsLineEnd(c);
+    // Two counts rather than one test of both characters: each vectorises.
+    const size_t lineEnds = 1 + static_cast<size_t>(std::count(all.begin(), all.end(), Char('\n'))) +
+                            static_cast<size_t>(std::count(all.begin(), all.end(), Char('\r')));
     size_t capacity = 16;
     while (capacity < lineEnds + lineEnds / 3)
         capacity *= 2;
     const size_t mask = capacity - 1;
-    slots_.assign(capacity, Slot{0, 0, 0});
+    slots_.assign(capacity, Slot{0, 0});
 
     for (size_t pos = FirstLine(all); pos < all.size();) {
         const Line line = LineAt(all, pos);
@@ -226,12 +236,10 @@ void BasicIniText<Char>::index() const {
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             Slot& s = slots_[slot];
             if (s.line == 0) {
-                s = {hash, static_cast<uint32_t>(trimmed.data() - all.data() + 1),
-                     static_cast<uint32_t>(sections_.size() - 1)};
+                s = {hash, static_cast<uint32_t>(trimmed.data() - all.data() + 1)};
                 break;
             }
-            if (s.hash == hash && FoldEqual(view(sections_[s.section]), section) &&
-                FoldEqual(entryAt(s.line).first, key))
+            if (s.hash == hash && FoldEqual(sectionOf(s.line), section) && FoldEqual(entryAt(s.line).first, key))
                 break;  // the first of duplicate keys wins
         }
     }
@@ -248,7 +256,7 @@ std::optional<typename BasicIniText<Char>::View> BasicIniText<Char>::find(View s
     const size_t mask = slots_.size() - 1;
     for (size_t slot = hash & mask; slots_[slot].line != 0; slot = (slot + 1) & mask) {
         const Slot& s = slots_[slot];
-        if (s.hash != hash || !FoldEqual(view(sections_[s.section]), section))
+        if (s.hash != hash || !FoldEqual(sectionOf(s.line), section))
             continue;
         const auto [foundKey, value] = entryAt(s.line);
         if (FoldEqual(foundKey, key))

@@ -50,13 +50,17 @@ private:
     };
     // One slot of the open addressing table; line 0 marks an empty slot, so
     // lines are counted from 1 (the offset of the trimmed line plus one).
+    // The entry's section is the last header before its line: looked up only
+    // when the hash matches, it keeps the table at 8 bytes a slot (its first
+    // filling is most of the cost of indexing a large file).
     struct Slot {
         uint32_t hash;
         uint32_t line;
-        uint32_t section;  // index into sections_
     };
 
     void index() const;
+    // The name of the section that holds the entry line at this offset.
+    View sectionOf(uint32_t line) const;
     View view(Span span) const { return View(text_).substr(span.begin, span.length); }
     // Key and value of the entry line that starts at this offset.
     std::pair<View, View> entryAt(uint32_t line) const;

@@ -33,9 +33,9 @@ void ApplyModSections(const common::IniFile& settings, const std::wstring& modFo
             continue;
         config.Name = FitText(settings.readString(section, L"autoname", modName + L" (unnamed)"));
         config.FgdCount = static_cast<uint8_t>(settings.readInteger(section, L"fgd_num", 0));
-        for (size_t i = 0; i < kMaxFgdFiles; ++i)
-            config.FgdFiles[i] =
-                i < config.FgdCount ? FitText(settings.readString(section, L"fgd" + std::to_wstring(i), L"")) : L"";
+        config.FgdFiles = {};  // an earlier section's entries beyond this count read as empty
+        for (size_t i = 0; i < config.FgdCount; ++i)
+            config.FgdFiles[i] = FitText(settings.readString(section, L"fgd" + std::to_wstring(i), L""));
         config.DefaultBrushEntity = FitText(settings.readString(section, L"def_brush", L""));
         config.DefaultPointEntity = FitText(settings.readString(section, L"def_point", L""));
     }

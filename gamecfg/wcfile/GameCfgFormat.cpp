@@ -92,6 +92,19 @@ std::wstring FitText(std::wstring_view text) {
     return std::wstring(text.substr(0, std::min(text.size(), kTextLength)));
 }
 
+const std::wstring& FgdFileList::Empty() {
+    static const std::wstring empty;
+    return empty;
+}
+
+bool operator==(const FgdFileList& a, const FgdFileList& b) {
+    const size_t stored = std::max(a.stored_.size(), b.stored_.size());
+    for (size_t i = 0; i < stored; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 void ConfigList::ClearConfigs() { items_.clear(); }
 
 int ConfigList::AddConfig(const GameConfig& config) {

@@ -7,8 +7,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gamecfg {
@@ -20,6 +23,75 @@ constexpr int kMaxConfigs = 255;
 
 // The first kTextLength characters of a text: what any field can hold.
 std::wstring FitText(std::wstring_view text);
+
+// The FGD files of a configuration: kMaxFgdFiles entries, of which only
+// those up to the last one written are stored; every other entry reads as
+// empty. A fixed array of 256 strings made each configuration 8 KB, and a
+// search that builds a thousand of them spent most of its time on that
+// memory.
+class FgdFileList {
+public:
+    FgdFileList() = default;
+    FgdFileList(std::initializer_list<std::wstring> entries) : stored_(entries) {}
+
+    // Stores the entries up to index, so that it can be written.
+    std::wstring& operator[](size_t index) {
+        if (index >= stored_.size())
+            stored_.resize(index + 1);
+        return stored_[index];
+    }
+    const std::wstring& operator[](size_t index) const { return index < stored_.size() ? stored_[index] : Empty(); }
+
+    // Reads all kMaxFgdFiles entries, empty ones included.
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = std::wstring;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::wstring*;
+        using reference = const std::wstring&;
+
+        const_iterator() = default;
+        const_iterator(const FgdFileList* list, size_t index) : list_(list), index_(index) {}
+        reference operator*() const { return (*list_)[index_]; }
+        pointer operator->() const { return &(*list_)[index_]; }
+        reference operator[](difference_type n) const { return (*list_)[Offset(index_, n)]; }
+        const_iterator& operator++() { return *this += 1; }
+        const_iterator operator++(int) { return std::exchange(*this, *this + 1); }
+        const_iterator& operator--() { return *this += -1; }
+        const_iterator operator--(int) { return std::exchange(*this, *this - 1); }
+        const_iterator& operator+=(difference_type n) {
+            index_ = Offset(index_, n);
+            return *this;
+        }
+        const_iterator& operator-=(difference_type n) { return *this += -n; }
+        friend const_iterator operator+(const_iterator at, difference_type n) { return at += n; }
+        friend const_iterator operator+(difference_type n, const_iterator at) { return at += n; }
+        friend const_iterator operator-(const_iterator at, difference_type n) { return at -= n; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+            return static_cast<difference_type>(a.index_) - static_cast<difference_type>(b.index_);
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.index_ == b.index_; }
+        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.index_ <=> b.index_; }
+
+    private:
+        static size_t Offset(size_t index, difference_type n) {
+            return static_cast<size_t>(static_cast<difference_type>(index) + n);
+        }
+        const FgdFileList* list_ = nullptr;
+        size_t index_ = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, kMaxFgdFiles}; }
+    static constexpr size_t size() { return kMaxFgdFiles; }
+
+    // Entry by entry, as the fixed array compared: unstored entries are empty.
+    friend bool operator==(const FgdFileList& a, const FgdFileList& b);
+
+private:
+    static const std::wstring& Empty();
+    std::vector<std::wstring> stored_;
+};
 
 // One game configuration, a plain value copied whole in and out of the list.
 // The texts stand in the order of the file's fields.
@@ -38,7 +110,7 @@ struct GameConfig {
     std::wstring ModFolder;
     std::wstring BaseGameFolder;
     // Only the first FgdCount entries mean anything.
-    std::array<std::wstring, kMaxFgdFiles> FgdFiles;
+    FgdFileList FgdFiles;
     uint8_t FgdCount = 0;
 
     bool operator==(const GameConfig&) const = default;

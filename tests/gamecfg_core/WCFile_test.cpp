@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "common/Error.h"
 #include "tests/support/TestSupport.h"
@@ -372,4 +374,23 @@ TEST(ConfigList, OperationsWorkOnCopiesInOrder) {
     list.ClearConfigs();
     EXPECT_EQ(list.ConfigCount(), 0);
     EXPECT_EQ(FitText(std::wstring(300, L'q')), std::wstring(128, L'q'));
+}
+
+// Only the entries up to the last one written are stored; the others must
+// still read, iterate and compare as the empty entries of a full table.
+TEST(FgdFileList, UnstoredEntriesAreEmptyEntries) {
+    FgdFileList written;
+    written[3] = L"d.fgd";
+    const FgdFileList& read = written;
+    EXPECT_EQ(read[0], L"");
+    EXPECT_EQ(read[255], L"");
+    EXPECT_EQ(std::distance(read.begin(), read.end()), 256);
+    EXPECT_EQ(std::count(read.begin(), read.end(), L"d.fgd"), 1);
+
+    FgdFileList storedEmpty;
+    storedEmpty[10] = L"";
+    EXPECT_EQ(storedEmpty, FgdFileList{});
+    EXPECT_EQ(FgdFileList({L"", L"", L"", L"d.fgd", L""}), written);
+    EXPECT_NE(storedEmpty, written);
+    EXPECT_NE(written, storedEmpty);
 }
