@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "common/Cp1251.h"
 #include "common/FileIO.h"
 #include "common/IniFile.h"
 #include "common/ScopedHandle.h"
@@ -47,10 +48,12 @@ FoundMods FindMods(const std::wstring& gameExePath, const std::wstring& programP
             std::wstring liblist = folder + name + L"\\liblist.gam";
             if (!common::FileExists(liblist))
                 continue;
-            if (ModFolderFits(liblist))
-                liblists.push_back(std::move(liblist));
-            else
+            if (!ModFolderFits(liblist))
                 ++result.leftOut;
+            else if (common::FirstNonCp1251(MapSourcePathFor(liblist)) || common::FirstNonCp1251(gameExePath))
+                ++result.notStorable;
+            else
+                liblists.push_back(std::move(liblist));
         } while (FindNextFileW(search.get(), &entry));
     }
     if (liblists.empty())

@@ -19,6 +19,9 @@ struct FoundMods {
     std::vector<GameConfig> configs;
     // Mod folders whose paths do not fit GameCfg.wc (ModFolderFits).
     int leftOut = 0;
+    // Mod folders whose paths hold characters that GameCfg.wc (Windows-1251)
+    // cannot hold: accepted, they could never be written.
+    int notStorable = 0;
 };
 
 // A configuration for every visible folder beside gameExePath that holds a

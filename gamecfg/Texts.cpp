@@ -28,6 +28,8 @@ const EditorTexts kTexts[] = {
                               L"characters, and a path in GameCfg.wc holds at most %4. Nothing was added",
           .foldersLeftOut = L"%1 mod folder(s) in \"%2\" were left out: their paths do not fit GameCfg.wc, which "
                             L"holds at most %3 characters per path, the map source folder included",
+          .foldersNotStorable = L"%1 mod folder(s) in \"%2\" were left out: their paths hold characters that "
+                                L"GameCfg.wc (Windows-1251) cannot hold",
           .nameNotStorable = L"The name \"%1\" cannot be stored in \"%2\": the character \"%3\" is not in the "
                              L"Windows-1251 code page. Nothing was written",
           .problemsHeading = L"Problems:",
@@ -62,6 +64,8 @@ const EditorTexts kTexts[] = {
                               L"\"%2\" має %3 символів, а шлях у GameCfg.wc вміщує не більше %4. Нічого не додано",
           .foldersLeftOut = L"Пропущено папок модів у \"%2\": %1. Їхні шляхи не вміщуються в GameCfg.wc, де шлях "
                             L"має не більше %3 символів, разом із папкою нескомпільованих карт",
+          .foldersNotStorable = L"Пропущено папок модів у \"%2\": %1. Їхні шляхи містять символи, яких немає в "
+                                L"кодовій сторінці Windows-1251 файлу GameCfg.wc",
           .nameNotStorable = L"Назву \"%1\" не можна зберегти в \"%2\": символу \"%3\" немає в кодовій сторінці "
                              L"Windows-1251. Нічого не записано",
           .problemsHeading = L"Проблеми:",
@@ -97,6 +101,8 @@ const EditorTexts kTexts[] = {
                               L"занимает %3 символов, а путь в GameCfg.wc вмещает не больше %4. Ничего не добавлено",
           .foldersLeftOut = L"Пропущено папок модов в \"%2\": %1. Их пути не помещаются в GameCfg.wc, где путь "
                             L"занимает не больше %3 символов, вместе с папкой исходников карт",
+          .foldersNotStorable = L"Пропущено папок модов в \"%2\": %1. Их пути содержат символы, которых нет в "
+                                L"кодовой странице Windows-1251 файла GameCfg.wc",
           .nameNotStorable = L"Название \"%1\" нельзя сохранить в \"%2\": символа \"%3\" нет в кодовой странице "
                              L"Windows-1251. Ничего не записано",
           .problemsHeading = L"Проблемы:",

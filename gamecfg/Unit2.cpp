@@ -52,10 +52,16 @@ void TForm2::Button2Click() {
     FoundMods mods = FindMods(gameExe, programPath_);
     FoundConfigs = std::move(mods.configs);
     FillFoundList();
+    std::wstring leftOut;
     if (mods.leftOut)
-        throw common::Error(
-            FormatText(MessageTexts.foldersLeftOut,
-                       {std::to_wstring(mods.leftOut), common::FolderPart(gameExe), std::to_wstring(kTextLength)}));
+        leftOut = FormatText(MessageTexts.foldersLeftOut, {std::to_wstring(mods.leftOut), common::FolderPart(gameExe),
+                                                           std::to_wstring(kTextLength)});
+    if (mods.notStorable)
+        leftOut += (leftOut.empty() ? L"" : L".\n\n") +
+                   FormatText(MessageTexts.foldersNotStorable,
+                              {std::to_wstring(mods.notStorable), common::FolderPart(gameExe)});
+    if (!leftOut.empty())
+        throw common::Error(leftOut);
 }
 
 void TForm2::Button3Click() {

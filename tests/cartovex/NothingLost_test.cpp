@@ -322,6 +322,25 @@ TEST_F(NothingLost, AutodetectionLeavesOutModFoldersThatDoNotFitAndSaysHowMany) 
                   L"path, the map source folder included.");
 }
 
+// Today such a folder is listed, and Accept leaves a configuration in the
+// list that no later write can store.
+TEST_F(NothingLost, AutodetectionLeavesOutModFoldersWhosePathsWindows1251CannotHold) {
+    const std::wstring mod = install.root + L"Jeu \u00C9t\u00E9";
+    WriteBytes(mod + L"\\liblist.gam", "game \"Jeu\"\r\n");
+    Editor editor(install);
+    auto& window = editor.form.Form2;
+    editor.form.Button4Click();
+    Pump();
+    window.Button2.click();
+
+    EXPECT_EQ(window.CheckListBox1.count(), 3);  // valve, cstrike, mymod
+    EXPECT_FALSE(Exists(mod + L"\\mapsrc"));
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(errors.messages[0], L"1 mod folder(s) in \"" + install.root +
+                                      L"\" were left out: their paths hold characters that GameCfg.wc (Windows-1251) "
+                                      L"cannot hold.");
+}
+
 // Today the name is kept on screen but stored as "?".
 TEST_F(NothingLost, ANameWindows1251CannotHoldIsRefusedBeforeTheListChanges) {
     const struct {
