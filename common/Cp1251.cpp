@@ -86,23 +86,23 @@ std::string WideToCp1251(std::wstring_view text) {
     return bytes;
 }
 
-std::optional<wchar_t> FirstNonCp1251(std::wstring_view text) {
-    for (wchar_t ch : text)
-        if (ByteOf(ch) < 0)
-            return ch;
+std::optional<std::wstring> FirstNonCp1251(std::wstring_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (ByteOf(text[i]) >= 0)
+            continue;
+        // A character beyond U+FFFF is a surrogate pair: both halves are it.
+        const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size();
+        return std::wstring(text.substr(i, pair ? 2 : 1));
+    }
     return std::nullopt;
 }
 
 std::string Cp1251Exact(std::wstring_view text, std::wstring_view file) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (ByteOf(text[i]) >= 0)
-            continue;
-        // A character beyond U+FFFF is a surrogate pair: name both halves.
-        const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size();
+    if (const auto character = FirstNonCp1251(text))
         throw Error(L"\"" + std::wstring(text) + L"\" cannot be stored in \"" + std::wstring(file) +
-                    L"\": the character \"" + std::wstring(text.substr(i, pair ? 2 : 1)) +
-                    L"\" is not in the Windows-1251 code page. Nothing was written");
-    }
+                    L"\": the character \"" + *character +
+                    L"\" is not in the Windows-1251 code page. Nothing was "
+                    L"written");
     return WideToCp1251(text);
 }
 

@@ -13,8 +13,9 @@ std::wstring Cp1251ToWide(std::string_view bytes);
 // that are only looked up; text that is stored goes through Cp1251Exact.
 std::string WideToCp1251(std::wstring_view text);
 
-// The first character of text that Windows-1251 cannot hold, if any.
-std::optional<wchar_t> FirstNonCp1251(std::wstring_view text);
+// The first character of text that Windows-1251 cannot hold, if any (both
+// halves of a surrogate pair).
+std::optional<std::wstring> FirstNonCp1251(std::wstring_view text);
 // text in Windows-1251, or Error naming the text, the character and the file
 // it was meant for: stored text is never silently changed.
 std::string Cp1251Exact(std::wstring_view text, std::wstring_view file);

@@ -1,6 +1,7 @@
 #include "Problems.h"
 
 #include "common/FileIO.h"
+#include "common/FillText.h"
 
 namespace gamecfg {
 namespace {
@@ -56,19 +57,20 @@ public:
     explicit ProblemList(const Messages& texts) : texts_(texts) {}
 
     std::wstring label(FieldName name, size_t fgdEntry = 0) const {
-        return FormatText(texts_.fieldNames[static_cast<size_t>(name)], {std::to_wstring(fgdEntry + 1)});
+        return common::FillText(texts_.fieldNames[static_cast<size_t>(name)], {std::to_wstring(fgdEntry + 1)});
     }
     void checkPath(const std::wstring& label, const std::wstring& path, Kind kind) {
         if (path.empty())
-            lines.push_back(FormatText(texts_.emptyPath, {label}));
+            lines.push_back(common::FillText(texts_.emptyPath, {label}));
         else if (kind == Kind::File ? !common::FileExists(path) : !common::FolderExists(path))
-            lines.push_back(FormatText(kind == Kind::File ? texts_.missingFile : texts_.missingFolder, {label, path}));
+            lines.push_back(
+                common::FillText(kind == Kind::File ? texts_.missingFile : texts_.missingFolder, {label, path}));
     }
     void checkLength(const std::wstring& label, const std::wstring& text) {
         // A text that fills its field has no end mark in the file: it may be
         // all there is, or the first kTextLength characters of a longer one.
         if (text.size() >= kTextLength)
-            lines.push_back(FormatText(texts_.fieldCut, {label, std::to_wstring(kTextLength)}));
+            lines.push_back(common::FillText(texts_.fieldCut, {label, std::to_wstring(kTextLength)}));
     }
 
     std::vector<std::wstring> lines;

@@ -122,19 +122,4 @@ const EditorTexts* TextsFor(common::LanguageIndex language) {
     return common::IsKnownLanguage(language) ? &kTexts[language] : nullptr;
 }
 
-std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::wstring_view> values) {
-    std::wstring text;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        const wchar_t next = i + 1 < pattern.size() ? pattern[i + 1] : L'\0';
-        const auto index = static_cast<size_t>(next - L'1');
-        if (pattern[i] == L'%' && next >= L'1' && next <= L'9' && index < values.size()) {
-            text += values.begin()[index];
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
 }  // namespace gamecfg

@@ -74,8 +74,4 @@ struct EditorTexts {
 // The texts for index 0, 1 or 2; nullptr for any other index.
 const EditorTexts* TextsFor(common::LanguageIndex language);
 
-// pattern with "%1" to "%9" replaced by the values, in one pass (a value that
-// holds "%2" stays as it is).
-std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::wstring_view> values);
-
 }  // namespace gamecfg

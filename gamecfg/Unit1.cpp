@@ -5,6 +5,7 @@
 #include "common/Cp1251.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
+#include "common/FillText.h"
 #include "common/LanguageIndex.h"
 #include "common/SdkConfig.h"
 #include "props/props.h"
@@ -171,7 +172,7 @@ void TForm1::WriteConfigs() {
 
 void TForm1::RefuseUnlessReadWhole() const {
     if (!listHoldsWholeFile_)
-        throw common::Error(FormatText(MessageTexts.fileNotReadWhole, {GameCfgPath(), readError_}));
+        throw common::Error(common::FillText(MessageTexts.fileNotReadWhole, {GameCfgPath(), readError_}));
 }
 
 std::optional<std::wstring> TForm1::AskForName(const std::wstring& initial) {
@@ -182,8 +183,7 @@ std::optional<std::wstring> TForm1::AskForName(const std::wstring& initial) {
     if (name.empty())
         return initial;
     if (const auto character = common::FirstNonCp1251(name))
-        throw common::Error(
-            FormatText(MessageTexts.nameNotStorable, {name, GameCfgPath(), std::wstring(1, *character)}));
+        throw common::Error(common::FillText(MessageTexts.nameNotStorable, {name, GameCfgPath(), *character}));
     return FitText(name);
 }
 
@@ -254,9 +254,9 @@ void TForm1::Button3Click() {
         const std::wstring& liblist = files.front();
         if (!ModFolderFits(liblist)) {
             const std::wstring mapSources = MapSourcePathFor(liblist);
-            throw common::Error(FormatText(MessageTexts.modFolderTooLong,
-                                           {StripTrailingSeparators(common::FolderPart(liblist)), mapSources,
-                                            std::to_wstring(mapSources.size()), std::to_wstring(kTextLength)}));
+            throw common::Error(common::FillText(MessageTexts.modFolderTooLong,
+                                                 {StripTrailingSeparators(common::FolderPart(liblist)), mapSources,
+                                                  std::to_wstring(mapSources.size()), std::to_wstring(kTextLength)}));
         }
         GameConfig config = BuildGameConfig(liblist, programPath_);
         RefuseUnstorablePaths(config);

@@ -3,6 +3,7 @@
 #include "ModSearch.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
+#include "common/FillText.h"
 #include "ui/FileDialog.h"
 
 namespace gamecfg {
@@ -54,12 +55,13 @@ void TForm2::Button2Click() {
     FillFoundList();
     std::wstring leftOut;
     if (mods.leftOut)
-        leftOut = FormatText(MessageTexts.foldersLeftOut, {std::to_wstring(mods.leftOut), common::FolderPart(gameExe),
-                                                           std::to_wstring(kTextLength)});
+        leftOut = common::FillText(
+            MessageTexts.foldersLeftOut,
+            {std::to_wstring(mods.leftOut), common::FolderPart(gameExe), std::to_wstring(kTextLength)});
     if (mods.notStorable)
         leftOut += (leftOut.empty() ? L"" : L".\n\n") +
-                   FormatText(MessageTexts.foldersNotStorable,
-                              {std::to_wstring(mods.notStorable), common::FolderPart(gameExe)});
+                   common::FillText(MessageTexts.foldersNotStorable,
+                                    {std::to_wstring(mods.notStorable), common::FolderPart(gameExe)});
     if (!leftOut.empty())
         throw common::Error(leftOut);
 }

@@ -4,6 +4,7 @@
 
 #include "common/Error.h"
 #include "common/FileIO.h"
+#include "common/FillText.h"
 
 namespace pathreset {
 namespace {
@@ -30,7 +31,7 @@ std::wstring FieldName(const ResetTexts& texts, int field) {
     constexpr int kSingleFields = static_cast<int>(std::size(gamecfg::kTextFields));
     if (field < kSingleFields)
         return texts.fieldNames[field];
-    return FillIn(texts.fieldNames[kSingleFields], {std::to_wstring(field - kSingleFields + 1)});
+    return common::FillText(texts.fieldNames[kSingleFields], {std::to_wstring(field - kSingleFields + 1)});
 }
 
 }  // namespace
@@ -75,14 +76,14 @@ GameCfgMove PrepareGameCfgMove(const std::wstring& path, const std::wstring& old
         if (const gamecfg::GameCfgRead outcome = gamecfg::GameCfgFromBytes(*bytes, read); !outcome)
             throw common::Error(gamecfg::NotReadWholeMessage(outcome, path));
     } catch (const common::Error& e) {
-        return {std::nullopt, FillIn(texts.gameCfgNotWhole, {path, e.message()})};
+        return {std::nullopt, common::FillText(texts.gameCfgNotWhole, {path, e.message()})};
     }
 
     gamecfg::ConfigList moved = read;
     const PathMoveResult result = MoveConfigPaths(moved, from, newRoot);
     if (const auto& field = result.unmovable) {
-        return {std::nullopt, FillIn(texts.fieldTooLong, {path, read.GetConfig(field->config).Name,
-                                                          FieldName(texts, field->field), field->movedText})};
+        return {std::nullopt, common::FillText(texts.fieldTooLong, {path, read.GetConfig(field->config).Name,
+                                                                    FieldName(texts, field->field), field->movedText})};
     }
     if (result.changed == 0)
         return {};

@@ -8,6 +8,7 @@
 #include "common/Cp1251.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
+#include "common/FillText.h"
 #include "common/IniFile.h"
 #include "common/SdkConfig.h"
 #include "common/SystemLibrary.h"
@@ -79,15 +80,12 @@ bool HasRootFolder(const std::wstring& programFolder) {
 void WriteStoredPaths(const std::wstring& programFolder, common::LanguageIndex language) {
     const ResetTexts& texts = TextsFor(language);
     if (!HasRootFolder(programFolder))
-        throw common::Error(FillIn(texts.driveRoot, {programFolder}));
+        throw common::Error(common::FillText(texts.driveRoot, {programFolder}));
     const std::wstring root = RootFolder(programFolder);
     const std::wstring sdkConfig = programFolder + common::kSdkConfigName;
     // Every file gets the root: refuse it before the first of them changes.
-    if (const auto bad = common::FirstNonCp1251(root)) {
-        const size_t at = root.find(*bad);
-        const bool pair = *bad >= 0xD800 && *bad <= 0xDBFF;
-        throw common::Error(FillIn(texts.rootNotStorable, {root, root.substr(at, pair ? 2 : 1), sdkConfig}));
-    }
+    if (const auto character = common::FirstNonCp1251(root))
+        throw common::Error(common::FillText(texts.rootNotStorable, {root, *character, sdkConfig}));
     // The old root is the one this write replaces, so it is read first.
     const GameCfgMove gameCfg =
         PrepareGameCfgMove(programFolder + L"GameCfg.wc", common::ReadGamePath(sdkConfig, L""), root, texts);

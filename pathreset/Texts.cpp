@@ -59,18 +59,4 @@ const ResetTexts& TextsFor(common::LanguageIndex language) {
     return common::IsKnownLanguage(language) ? kTexts[static_cast<size_t>(language)] : kUnknownLanguage;
 }
 
-std::wstring FillIn(const wchar_t* pattern, std::initializer_list<std::wstring> arguments) {
-    std::wstring text;
-    for (const wchar_t* p = pattern; *p; ++p) {
-        const size_t index = static_cast<size_t>(p[1] - L'1');
-        if (*p == L'%' && p[1] >= L'1' && index < arguments.size()) {
-            text += arguments.begin()[index];
-            ++p;
-        } else {
-            text += *p;
-        }
-    }
-    return text;
-}
-
 }  // namespace pathreset

@@ -27,7 +27,4 @@ struct ResetTexts {
 // other index: a message that says why nothing was written is never empty.
 const ResetTexts& TextsFor(common::LanguageIndex language);
 
-// pattern with %1, %2, ... replaced by the arguments in order.
-std::wstring FillIn(const wchar_t* pattern, std::initializer_list<std::wstring> arguments);
-
 }  // namespace pathreset

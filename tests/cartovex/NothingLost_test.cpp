@@ -81,6 +81,14 @@ protected:
     ErrorCapture errors;
 };
 
+// Opens the autodetection window and presses its Search button.
+gamecfg::TForm2& SearchInAutodetection(Editor& editor) {
+    editor.form.Button4Click();
+    Pump();
+    editor.form.Form2.Button2.click();
+    return editor.form.Form2;
+}
+
 struct Action {
     const char* name;
     std::function<void(gamecfg::TForm1&, const Installation&)> run;
@@ -304,10 +312,7 @@ TEST_F(NothingLost, AutodetectionLeavesOutModFoldersThatDoNotFitAndSaysHowMany) 
     for (const std::wstring* mod : {&longMod, &longerMod})
         WriteBytes(*mod + L"\\liblist.gam", "game \"Long\"\r\n");
     Editor editor(install);
-    auto& window = editor.form.Form2;
-    editor.form.Button4Click();
-    Pump();
-    window.Button2.click();
+    auto& window = SearchInAutodetection(editor);
 
     EXPECT_EQ(window.CheckListBox1.count(), 3);  // valve, cstrike, mymod
     EXPECT_EQ(window.FoundConfigs.size(), 3u);
@@ -328,10 +333,7 @@ TEST_F(NothingLost, AutodetectionLeavesOutModFoldersWhosePathsWindows1251CannotH
     const std::wstring mod = install.root + L"Jeu \u00C9t\u00E9";
     WriteBytes(mod + L"\\liblist.gam", "game \"Jeu\"\r\n");
     Editor editor(install);
-    auto& window = editor.form.Form2;
-    editor.form.Button4Click();
-    Pump();
-    window.Button2.click();
+    auto& window = SearchInAutodetection(editor);
 
     EXPECT_EQ(window.CheckListBox1.count(), 3);  // valve, cstrike, mymod
     EXPECT_FALSE(Exists(mod + L"\\mapsrc"));

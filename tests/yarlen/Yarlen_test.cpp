@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
+#include "common/FillText.h"
 #include "common/IniFile.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Application.h"
@@ -380,12 +381,12 @@ TEST(YarlenGameCfg, LeavesTheFileAsItWasWhenAPathCannotMove) {
         std::wstring message;
     } cases[] = {
         {"a path that no longer fits", whole, "",
-         pathreset::FillIn(english.fieldTooLong, {gameCfg, full.Name, L"FGD file 2", moved})},
+         common::FillText(english.fieldTooLong, {gameCfg, full.Name, L"FGD file 2", moved})},
         {"the same in Russian", whole, "[General]\r\nLanguage=2\r\nPath=" + Cp1251(kOldRoot) + "\r\n",
-         pathreset::FillIn(russian.fieldTooLong, {gameCfg, full.Name, L"FGD-\u0444\u0430\u0439\u043B 2", moved})},
+         common::FillText(russian.fieldTooLong, {gameCfg, full.Name, L"FGD-\u0444\u0430\u0439\u043B 2", moved})},
         {"a cut-short file", whole.substr(0, whole.size() - 1), "",
-         pathreset::FillIn(english.gameCfgNotWhole,
-                           {gameCfg, L"Cannot read \"" + gameCfg + L"\": " + common::SystemMessage(ERROR_HANDLE_EOF)})},
+         common::FillText(english.gameCfgNotWhole,
+                          {gameCfg, L"Cannot read \"" + gameCfg + L"\": " + common::SystemMessage(ERROR_HANDLE_EOF)})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -441,8 +442,8 @@ TEST(Yarlen, RefusesARootItCannotStoreBeforeAnyWrite) {
     const std::vector<std::wstring> errors = RunAfterMove(game, gameCfg, sdkConfig);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0],
-              ui::Application::withFullStop(pathreset::FillIn(pathreset::TextsFor(common::kEnglish).rootNotStorable,
-                                                              {game.root(), L"\u00C9", game.file(L"SDKConfig.ini")})));
+              ui::Application::withFullStop(common::FillText(pathreset::TextsFor(common::kEnglish).rootNotStorable,
+                                                             {game.root(), L"\u00C9", game.file(L"SDKConfig.ini")})));
     EXPECT_EQ(ReadBytes(game.file(L"SDKConfig.ini")), sdkConfig);
     EXPECT_EQ(ReadBytes(game.file(L"Strathen.ini")), "[General]\r\nPath=old\r\n");
     EXPECT_FALSE(Exists(game.file(L"hlmv.ini")));
@@ -452,7 +453,7 @@ TEST(Yarlen, RefusesARootItCannotStoreBeforeAnyWrite) {
     pathreset::TForm1 form(L"Q:\\", {L"/silent"});
     pathreset::RunWithoutWindow(form);
     EXPECT_EQ(driveRoot.messages, std::vector<std::wstring>{ui::Application::withFullStop(
-                                      pathreset::FillIn(pathreset::TextsFor(common::kEnglish).driveRoot, {L"Q:\\"}))});
+                                      common::FillText(pathreset::TextsFor(common::kEnglish).driveRoot, {L"Q:\\"}))});
 }
 
 TEST(RootFolder, NoneAboveTheTopOfADriveOrShare) {
