@@ -154,15 +154,21 @@ wait_for() {  # wait_for PATTERN: up to a minute
         sleep 1
     done
 }
+# Ends what a check started. The starting wine process may still bring up a
+# program (or a fresh wineserver) after the first kill, so kill once more
+# when it has ended.
+stop_started() {
+    timeout 30 wineserver -k 2>/dev/null
+    wait
+    timeout 30 wineserver -k 2>/dev/null
+}
 (cd "$game" && timeout 60 wine Velmar.exe </dev/null >/dev/null 2>&1) &
 check "Velmar.exe starts SDK\\Bramnet.exe" wait_for 'SDK.Bramnet\.exe'
-timeout 30 wineserver -k 2>/dev/null
-wait
+stop_started
 # Started through the shell as the hub starts it, despite its elevation request.
 (timeout 60 wine start /unix "$game/SDK/Sumbrel.exe" </dev/null >/dev/null 2>&1) &
 check "Sumbrel.exe, which asks for administrator rights, starts through the shell" wait_for 'SDK.Sumbrel\.exe'
-timeout 30 wineserver -k 2>/dev/null
-wait
+stop_started
 (cd "$game/SDK" && timeout 60 wine blank.exe 'C:\maps\a map.bsp' </dev/null >/dev/null 2>&1)
 check "blank.exe ends at once with exit code 0" test $? = 0
 settle
