@@ -244,3 +244,46 @@ void Pump(DWORD milliseconds) {
 }
 
 }  // namespace testing_support
+
+namespace testing_support {
+
+DWORD RunProgramCopy(const std::wstring& program, const std::wstring& exe, const std::wstring& parameters,
+                     const ProgramOptions& options) {
+    CopyFileW((TestBinFolder() + program).c_str(), exe.c_str(), FALSE);
+    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
+    HANDLE output = options.outputPath.empty() ? INVALID_HANDLE_VALUE
+                                               : CreateFileW(options.outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                                             &inherit, CREATE_ALWAYS, 0, nullptr);
+    STARTUPINFOW startup{sizeof(startup)};
+    if (output != INVALID_HANDLE_VALUE) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = output;
+        startup.hStdError = output;
+    }
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = L"\"" + exe + L"\" " + parameters;
+    const BOOL started =
+        CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, output != INVALID_HANDLE_VALUE, 0, nullptr,
+                       options.workingFolder.empty() ? nullptr : options.workingFolder.c_str(), &startup, &process);
+    if (output != INVALID_HANDLE_VALUE)
+        CloseHandle(output);
+    if (!started)
+        return ~0u;
+    const DWORD start = GetTickCount();
+    while (WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT) {
+        if (options.watch)
+            options.watch();
+        if (GetTickCount() - start > options.timeoutMs) {
+            TerminateProcess(process.hProcess, 99);
+            WaitForSingleObject(process.hProcess, INFINITE);
+            break;
+        }
+    }
+    DWORD code = ~0u;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return code;
+}
+
+}  // namespace testing_support

@@ -50,6 +50,20 @@ struct ProbeRun {
 // Waits until the probe at path has recorded count runs (or the time is up).
 std::vector<ProbeRun> WaitForProbe(const std::wstring& path, size_t count = 1, DWORD timeoutMs = 15000);
 
+// Copies the program of that name from the test folder to exe and runs it
+// with the parameters in workingFolder. While it runs, watch (when given) is
+// called every 50 ms, to answer its boxes; with outputPath its standard
+// output and error go to that file. A program still running after timeoutMs
+// is ended with exit code 99. exitCode is ~0 when it could not start.
+struct ProgramOptions {
+    std::wstring workingFolder;
+    std::wstring outputPath;
+    std::function<void()> watch;
+    DWORD timeoutMs = 60000;
+};
+DWORD RunProgramCopy(const std::wstring& program, const std::wstring& exe, const std::wstring& parameters,
+                     const ProgramOptions& options);
+
 // Collects what the error display would show, instead of a message box.
 class ErrorCapture {
 public:
