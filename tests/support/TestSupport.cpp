@@ -102,6 +102,47 @@ std::vector<std::wstring> SplitCommandLine(const std::wstring& commandLine) {
     return result;
 }
 
+// Wine 8 reports success for CreateSymbolicLinkW without making a link, so
+// there the link is made from the Unix side, as a user would with ln -s.
+namespace {
+bool MakeLinkToExistingTarget(const std::wstring& link, const std::wstring& target) {
+    if (CreateSymbolicLinkW(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) && Exists(link))
+        return true;
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    const auto unixName =
+        reinterpret_cast<UnixName>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name"));
+    if (!unixName)
+        return false;  // Windows without the right to make links
+    const auto unix = [unixName](const std::wstring& path) {
+        char* name = unixName(path.c_str());
+        std::wstring wide = FromUtf8(name);
+        HeapFree(GetProcessHeap(), 0, name);
+        return wide;
+    };
+    std::wstring commandLine = L"/bin/ln -s \"" + unix(target) + L"\" \"" + unix(link) + L"\"";
+    STARTUPINFOW startup{.cb = sizeof(startup)};
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(L"Z:\\bin\\ln", commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    // Wine does not wait for a Unix process: watch for the link instead.
+    for (int i = 0; i < 500 && !Exists(link); ++i)
+        Sleep(10);
+    return Exists(link);
+}
+}  // namespace
+
+bool MakeSymbolicLink(const std::wstring& link, const std::wstring& target) {
+    if (Exists(target))
+        return MakeLinkToExistingTarget(link, target);
+    WriteBytes(target, "");
+    const bool made = MakeLinkToExistingTarget(link, target);
+    DeleteFileW(target.c_str());
+    return made;
+}
+
 std::string Utf8(const std::wstring& text) { return common::ToUtf8Replacing(text); }
 
 std::wstring FromUtf8(const std::string& bytes) {

@@ -31,6 +31,12 @@ void WriteBytes(const std::wstring& path, const std::string& bytes);
 std::string ReadBytes(const std::wstring& path);  // "" when missing
 bool Exists(const std::wstring& path);
 
+// A symbolic link at link to target, or false where none can be made. When
+// the target is not there, the link is made to a file put there and taken
+// away again, so that the link is seen to be made: a link whose target is yet
+// to be made.
+bool MakeSymbolicLink(const std::wstring& link, const std::wstring& target);
+
 std::string Utf8(const std::wstring& text);
 std::wstring FromUtf8(const std::string& bytes);
 

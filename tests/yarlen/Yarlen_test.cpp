@@ -440,6 +440,28 @@ TEST(YarlenGameCfg, NothingToMoveChangesNothing) {
     }
 }
 
+// A GameCfg.wc with nothing in it to move lets [General] Path move on; today
+// an empty file (0 bytes: an empty list, which Cartovex starts anew) was
+// taken as not read whole and kept the old root for good.
+TEST(YarlenGameCfg, AFileWithNoConfigurationsLetsThePathMove) {
+    const struct {
+        const char* what;
+        std::string gameCfg;
+    } cases[] = {
+        {"0 bytes", ""},
+        {"a list of none", gamecfg::GameCfgToBytes(ListOf({}))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFolder game;
+        WriteBytes(game.file(L"GameCfg.wc"), c.gameCfg);
+        const std::vector<std::wstring> errors = RunAfterMove(game, c.gameCfg);
+        EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : Utf8(errors[0]));
+        EXPECT_EQ(ReadBytes(game.file(L"GameCfg.wc")), c.gameCfg);
+        EXPECT_EQ(ReadBytes(game.file(L"SDKConfig.ini")), "[General]\r\nPath=" + Cp1251(game.root()) + "\r\n");
+    }
+}
+
 // A root that Windows-1251 cannot hold, or none at all above a drive's top,
 // is refused before the first write: no file changes.
 TEST(Yarlen, RefusesARootItCannotStoreBeforeAnyWrite) {
