@@ -130,10 +130,10 @@ Var ConfigHash   ; the hash of the SDKConfig.ini the setup made, or ""
 !insertmacro MUI_LANGUAGE "Russian"
 !insertmacro MUI_RESERVEFILE_LANGDLL
 
-!include "${SOURCE}/packaging/Texts.nsh"
 !include "${LISTS}/Files.nsh"
 ; Every path the copy has stays within Windows' limit of 259 characters.
 !define /math MIRELKA_MAX_FOLDER 259 - ${MIRELKA_LONGEST}
+!include "${SOURCE}/packaging/Texts.nsh"
 !include "${SOURCE}/packaging/Shared.nsh"
 !insertmacro MirelkaSharedFunctions ""
 !insertmacro MirelkaSharedFunctions "un."
@@ -179,10 +179,10 @@ FunctionEnd
 
 ; $R1 = 1 when the longest path the copy will have below $INSTDIR stays
 ; within Windows' limit (Velmar, the programs and the uninstaller could
-; not open one beyond it).
+; not open one beyond it); $R2 the folder's length.
 Function FitsPathLimit
-  StrLen $R1 $INSTDIR
-  ${If} $R1 > ${MIRELKA_MAX_FOLDER}
+  StrLen $R2 $INSTDIR
+  ${If} $R2 > ${MIRELKA_MAX_FOLDER}
     StrCpy $R1 0
   ${Else}
     StrCpy $R1 1
@@ -297,6 +297,7 @@ Function CheckDowngrade
   ${If} $R1 == ""
     StrCpy $R1 "$INSTDIR\SDK\${MARKER}"
     Call MarkerEntry
+    StrCpy $R1 ""
     ${If} $R3 != ""
       ReadRegStr $R1 HKLM "${UNINST_ROOT}\$R3" "DisplayVersion"
     ${EndIf}

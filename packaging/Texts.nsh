@@ -108,9 +108,9 @@
   "Ці файли в папці $INSTDIR зараз використовуються:$InUse$\r$\n$\r$\nЗакрийте програми, які їх використовують (програму Mirelka, переглядач, редактор), і натисніть «Повторити». Поки що нічого не змінено." \
   "Эти файлы в папке $INSTDIR сейчас используются:$InUse$\r$\n$\r$\nЗакройте программы, которые их используют (программу Mirelka, просмотрщик, редактор), и нажмите «Повторить». Пока ничего не изменено."
 !insertmacro T TooLong \
-  "The path of $INSTDIR is too long: Windows could not open every Mirelka file in it.$\r$\n$\r$\nChoose a folder whose path has at most ${MIRELKA_MAX_FOLDER} characters." \
-  "Шлях до папки $INSTDIR задовгий: Windows не змогла б відкрити в ній усі файли Mirelka.$\r$\n$\r$\nОберіть папку, шлях до якої має не більше ніж ${MIRELKA_MAX_FOLDER} символів." \
-  "Путь к папке $INSTDIR слишком длинный: Windows не смогла бы открыть в ней все файлы Mirelka.$\r$\n$\r$\nВыберите папку, путь к которой не длиннее ${MIRELKA_MAX_FOLDER} символов."
+  "The path of this folder is too long for Windows (its length: $R2): the paths of the Mirelka files in it would pass the limit of 259 characters.$\r$\n$\r$\nChoose a folder whose path has at most ${MIRELKA_MAX_FOLDER} characters." \
+  "Шлях до цієї папки задовгий для Windows (довжина — $R2): шляхи файлів Mirelka в ній перевищили б межу в 259 символів.$\r$\n$\r$\nОберіть папку, шлях до якої має не більше ніж ${MIRELKA_MAX_FOLDER} символів." \
+  "Путь к этой папке слишком длинный для Windows (длина — $R2): пути файлов Mirelka в ней превысили бы предел в 259 символов.$\r$\n$\r$\nВыберите папку, путь к которой не длиннее ${MIRELKA_MAX_FOLDER} символов."
 !insertmacro T DeadEntries \
   "Mirelka is listed as installed in these folders, but they no longer hold it (moved or deleted):$Dead$\r$\n$\r$\nRemove these entries from Apps & features, with their Start menu shortcuts? No file is touched. (A copy you moved is uninstalled from its new folder, or upgraded by installing into it.)" \
   "Mirelka значиться встановленою в цих папках, але її там уже немає (папку переміщено або видалено):$Dead$\r$\n$\r$\nПрибрати ці записи з «Програм і компонентів» разом з їхніми ярликами в меню «Пуск»? Жодного файлу не буде змінено. (Переміщену копію можна видалити з її нової папки або оновити, встановивши Mirelka туди.)" \
