@@ -144,8 +144,8 @@ wait_file() {  # wait_file FILE: up to a minute
 # all replaced, and the phrases that read badly are gone
 nlf="/usr/share/nsis/Contrib/Language files/Ukrainian.nlf"
 words_ok() {
-    for name in $(awk '/^# \^/ { name = $2; next } { if (name != "" && $0 ~ /(^| |«|"|\()(Т|т)ек(а|и|і|у)/) print name; name = "" }' "$nlf"); do
-        grep -q "^!insertmacro \(T\|UK\) $name " packaging/Texts.nsh || { echo "  $name still says тека"; return 1; }
+    for text in $(awk '/^# \^/ { name = $2; next } { if (name != "" && $0 ~ /(^| |«|"|\()(Т|т)ек(а|и|і|у)/) print name; name = "" }' "$nlf"); do
+        grep -q "^!insertmacro \(T\|UK\) $text " packaging/Texts.nsh || { echo "  $text still says тека"; return 1; }
     done
     for phrase in '(^| |«|"|\()(Т|т)ек(а|и|і|у)' 'що нижче' 'Запускайте' 'Згоден' 'доки все зроблено' 'пока всё сделано' '«Повтор»'; do
         ! grep -qE "$phrase" packaging/Texts.nsh packaging/README-uk.txt.in packaging/README-ru.txt.in ||
@@ -598,11 +598,11 @@ wine_run "$setup" /S "/D=$(winpath "$work/w")\\\\G7"
 settle
 read_keys
 spelled_key=$(key_of "$spelled")
-check "an install with /D=...\\w\\\\G7 records the folder in its one spelling" test -n "$spelled_key"
+check "an install whose /D has a doubled separator records the folder in its one spelling" test -n "$spelled_key"
 wine_run "$setup" /S "/D=$(winpath "$work/w")\\x\\..\\g7\\"
 settle
 read_keys
-check "... and a reinstall as ...\\w\\x\\..\\g7\\ keeps that one entry" \
+check "... and a reinstall spelled with .., another letter case and a trailing separator keeps that one entry" \
     test "$(key_of "$spelled")" = "$spelled_key" -a "$(mirelka_keys | grep -c .)" = 1
 timeout 180 wine "$spelled/SDK/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
 code=$?
