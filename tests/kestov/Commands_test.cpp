@@ -110,8 +110,8 @@ TEST(KestovCommands, RefusedAttributesWriteNothing) {
              L"\" uses no colour 255, which alpha-test makes see-through: nothing of it would be see-through"},
         {{L"/attributes", unordered, L"format=index-alpha"},
          L"\"" + unordered +
-             L"\": index alpha takes each pixel's colour number as its opacity, but colour 9 is brighter than "
-             L"colour 10: the palette is no ramp from dark to bright"},
+             L"\": index alpha takes each pixel's colour number as its opacity, but colour 10 is brighter than "
+             L"colour 11: the palette is no ramp from dark to bright"},
         {{L"/attributes", damaged, L"type=oriented"},
          L"Cannot read \"" + damaged + L"\": frame 1 lies past the end of the file"},
         {{L"/attributes", quake, L"type=oriented"},
@@ -187,8 +187,9 @@ TEST(KestovCommands, ABuildProblemWritesNoSpriteAtAll) {
         const CommandRun run = RunCommand({L"/build", pictures.path(), sprites.path()});
         EXPECT_EQ(run.exitCode, kCommandRefused) << Utf8(c.file);
         ASSERT_GE(run.lines.size(), 2u);
-        if (!c.line.empty())
+        if (!c.line.empty()) {
             EXPECT_EQ(run.lines[0], c.line);
+        }
         EXPECT_EQ(run.lines.back(), L"Nothing was written.");
         EXPECT_FALSE(Exists(sprites / L"good.spr")) << Utf8(c.file);
         DeleteFileW((pictures / c.file).c_str());

@@ -153,9 +153,9 @@ TEST(Kestov, CancellingStartsNothingAndEnds) {
 }
 
 TEST(Kestov, AFailedLaunchIsShownAfterTheWindowIsAskedToClose) {
-    // The tool is there but no program: the shell refuses it.
+    // The tool is there but an empty file: the shell refuses it.
     SdkFolder sdk(false);
-    WriteBytes(sdk.tool(), "not a program");
+    WriteBytes(sdk.tool(), "");
     DialogAnswer answer({L"C:\\fire.spr"});
     spriteattr::TForm1 form(sdk.path());
     std::vector<std::wstring> shown;

@@ -131,19 +131,21 @@ TEST(SpriteBuild, FramesAndHeaderFollowThePictures) {
 }
 
 TEST(SpriteBuild, AnAnimationIsNotDitheredUnlessAsked) {
-    // A smooth ramp of more colours than a palette holds.
+    // A smooth gradient of more colours than a palette holds.
     std::vector<Rgba> pixels;
-    for (int i = 0; i < 600; ++i)
-        pixels.push_back({static_cast<std::uint8_t>(i * 255 / 599), static_cast<std::uint8_t>((i * 7) % 256), 90, 255});
-    const Picture ramp = PictureOf(600, 1, pixels);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            pixels.push_back({static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
+                              static_cast<std::uint8_t>((x + y) * 2), 255});
+    const Picture gradient = PictureOf(64, 64, pixels);
     const auto build = [&](size_t pictures, std::optional<bool> dither) {
         SpriteSettings settings;
         settings.dither = dither;
-        return spr::SpriteBytes(BuildSprite(Sources(std::vector<Picture>(pictures, ramp)), settings, L"s.spr"));
+        return spr::SpriteBytes(BuildSprite(Sources(std::vector<Picture>(pictures, gradient)), settings, L"s.spr"));
     };
-    EXPECT_EQ(build(2, std::nullopt), build(2, false));
-    EXPECT_EQ(build(1, std::nullopt), build(1, true));
-    EXPECT_NE(build(1, true), build(1, false));
+    EXPECT_TRUE(build(2, std::nullopt) == build(2, false));
+    EXPECT_TRUE(build(1, std::nullopt) == build(1, true));
+    EXPECT_FALSE(build(1, true) == build(1, false));
 }
 
 TEST(SpriteBuild, SheetsAreCutRowByRow) {

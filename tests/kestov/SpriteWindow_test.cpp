@@ -90,7 +90,7 @@ TEST(KestovWindow, WithoutTheToolThePickedSpriteOpensInTheWindow) {
 TEST(KestovWindow, TheWindowSwitchOpensItBesideTheTool) {
     TempFolder sdk;
     PlaceProbe(sdk / L"spr_attrib.exe");
-    DialogAnswers answers({{}});
+    DialogAnswers answers({std::vector<std::wstring>{}});
     ErrorCapture errors;
     spriteattr::TForm1 form(sdk.path() + L"\\", true);
     const Seen seen = RunLauncher(form);
