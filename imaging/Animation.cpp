@@ -37,8 +37,8 @@ public:
     GifReader(const std::wstring& path, common::LanguageIndex language) : path_(path), language_(language) {}
 
     [[noreturn]] void fail(PictureFault fault, std::initializer_list<std::wstring_view> details) const {
-        throw common::Error(common::FillText(PictureTextsFor(language_).refused,
-                                             {path_, PictureFaultText(fault, details, language_)}));
+        throw common::Error(
+            common::FillText(PictureTextsFor(language_).refused, {path_, PictureFaultText(fault, details, language_)}));
     }
     void check(HRESULT hr) const {
         if (FAILED(hr)) {
@@ -166,7 +166,8 @@ std::vector<AnimationFrame> DecodeAnimation(std::string_view bytes, const std::w
         const Picture own = gif.pixels(frame.get());
         const Picture before = disposal == ToPrevious ? canvas : Picture{};
         Lay(canvas, own, left, top);
-        canvas.hasAlpha = std::any_of(canvas.pixels.begin(), canvas.pixels.end(), [](const Rgba& p) { return p.a != 255; });
+        canvas.hasAlpha =
+            std::any_of(canvas.pixels.begin(), canvas.pixels.end(), [](const Rgba& p) { return p.a != 255; });
         frames.push_back({canvas, delayMs});
         if (disposal == ToBackground)
             Clear(canvas, left, top, own.width, own.height);

@@ -73,7 +73,8 @@ CommandRun Attributes(const std::vector<std::wstring>& arguments, const Language
         if (key == L"type" && !type) {
             type = TypeNamed(value);
             if (!type)
-                return {kCommandRefused, {common::FillText(texts.badTypeName, {value, TypeNames()}), texts.nothingWritten}};
+                return {kCommandRefused,
+                        {common::FillText(texts.badTypeName, {value, TypeNames()}), texts.nothingWritten}};
         } else if (key == L"format" && !format) {
             format = FormatNamed(value);
             if (!format)
@@ -84,7 +85,8 @@ CommandRun Attributes(const std::vector<std::wstring>& arguments, const Language
         }
     }
     const spr::Sprite sprite = ChangeAttributes(arguments[1], type, format);
-    return {kCommandDone, {common::FillText(texts.changed, {arguments[1], TypeName(sprite.type), FormatName(sprite.format)})}};
+    return {kCommandDone,
+            {common::FillText(texts.changed, {arguments[1], TypeName(sprite.type), FormatName(sprite.format)})}};
 }
 
 }  // namespace

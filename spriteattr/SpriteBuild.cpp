@@ -32,8 +32,7 @@ std::vector<Picture> Pictures(const std::vector<SpriteSource>& sources, const Sp
                 continue;
             }
             const Size tile = *settings.tile;
-            if (tile.width <= 0 || tile.height <= 0 || sheet.width % tile.width != 0 ||
-                sheet.height % tile.height != 0)
+            if (tile.width <= 0 || tile.height <= 0 || sheet.width % tile.width != 0 || sheet.height % tile.height != 0)
                 throw common::Error(common::FillText(
                     texts.tileMisfit, {source.file, std::to_wstring(sheet.width), std::to_wstring(sheet.height),
                                        std::to_wstring(tile.width) + L"×" + std::to_wstring(tile.height)}));
@@ -45,8 +44,8 @@ std::vector<Picture> Pictures(const std::vector<SpriteSource>& sources, const Sp
                         const auto row = sheet.pixels.begin() + static_cast<std::ptrdiff_t>(y) * sheet.width + left;
                         piece.pixels.insert(piece.pixels.end(), row, row + tile.width);
                     }
-                    piece.hasAlpha = std::any_of(piece.pixels.begin(), piece.pixels.end(),
-                                                 [](const Rgba& p) { return p.a != 255; });
+                    piece.hasAlpha =
+                        std::any_of(piece.pixels.begin(), piece.pixels.end(), [](const Rgba& p) { return p.a != 255; });
                 }
         }
     }
@@ -62,9 +61,9 @@ void CheckLimits(const std::vector<SpriteSource>& sources, const std::vector<Pic
         if (p.width > textures::kMaxSpriteSide || p.height > textures::kMaxSpriteSide) {
             // The file the picture came from, or the sprite for a tile.
             const std::wstring& file = sources.size() == 1 ? sources[0].file : name;
-            throw common::Error(common::FillText(texts.tooWide, {file, std::to_wstring(p.width),
-                                                                 std::to_wstring(p.height),
-                                                                 std::to_wstring(textures::kMaxSpriteSide)}));
+            throw common::Error(
+                common::FillText(texts.tooWide, {file, std::to_wstring(p.width), std::to_wstring(p.height),
+                                                 std::to_wstring(textures::kMaxSpriteSide)}));
         }
 }
 
@@ -83,8 +82,8 @@ std::vector<std::vector<std::uint8_t>> Quantized(std::vector<Picture> pictures, 
         for (size_t i = 0; i < picture.pixels.size(); ++i) {
             Rgba& p = picture.pixels[i];
             if (alphaTest) {
-                seeThrough[n][i] = p.a < settings.alphaThreshold ||
-                                   (settings.keyColour && Rgb{p.r, p.g, p.b} == *settings.keyColour);
+                seeThrough[n][i] =
+                    p.a < settings.alphaThreshold || (settings.keyColour && Rgb{p.r, p.g, p.b} == *settings.keyColour);
                 if (seeThrough[n][i])
                     continue;
             } else {
@@ -104,8 +103,8 @@ std::vector<std::vector<std::uint8_t>> Quantized(std::vector<Picture> pictures, 
     std::vector<std::uint8_t> indices;
     for (size_t i = 0; i < chosen.size(); ++i) {
         palette[i] = {chosen[i].r, chosen[i].g, chosen[i].b};
-        colours.push_back({static_cast<float>(chosen[i].r), static_cast<float>(chosen[i].g),
-                           static_cast<float>(chosen[i].b)});
+        colours.push_back(
+            {static_cast<float>(chosen[i].r), static_cast<float>(chosen[i].g), static_cast<float>(chosen[i].b)});
         indices.push_back(static_cast<std::uint8_t>(i));
     }
     if (alphaTest) {
@@ -132,8 +131,8 @@ std::vector<std::vector<std::uint8_t>> Opacities(const std::vector<Picture>& pic
         for (size_t i = 0; i < picture.pixels.size(); ++i) {
             const Rgba& p = picture.pixels[i];
             // Without alpha a picture is a mask drawn light on black.
-            opacity[i] = fromAlpha ? p.a
-                                   : static_cast<std::uint8_t>(std::lround(0.2126 * p.r + 0.7152 * p.g + 0.0722 * p.b));
+            opacity[i] =
+                fromAlpha ? p.a : static_cast<std::uint8_t>(std::lround(0.2126 * p.r + 0.7152 * p.g + 0.0722 * p.b));
             r += p.a * double(p.r);
             g += p.a * double(p.g);
             b += p.a * double(p.b);
@@ -202,7 +201,8 @@ std::vector<imaging::IndexedPicture> SpritePictures(const spr::Sprite& sprite) {
     std::vector<imaging::IndexedPicture> pictures;
     for (const spr::FrameEntry& entry : sprite.entries)
         for (const spr::Frame& frame : entry.frames)
-            pictures.push_back({.width = frame.width, .height = frame.height, .indices = frame.pixels, .palette = drawn});
+            pictures.push_back(
+                {.width = frame.width, .height = frame.height, .indices = frame.pixels, .palette = drawn});
     return pictures;
 }
 

@@ -21,8 +21,7 @@ Read ReadWhole(const std::wstring& path) {
         throw common::FileNotFound(path);
     spr::ReadResult read = spr::ParseSprite(*bytes);
     if (!read)
-        throw common::Error(
-            common::FillText(common::InMessageLanguage(kTexts).badSprite, {path, FaultText(read)}));
+        throw common::Error(common::FillText(common::InMessageLanguage(kTexts).badSprite, {path, FaultText(read)}));
     return {std::move(*bytes), std::move(read.sprite)};
 }
 

@@ -88,15 +88,16 @@ bool IsPictureFile(const std::wstring& extension) { return imaging::IsPictureExt
 std::vector<std::wstring> FilesIn(const std::wstring& folder, bool (*wanted)(const std::wstring& extension)) {
     std::vector<std::wstring> names;
     WIN32_FIND_DATAW found;
-    const common::ScopedFindHandle search(FindFirstFileExW(InFolder(folder, L"*").c_str(), FindExInfoBasic, &found,
-                                                           FindExSearchNameMatch, nullptr, 0));
+    const common::ScopedFindHandle search(
+        FindFirstFileExW(InFolder(folder, L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0));
     if (!search)
         return names;
     do {
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && wanted(ExtensionOf(found.cFileName)))
             names.emplace_back(found.cFileName);
     } while (FindNextFileW(search.get(), &found));
-    std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) { return Lower(a) < Lower(b); });
+    std::sort(names.begin(), names.end(),
+              [](const std::wstring& a, const std::wstring& b) { return Lower(a) < Lower(b); });
     return names;
 }
 
@@ -147,8 +148,8 @@ FolderBuild BuildFolder(const std::wstring& picturesFolder, const std::wstring& 
     const std::vector<SpritePlan> plans = PlanSprites(FilesIn(picturesFolder, IsPictureFile));
     for (size_t i = 1; i < plans.size(); ++i)
         if (Lower(plans[i - 1].name) == Lower(plans[i].name))
-            throw common::Error(common::FillText(texts.sameSprite, {plans[i - 1].pictures[0], plans[i].pictures[0],
-                                                                    plans[i].name + L".spr"}));
+            throw common::Error(common::FillText(
+                texts.sameSprite, {plans[i - 1].pictures[0], plans[i].pictures[0], plans[i].name + L".spr"}));
     const std::wstring settingsFile = InFolder(picturesFolder, kSettingsFileName);
     const unsigned long long settingsTime = WriteTime(settingsFile);
     FolderBuild result;

@@ -15,14 +15,10 @@ constexpr int kChequerCell = 8;
 
 imaging::Rgb BackdropAt(Backdrop backdrop, int x, int y) {
     switch (backdrop) {
-    case Backdrop::Black:
-        return {0, 0, 0};
-    case Backdrop::Grey:
-        return {0x80, 0x80, 0x80};
-    case Backdrop::White:
-        return {0xFF, 0xFF, 0xFF};
-    case Backdrop::Chequer:
-        break;
+    case Backdrop::Black: return {0, 0, 0};
+    case Backdrop::Grey: return {0x80, 0x80, 0x80};
+    case Backdrop::White: return {0xFF, 0xFF, 0xFF};
+    case Backdrop::Chequer: break;
     }
     const bool light = ((x / kChequerCell) + (y / kChequerCell)) % 2 == 0;
     const std::uint8_t v = light ? 0xCC : 0x99;
@@ -67,8 +63,8 @@ PreviewPicture DrawPicture(const spr::Sprite& sprite, size_t index, Backdrop bac
     if (canvas.right - canvas.left > kLargestCanvasSide || canvas.top - canvas.bottom > kLargestCanvasSide)
         canvas = {frame->originX, frame->originY, static_cast<long long>(frame->originX) + frame->width,
                   static_cast<long long>(frame->originY) - frame->height};
-    PreviewPicture picture{static_cast<int>(canvas.right - canvas.left), static_cast<int>(canvas.top - canvas.bottom),
-                           {}};
+    PreviewPicture picture{
+        static_cast<int>(canvas.right - canvas.left), static_cast<int>(canvas.top - canvas.bottom), {}};
     picture.pixels.resize(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
     const auto drawn = textures::DrawnColours(sprite.palette, sprite.format);
     const int offsetX = static_cast<int>(frame->originX - canvas.left);
@@ -79,8 +75,8 @@ PreviewPicture DrawPicture(const spr::Sprite& sprite, size_t index, Backdrop bac
             const int fx = x - offsetX, fy = y - offsetY;
             if (fx >= 0 && fy >= 0 && fx < frame->width && fy < frame->height)
                 colour = textures::OverBackground(
-                    sprite.format, drawn[frame->pixels[static_cast<size_t>(fy) * static_cast<size_t>(frame->width) + fx]],
-                    colour);
+                    sprite.format,
+                    drawn[frame->pixels[static_cast<size_t>(fy) * static_cast<size_t>(frame->width) + fx]], colour);
             picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(picture.width) + x] =
                 (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
         }
@@ -97,7 +93,8 @@ std::vector<int> PictureDurationsMs(const spr::Sprite& sprite) {
         float before = 0;
         for (const float interval : entry.intervals) {
             // Intervals fall while rising in damaged files; a step is shown 10 ms to a minute.
-            durations.push_back(static_cast<int>(std::lround(std::clamp((interval - before) * 1000.0f, 10.0f, 60000.0f))));
+            durations.push_back(
+                static_cast<int>(std::lround(std::clamp((interval - before) * 1000.0f, 10.0f, 60000.0f))));
             before = interval;
         }
     }

@@ -86,30 +86,35 @@ SpriteSettings ReadSpriteSettings(const std::wstring& file, const std::wstring& 
     for (const std::wstring& section : {std::wstring(kSharedSection), sprite}) {
         // Each key: a reader that sets the setting and says whether the text was good.
         const std::pair<const wchar_t*, std::function<bool(const std::wstring&)>> keys[] = {
-            {L"type", [&](const std::wstring& v) {
+            {L"type",
+             [&](const std::wstring& v) {
                  const auto type = TypeNamed(Trimmed(v));
                  settings.type = type.value_or(settings.type);
                  return type.has_value();
              }},
-            {L"format", [&](const std::wstring& v) {
+            {L"format",
+             [&](const std::wstring& v) {
                  const auto format = FormatNamed(Trimmed(v));
                  settings.format = format.value_or(settings.format);
                  return format.has_value();
              }},
             {L"tile", [&](const std::wstring& v) { return (settings.tile = ParseTile(v)).has_value(); }},
-            {L"origin", [&](const std::wstring& v) {
+            {L"origin",
+             [&](const std::wstring& v) {
                  const auto pair = Pair(v, L",");
                  if (pair)
                      settings.origin = Point{pair->first, pair->second};
                  return pair.has_value();
              }},
             {L"dither", [&](const std::wstring& v) { return (settings.dither = YesNo(v)).has_value(); }},
-            {L"threshold", [&](const std::wstring& v) {
+            {L"threshold",
+             [&](const std::wstring& v) {
                  const auto t = ParseThreshold(v);
                  settings.alphaThreshold = t.value_or(settings.alphaThreshold);
                  return t.has_value();
              }},
-            {L"key", [&](const std::wstring& v) {
+            {L"key",
+             [&](const std::wstring& v) {
                  if (Lower(Trimmed(v)) == L"none") {
                      settings.keyColour.reset();
                      return true;
@@ -117,12 +122,14 @@ SpriteSettings ReadSpriteSettings(const std::wstring& file, const std::wstring& 
                  return (settings.keyColour = Colour(v)).has_value();
              }},
             {L"colour", [&](const std::wstring& v) { return (settings.colour = Colour(v)).has_value(); }},
-            {L"group", [&](const std::wstring& v) {
+            {L"group",
+             [&](const std::wstring& v) {
                  const auto yes = YesNo(v);
                  settings.group = yes.value_or(settings.group);
                  return yes.has_value();
              }},
-            {L"interval", [&](const std::wstring& v) {
+            {L"interval",
+             [&](const std::wstring& v) {
                  wchar_t* end = nullptr;
                  const std::wstring t = Trimmed(v);
                  const double seconds = std::wcstod(t.c_str(), &end);

@@ -49,27 +49,27 @@ struct LanguageTexts {
     // Messages.
     std::array<const wchar_t*, kFaultCount> faults;  // %1 the value, %2 the frame entry (from 1)
     const wchar_t* badSprite;                        // %1 the file, %2 the fault
-    const wchar_t* tooWide;        // %1 the picture, %2 width, %3 height, %4 the game's largest side
-    const wchar_t* tooManyFrames;  // %1 the sprite, %2 frames, %3 the most
-    const wchar_t* noSeeThrough;   // %1 the sprite
-    const wchar_t* notARamp;       // %1 the sprite, %2 and %3 the colours
-    const wchar_t* badTile;        // %1 the text
-    const wchar_t* tileMisfit;     // %1 the picture, %2 its width, %3 its height, %4 the tile
-    const wchar_t* badThreshold;   // %1 the text
-    const wchar_t* changed;        // %1 the file, %2 type, %3 format
-    const wchar_t* built;          // %1 the sprite, %2 pictures
-    const wchar_t* extracted;      // %1 pictures written, %2 the folder
+    const wchar_t* tooWide;                          // %1 the picture, %2 width, %3 height, %4 the game's largest side
+    const wchar_t* tooManyFrames;                    // %1 the sprite, %2 frames, %3 the most
+    const wchar_t* noSeeThrough;                     // %1 the sprite
+    const wchar_t* notARamp;                         // %1 the sprite, %2 and %3 the colours
+    const wchar_t* badTile;                          // %1 the text
+    const wchar_t* tileMisfit;                       // %1 the picture, %2 its width, %3 its height, %4 the tile
+    const wchar_t* badThreshold;                     // %1 the text
+    const wchar_t* changed;                          // %1 the file, %2 type, %3 format
+    const wchar_t* built;                            // %1 the sprite, %2 pictures
+    const wchar_t* extracted;                        // %1 pictures written, %2 the folder
     // The command line.
     const wchar_t* usage;
-    const wchar_t* noFolder;        // %1 the folder
-    const wchar_t* noPictures;      // %1 the folder
-    const wchar_t* noSprites;       // %1 the file or folder
-    const wchar_t* badKey;          // %1 the argument
-    const wchar_t* badTypeName;     // %1 the name, %2 the names known
-    const wchar_t* badFormatName;   // %1 the name, %2 the names known
-    const wchar_t* buildSummary;    // %1 sprites, %2 built, %3 unchanged
-    const wchar_t* badSetting;      // %1 the settings file, %2 the section, %3 the key, %4 the value
-    const wchar_t* sameSprite;      // %1 and %2 two pictures, %3 the sprite both would make
+    const wchar_t* noFolder;       // %1 the folder
+    const wchar_t* noPictures;     // %1 the folder
+    const wchar_t* noSprites;      // %1 the file or folder
+    const wchar_t* badKey;         // %1 the argument
+    const wchar_t* badTypeName;    // %1 the name, %2 the names known
+    const wchar_t* badFormatName;  // %1 the name, %2 the names known
+    const wchar_t* buildSummary;   // %1 sprites, %2 built, %3 unchanged
+    const wchar_t* badSetting;     // %1 the settings file, %2 the section, %3 the key, %4 the value
+    const wchar_t* sameSprite;     // %1 and %2 two pictures, %3 the sprite both would make
     const wchar_t* nothingWritten;
 };
 

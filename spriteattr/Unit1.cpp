@@ -12,8 +12,8 @@
 
 namespace spriteattr {
 
-TForm1::TForm1(std::wstring programFolder, bool ownWindow)
-    : programFolder_(std::move(programFolder)), ownWindow_(ownWindow) {
+TForm1::TForm1(std::wstring programFolder, bool ownWindow, std::wstring spriteFile)
+    : programFolder_(std::move(programFolder)), ownWindow_(ownWindow), spriteFile_(std::move(spriteFile)) {
     create({.caption = L"Form1",
             .width = 192,
             .height = 139,
@@ -45,7 +45,8 @@ void TForm1::FormShow() {
     OpenDialog1.pathMustExist = !launch;
     // No owner: the window stays hidden, and an unowned dialog gets its own
     // task bar button.
-    const std::vector<std::wstring> chosen = ui::OpenFileDialog(nullptr, OpenDialog1);
+    const std::vector<std::wstring> chosen =
+        spriteFile_.empty() ? ui::OpenFileDialog(nullptr, OpenDialog1) : std::vector<std::wstring>{spriteFile_};
     if (launch) {
         close();
         if (chosen.empty())

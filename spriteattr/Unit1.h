@@ -15,14 +15,17 @@ namespace spriteattr {
 
 class TForm2;
 
-// The switch that opens the sprite window although the tool is installed.
+// The switch that opens the sprite window although the tool is installed:
+// "/window", or "/window <file.spr>" to show that file without the dialog.
 inline constexpr wchar_t kWindowSwitch[] = L"/window";
 
 class TForm1 : public ui::Form {
 public:
     // programFolder: where SDKConfig.ini and spr_attrib.exe are (tests pass a
-    // temporary SDK folder). ownWindow: the /window switch.
-    explicit TForm1(std::wstring programFolder = common::ProgramFolder(), bool ownWindow = false);
+    // temporary SDK folder). ownWindow: the /window switch; spriteFile: the
+    // file given with it.
+    explicit TForm1(std::wstring programFolder = common::ProgramFolder(), bool ownWindow = false,
+                    std::wstring spriteFile = {});
     ~TForm1() override;
 
     // The program's whole work: the open dialog in the stored language, then
@@ -42,6 +45,7 @@ public:
 private:
     std::wstring programFolder_;
     bool ownWindow_ = false;
+    std::wstring spriteFile_;
     common::LanguageIndex language_ = common::kEnglish;
 };
 

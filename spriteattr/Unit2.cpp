@@ -52,27 +52,28 @@ TForm2::TForm2() {
     ChangeInFile.create(*this, {.bounds = {320, 132, 232, 25}});
 
     NewGroup.create(*this, {.bounds = {320, 220, 232, 121}});
-    TileCaption.create(NewGroup, {.bounds = {8, 20, 140, 13}});
-    Tile.create(NewGroup, {.bounds = {152, 17, 72, 20}});
+    TileCaption.create(NewGroup, {.bounds = {8, 20, 156, 13}});
+    Tile.create(NewGroup, {.bounds = {168, 17, 56, 20}});
     DitherCaption.create(NewGroup, {.bounds = {8, 46, 100, 13}});
     DitherList.create(NewGroup, {.bounds = {112, 42, 112, 21}});
-    ThresholdCaption.create(NewGroup, {.bounds = {8, 72, 140, 13}});
-    Threshold.create(NewGroup, {.bounds = {152, 69, 72, 20}, .text = L"128"});
+    ThresholdCaption.create(NewGroup, {.bounds = {8, 72, 156, 13}});
+    Threshold.create(NewGroup, {.bounds = {168, 69, 56, 20}, .text = L"128"});
     AsSheet.create(NewGroup, {.bounds = {8, 96, 216, 17}});
 
     struct ButtonPlace {
         ui::Button& button;
         int left;
     };
-    for (const auto& [button, left] : {ButtonPlace{OpenButton, 8}, ButtonPlace{NewButton, 192}, ButtonPlace{SaveButton, 376}})
+    for (const auto& [button, left] :
+         {ButtonPlace{OpenButton, 8}, ButtonPlace{NewButton, 192}, ButtonPlace{SaveButton, 376}})
         button.create(*this, {.bounds = {left, 350, 176, 25}});
 
     OpenDialog1 = {.filter = english.filter};
     PicturesDialog = {.filter = english.picturesFilter, .multiSelect = true};
-    SaveSpriteDialog = {.filter = english.filter, .defaultExtension = L".spr", .fileMustExist = false,
-                        .overwritePrompt = true};
-    SavePicturesDialog = {.filter = english.pngFilter, .defaultExtension = L".png", .fileMustExist = false,
-                          .overwritePrompt = true};
+    SaveSpriteDialog = {
+        .filter = english.filter, .defaultExtension = L".spr", .fileMustExist = false, .overwritePrompt = true};
+    SavePicturesDialog = {
+        .filter = english.pngFilter, .defaultExtension = L".png", .fileMustExist = false, .overwritePrompt = true};
 
     Previous.onClick = [this] { PreviousClick(); };
     Next.onClick = [this] { NextClick(); };
@@ -97,12 +98,18 @@ void TForm2::SetLanguageTexts(common::LanguageIndex language) {
     common::SetMessageLanguage(language);
     const LanguageTexts& texts = TextsOf(language);
     const std::pair<ui::Window&, const wchar_t*> captions[] = {
-        {TypeCaption, texts.typeCaption},       {FormatCaption, texts.formatCaption},
-        {BackgroundCaption, texts.backgroundCaption}, {ChangeInFile, texts.change},
-        {NewGroup, texts.newGroup},             {TileCaption, texts.tileCaption},
-        {DitherCaption, texts.ditherCaption},   {ThresholdCaption, texts.thresholdCaption},
-        {AsSheet, texts.asSheet},               {OpenButton, texts.open},
-        {NewButton, texts.newSprite},           {SaveButton, texts.toPictures},
+        {TypeCaption, texts.typeCaption},
+        {FormatCaption, texts.formatCaption},
+        {BackgroundCaption, texts.backgroundCaption},
+        {ChangeInFile, texts.change},
+        {NewGroup, texts.newGroup},
+        {TileCaption, texts.tileCaption},
+        {DitherCaption, texts.ditherCaption},
+        {ThresholdCaption, texts.thresholdCaption},
+        {AsSheet, texts.asSheet},
+        {OpenButton, texts.open},
+        {NewButton, texts.newSprite},
+        {SaveButton, texts.toPictures},
     };
     for (const auto& [control, text] : captions)
         control.setText(text);
@@ -158,11 +165,11 @@ void TForm2::showInfo() {
         FrameInfo.setText(L"");
         return;
     }
-    SizeInfo.setText(common::FillText(
-        texts.sizeInfo, {std::to_wstring(sprite_->maxWidth), std::to_wstring(sprite_->maxHeight),
-                         std::to_wstring(durations_.size()), std::to_wstring(sprite_->entries.size())}));
-    FrameInfo.setText(common::FillText(texts.frameInfo,
-                                       {std::to_wstring(picture_ + 1), std::to_wstring(durations_.size())}));
+    SizeInfo.setText(common::FillText(texts.sizeInfo,
+                                      {std::to_wstring(sprite_->maxWidth), std::to_wstring(sprite_->maxHeight),
+                                       std::to_wstring(durations_.size()), std::to_wstring(sprite_->entries.size())}));
+    FrameInfo.setText(
+        common::FillText(texts.frameInfo, {std::to_wstring(picture_ + 1), std::to_wstring(durations_.size())}));
 }
 
 void TForm2::showPicture(size_t index) {

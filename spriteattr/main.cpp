@@ -11,11 +11,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (const auto exitCode = spriteattr::RunCommandLine(common::ProgramFolder()))
         return *exitCode;
     const std::vector<std::wstring> arguments = common::ProgramArguments();
-    const bool ownWindow = arguments.size() == 1 && _wcsicmp(arguments[0].c_str(), spriteattr::kWindowSwitch) == 0;
+    const bool ownWindow =
+        !arguments.empty() && arguments.size() <= 2 && _wcsicmp(arguments[0].c_str(), spriteattr::kWindowSwitch) == 0;
+    const std::wstring spriteFile = ownWindow && arguments.size() == 2 ? arguments[1] : L"";
     ui::Application::init(L"Kestov");
     int exitCode = 1;
     ui::Application::runOnce([&] {
-        spriteattr::TForm1 form(common::ProgramFolder(), ownWindow);
+        spriteattr::TForm1 form(common::ProgramFolder(), ownWindow, spriteFile);
         exitCode = ui::RunWithoutShowing(form);
     });
     return exitCode;

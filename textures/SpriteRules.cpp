@@ -52,7 +52,8 @@ std::optional<PaletteFault> CheckPalette(const spr::Sprite& sprite, spr::Texture
         // were meant. A colour may repeat the one before (a ramp of fewer
         // steps).
         for (int i = 1; i < kLastIndex; ++i)
-            if (Brightness(sprite.palette[static_cast<size_t>(i - 1)]) > Brightness(sprite.palette[static_cast<size_t>(i)]))
+            if (Brightness(sprite.palette[static_cast<size_t>(i - 1)]) >
+                Brightness(sprite.palette[static_cast<size_t>(i)]))
                 return PaletteFault{PaletteFault::NotARamp, i - 1, i};
     }
     return std::nullopt;

@@ -85,20 +85,20 @@ struct Sprite {
 // Why bytes are no sprite the game loads. Each program words these itself.
 enum class Fault {
     None,
-    NotASprite,      // the first four bytes are not "IDSP"
-    QuakeSprite,     // version 1: Quake's sprite, which Half-Life does not load
-    UnknownVersion,  // value: the version
-    UnknownType,     // value: the type number
-    UnknownFormat,   // value: the texture format number
-    UnknownSync,     // value: the sync number
-    PaletteCount,    // value: the colour count, which is not 256
-    CutShort,        // the bytes end inside the header or the palette
-    NoFrames,        // the frame count is 0
-    TooManyFrames,   // value: a frame count the file cannot hold; entry: the group or -1
+    NotASprite,        // the first four bytes are not "IDSP"
+    QuakeSprite,       // version 1: Quake's sprite, which Half-Life does not load
+    UnknownVersion,    // value: the version
+    UnknownType,       // value: the type number
+    UnknownFormat,     // value: the texture format number
+    UnknownSync,       // value: the sync number
+    PaletteCount,      // value: the colour count, which is not 256
+    CutShort,          // the bytes end inside the header or the palette
+    NoFrames,          // the frame count is 0
+    TooManyFrames,     // value: a frame count the file cannot hold; entry: the group or -1
     UnknownFrameKind,  // value: the kind number; entry: the entry
-    FrameOutside,    // entry: the entry whose frame runs past the end
-    BadFrameSize,    // entry: the entry whose frame has no pixels or a negative side
-    BadInterval,     // entry: the group with an interval that is not above 0
+    FrameOutside,      // entry: the entry whose frame runs past the end
+    BadFrameSize,      // entry: the entry whose frame has no pixels or a negative side
+    BadInterval,       // entry: the group with an interval that is not above 0
 };
 
 struct ReadResult {

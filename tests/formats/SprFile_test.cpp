@@ -34,23 +34,23 @@ std::string PaletteBytes() {
 
 std::string Header(std::uint32_t version, std::uint32_t type, std::uint32_t format, std::uint32_t frames,
                    std::uint32_t sync = 0, std::uint16_t colours = 256) {
-    return "IDSP" + U32(version) + U32(type) + U32(format) + F32(2.5f) + U32(3) + U32(4) + U32(frames) +
-           F32(0.75f) + U32(sync) + std::string{static_cast<char>(colours & 0xFF), static_cast<char>(colours >> 8)};
+    return "IDSP" + U32(version) + U32(type) + U32(format) + F32(2.5f) + U32(3) + U32(4) + U32(frames) + F32(0.75f) +
+           U32(sync) + std::string{static_cast<char>(colours & 0xFF), static_cast<char>(colours >> 8)};
 }
 
 std::string FrameBytes(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, char first) {
     std::string pixels;
     for (std::int32_t i = 0; i < w * h; ++i)
         pixels.push_back(static_cast<char>(first + i));
-    return U32(static_cast<std::uint32_t>(x)) + U32(static_cast<std::uint32_t>(y)) + U32(static_cast<std::uint32_t>(w)) +
-           U32(static_cast<std::uint32_t>(h)) + pixels;
+    return U32(static_cast<std::uint32_t>(x)) + U32(static_cast<std::uint32_t>(y)) +
+           U32(static_cast<std::uint32_t>(w)) + U32(static_cast<std::uint32_t>(h)) + pixels;
 }
 
 // Two entries: a single 3 x 2 frame, then a group of two 1 x 1 frames at
 // 0.1 s and 0.3 s.
 std::string TwoEntrySprite() {
-    return Header(2, 3, 2, 2) + PaletteBytes() + U32(0) + FrameBytes(-1, 1, 3, 2, 10) + U32(1) + U32(2) +
-           F32(0.1f) + F32(0.3f) + FrameBytes(0, 0, 1, 1, 20) + FrameBytes(-5, 7, 1, 1, 30);
+    return Header(2, 3, 2, 2) + PaletteBytes() + U32(0) + FrameBytes(-1, 1, 3, 2, 10) + U32(1) + U32(2) + F32(0.1f) +
+           F32(0.3f) + FrameBytes(0, 0, 1, 1, 20) + FrameBytes(-5, 7, 1, 1, 30);
 }
 
 }  // namespace
@@ -138,8 +138,8 @@ TEST(SprFile, RefusesWhatTheGameCannotLoad) {
         {"header cut", good.substr(0, 30), Fault::CutShort, 0, -1},
         {"palette cut", good.substr(0, 500), Fault::CutShort, 0, -1},
         {"no frames", Header(2, 0, 0, 0) + palette, Fault::NoFrames, 0, -1},
-        {"a count no file holds", Header(2, 0, 0, 0xFFFFFFFF) + palette + oneFrame, Fault::TooManyFrames,
-         0xFFFFFFFF, -1},
+        {"a count no file holds", Header(2, 0, 0, 0xFFFFFFFF) + palette + oneFrame, Fault::TooManyFrames, 0xFFFFFFFF,
+         -1},
         {"a group count no file holds", Header(2, 0, 0, 1) + palette + U32(1) + U32(0x40000000) + std::string(44, '\0'),
          Fault::TooManyFrames, 0x40000000, 0},
         {"an empty group", Header(2, 0, 0, 1) + palette + U32(1) + U32(0) + std::string(40, '\0'), Fault::NoFrames, 0,
@@ -150,8 +150,8 @@ TEST(SprFile, RefusesWhatTheGameCannotLoad) {
         {"a group cut short", good.substr(0, good.size() - 1), Fault::TooManyFrames, 2, 1},
         {"frame past the end", Header(2, 0, 0, 1) + palette + U32(0) + FrameBytes(0, 0, 1000, 1000, 0).substr(0, 40),
          Fault::FrameOutside, 0, 0},
-        {"second entry missing", Header(2, 0, 0, 2) + palette + oneFrame + oneFrame.substr(0, 21),
-         Fault::FrameOutside, 0, 1},
+        {"second entry missing", Header(2, 0, 0, 2) + palette + oneFrame + oneFrame.substr(0, 21), Fault::FrameOutside,
+         0, 1},
         {"zero width", Header(2, 0, 0, 1) + palette + U32(0) + FrameBytes(0, 0, 0, 4, 0) + "xxxx", Fault::BadFrameSize,
          0, 0},
         {"negative height", Header(2, 0, 0, 1) + palette + U32(0) + U32(0) + U32(0) + U32(1) + U32(0xFFFFFFFF) + "x",

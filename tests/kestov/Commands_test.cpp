@@ -29,7 +29,8 @@ void MakeNewerThan(const std::wstring& file, const std::wstring& other) {
     ULARGE_INTEGER time{{data.ftLastWriteTime.dwLowDateTime, data.ftLastWriteTime.dwHighDateTime}};
     time.QuadPart += 60ULL * 10000000ULL;
     const FILETIME later{time.LowPart, time.HighPart};
-    HANDLE handle = CreateFileW(file.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE handle =
+        CreateFileW(file.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(handle, INVALID_HANDLE_VALUE);
     SetFileTime(handle, nullptr, nullptr, &later);
     CloseHandle(handle);
@@ -201,8 +202,8 @@ TEST(KestovCommands, ABuildProblemWritesNoSpriteAtAll) {
 
 TEST(KestovCommands, ExtractedPicturesBuildTheSameSprites) {
     TempFolder sprites, pictures, again;
-    const spr::Sprite two =
-        sprite_fixtures::GreySprite(spr::TextureFormat::Normal, {{-1, 1, 2, 2, {1, 2, 3, 4}}, {-1, 1, 2, 2, {4, 3, 2, 1}}});
+    const spr::Sprite two = sprite_fixtures::GreySprite(spr::TextureFormat::Normal,
+                                                        {{-1, 1, 2, 2, {1, 2, 3, 4}}, {-1, 1, 2, 2, {4, 3, 2, 1}}});
     const spr::Sprite one = sprite_fixtures::GreySprite(spr::TextureFormat::Additive, {{-2, 1, 3, 1, {9, 8, 7}}});
     WriteBytes(sprites / L"pulse.spr", spr::SpriteBytes(two));
     WriteBytes(sprites / L"dot.spr", spr::SpriteBytes(one));

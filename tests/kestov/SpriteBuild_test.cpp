@@ -63,10 +63,14 @@ TEST(SpriteBuild, EachFormatStoresWhatTheGameDraws) {
     const Case cases[] = {
         // Alpha darkens towards black, which additive adds as nothing.
         {spr::TextureFormat::Normal, kKeyBlue, {{255, 0, 0, 255}, {0, 0, 255, 255}, {3, 78, 11, 255}, {0, 0, 0, 255}}},
-        {spr::TextureFormat::Additive, kKeyBlue, {{255, 0, 0, 255}, {0, 0, 255, 255}, {3, 78, 11, 255}, {0, 0, 0, 255}}},
+        {spr::TextureFormat::Additive,
+         kKeyBlue,
+         {{255, 0, 0, 255}, {0, 0, 255, 255}, {3, 78, 11, 255}, {0, 0, 0, 255}}},
         // The pure blue key and alpha below 128 are see-through.
         {spr::TextureFormat::AlphaTest, kKeyBlue, {{255, 0, 0, 255}, {0, 0, 255, 0}, {0, 0, 255, 0}, {0, 0, 255, 0}}},
-        {spr::TextureFormat::AlphaTest, std::nullopt, {{255, 0, 0, 255}, {0, 0, 255, 255}, {0, 0, 255, 0}, {0, 0, 255, 0}}},
+        {spr::TextureFormat::AlphaTest,
+         std::nullopt,
+         {{255, 0, 0, 255}, {0, 0, 255, 255}, {0, 0, 255, 0}, {0, 0, 255, 0}}},
     };
     for (const Case& c : cases) {
         SpriteSettings settings;
@@ -159,8 +163,8 @@ TEST(SpriteBuild, SheetsAreCutRowByRow) {
     ASSERT_EQ(sprite.entries.size(), 4u);
     const std::vector<Rgba> shown = Shown(sprite);
     for (size_t tile = 0; tile < 4; ++tile)
-        EXPECT_EQ(shown[tile * 6], (Rgba{static_cast<std::uint8_t>(tile % 2 * 100),
-                                         static_cast<std::uint8_t>(tile / 2 * 100), 0, 255}))
+        EXPECT_EQ(shown[tile * 6],
+                  (Rgba{static_cast<std::uint8_t>(tile % 2 * 100), static_cast<std::uint8_t>(tile / 2 * 100), 0, 255}))
             << tile;
 
     settings.tile = Size{4, 2};
@@ -169,26 +173,21 @@ TEST(SpriteBuild, SheetsAreCutRowByRow) {
 }
 
 TEST(SpriteBuild, RefusesWhatTheGameDoesNotDraw) {
-    EXPECT_EQ(ErrorOf([] {
-                  BuildSprite(Sources({PictureOf(513, 1, std::vector<Rgba>(513))}), {}, L"big.spr");
-              }),
+    EXPECT_EQ(ErrorOf([] { BuildSprite(Sources({PictureOf(513, 1, std::vector<Rgba>(513))}), {}, L"big.spr"); }),
               L"\"pic.png\" is 513 × 1 pixels; the game draws sprites of at most 512 pixels a side");
-    EXPECT_EQ(ErrorOf([] {
-                  BuildSprite(Sources(std::vector<Picture>(1001, PictureOf(1, 1, {{}}))), {}, L"long.spr");
-              }),
+    EXPECT_EQ(ErrorOf([] { BuildSprite(Sources(std::vector<Picture>(1001, PictureOf(1, 1, {{}}))), {}, L"long.spr"); }),
               L"\"long.spr\" would have 1001 pictures; Kestov makes at most 1000");
 }
 
 TEST(SpriteBuild, GifFramesAreLaidOnTheCanvasAndDisposed) {
     using sprite_fixtures::GifFrame;
     // Colours: 0 black, 1 red, 2 green, 3 blue.
-    const std::string gif = sprite_fixtures::GifFile(
-        3, 2, {0x000000, 0xFF0000, 0x00FF00, 0x0000FF},
-        {GifFrame{0, 0, 3, 2, {1, 1, 1, 1, 1, 1}, 5, 1, -1},
-         // Green over the middle top, blue see-through: it keeps the red; then
-         // cleared back to see-through.
-         GifFrame{1, 0, 2, 1, {2, 3}, 20, 2, 3},
-         GifFrame{0, 1, 1, 1, {3}, 0, 1, -1}});
+    const std::string gif =
+        sprite_fixtures::GifFile(3, 2, {0x000000, 0xFF0000, 0x00FF00, 0x0000FF},
+                                 {GifFrame{0, 0, 3, 2, {1, 1, 1, 1, 1, 1}, 5, 1, -1},
+                                  // Green over the middle top, blue see-through: it keeps the red; then
+                                  // cleared back to see-through.
+                                  GifFrame{1, 0, 2, 1, {2, 3}, 20, 2, 3}, GifFrame{0, 1, 1, 1, {3}, 0, 1, -1}});
     const auto frames = imaging::DecodeAnimation(gif, L"anim.gif");
     ASSERT_EQ(frames.size(), 3u);
     const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, clear{0, 0, 0, 0};
@@ -216,7 +215,8 @@ TEST(SpriteBuild, PicturesOfASpriteMakeTheSameSpriteAgain) {
         const spr::Sprite first = BuildSprite(Sources({picture, picture}), settings, L"s.spr");
         std::vector<SpriteSource> again;
         for (const imaging::IndexedPicture& p : SpritePictures(first))
-            again.push_back({L"back.png", {{imaging::DecodeAnimation(imaging::EncodePng(p), L"back.png")[0].picture, 0}}});
+            again.push_back(
+                {L"back.png", {{imaging::DecodeAnimation(imaging::EncodePng(p), L"back.png")[0].picture, 0}}});
         const spr::Sprite second = BuildSprite(again, settings, L"s.spr");
         EXPECT_EQ(Shown(second), Shown(first)) << f;
 

@@ -13,9 +13,9 @@ namespace sprite_fixtures {
 struct GifFrame {
     int left = 0, top = 0, width = 1, height = 1;
     std::vector<std::uint8_t> pixels;
-    int delayCs = 10;           // hundredths of a second
-    int disposal = 1;           // 1 keep, 2 clear to the background, 3 restore
-    int transparent = -1;       // the see-through index, or -1
+    int delayCs = 10;      // hundredths of a second
+    int disposal = 1;      // 1 keep, 2 clear to the background, 3 restore
+    int transparent = -1;  // the see-through index, or -1
 };
 
 // An animated GIF of a width x height canvas with the 4 colours (r, g, b
@@ -30,8 +30,7 @@ inline std::string GifFile(int width, int height, const std::vector<std::uint32_
         out += {static_cast<char>(c >> 16), static_cast<char>(c >> 8), static_cast<char>(c)};
     }
     for (const GifFrame& f : frames) {
-        out += {'\x21', '\xF9', '\x04',
-                static_cast<char>((f.disposal << 2) | (f.transparent >= 0 ? 1 : 0))};
+        out += {'\x21', '\xF9', '\x04', static_cast<char>((f.disposal << 2) | (f.transparent >= 0 ? 1 : 0))};
         out += u16(f.delayCs);
         out += {static_cast<char>(f.transparent >= 0 ? f.transparent : 0), '\0'};
         out += '\x2C' + u16(f.left) + u16(f.top) + u16(f.width) + u16(f.height) + '\0';

@@ -191,9 +191,10 @@ TEST(KestovWindow, ChangesTypeAndFormatInTheFileAndRefusesAWrongPalette) {
 TEST(KestovWindow, MakesASpriteFromNumberedPicturesAndSavesItBackAsPictures) {
     TempFolder folder;
     for (int n : {1, 2, 10})
-        WriteBytes(folder / (L"smoke" + std::to_wstring(n) + L".tga"), test_pictures::TgaFile(4, 2, [n](int x, int) {
-                       return imaging::Rgba{static_cast<std::uint8_t>(n * 20), static_cast<std::uint8_t>(x * 50), 0, 255};
-                   }));
+        WriteBytes(
+            folder / (L"smoke" + std::to_wstring(n) + L".tga"), test_pictures::TgaFile(4, 2, [n](int x, int) {
+                return imaging::Rgba{static_cast<std::uint8_t>(n * 20), static_cast<std::uint8_t>(x * 50), 0, 255};
+            }));
     const std::wstring sprite = folder / L"smoke.spr";
     TForm2 window;
     window.FormatList.setSelectedIndex(static_cast<int>(spr::TextureFormat::Additive));
