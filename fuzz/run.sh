@@ -28,10 +28,11 @@ declare -A sources=(
     [scr]="fuzz/scr_fuzz.cpp bspview/ToolConfigs.cpp common/Cp1251.cpp common/SharedTexts.cpp"
     [tga]="fuzz/tga_fuzz.cpp imaging/Tga.cpp"
     [wad]="fuzz/wad_fuzz.cpp formats/wad/WadFile.cpp"
+    [spr]="fuzz/spr_fuzz.cpp formats/spr/SprFile.cpp"
 )
 
 status=0
-for target in ${FUZZ_TARGETS:-gamecfg gamecfg_stream gamecfg_move ini ini_encoding utf8 bmp scr tga wad}; do
+for target in ${FUZZ_TARGETS:-gamecfg gamecfg_stream gamecfg_move ini ini_encoding utf8 bmp scr tga wad spr}; do
     exe="$out/${target}_fuzz"
     files=()
     for f in ${sources[$target]}; do files+=("$top/$f"); done
