@@ -9,6 +9,7 @@
 #include "imaging/Quantize.h"
 #include "imaging/Resize.h"
 #include "common/Error.h"
+#include "common/PathText.h"
 
 namespace textures {
 using namespace imaging;
@@ -81,7 +82,7 @@ std::uint8_t DecalOpacity(const Picture& picture, const Rgba& p) {
     return static_cast<std::uint8_t>(255 - ToSrgb(luminance));
 }
 
-Texture8 ConvertDecal(const Picture& picture, const ConvertSettings& settings, int mipLevels) {
+Texture8 ConvertDecal(const Picture& picture, int mipLevels) {
     Picture opacity = picture;
     std::vector<float> weight(picture.pixels.size());
     for (size_t i = 0; i < picture.pixels.size(); ++i) {
@@ -95,7 +96,7 @@ Texture8 ConvertDecal(const Picture& picture, const ConvertSettings& settings, i
         const auto v = static_cast<std::uint8_t>(i);
         texture.palette[static_cast<size_t>(i)] = {v, v, v};
     }
-    Rgb colour = settings.decalColour ? *settings.decalColour : AverageColour(picture, weight);
+    Rgb colour = AverageColour(picture, weight);
     // Pure blue in the last entry tells the game to draw the decal in full
     // colour with index 255 see-through instead.
     if (colour == kSeeThroughBlue) {
@@ -113,9 +114,7 @@ Texture8 ConvertDecal(const Picture& picture, const ConvertSettings& settings, i
 }  // namespace
 
 TextureKind KindOfTexture(std::wstring_view textureName, std::wstring_view wadPath) {
-    const size_t slash = wadPath.find_last_of(L"\\/");
-    const std::wstring_view wadName = slash == std::wstring_view::npos ? wadPath : wadPath.substr(slash + 1);
-    if (SameLetters(wadName, L"decals.wad")) {
+    if (SameLetters(common::NamePart(wadPath), L"decals.wad")) {
         return TextureKind::Decal;
     }
     if (textureName.starts_with(L'{')) {
@@ -130,7 +129,7 @@ TextureKind KindOfTexture(std::wstring_view textureName, std::wstring_view wadPa
 Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSettings& settings, int mipLevels) {
     CheckSize(source, mipLevels);
     if (kind == TextureKind::Decal) {
-        return ConvertDecal(source, settings, mipLevels);
+        return ConvertDecal(source, mipLevels);
     }
     const bool transparent = kind == TextureKind::Transparent;
 
@@ -140,14 +139,25 @@ Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSe
     Picture picture = source;
     picture.hasAlpha = false;
     std::vector<std::uint32_t> seen;
-    seen.reserve(picture.pixels.size());
+    seen.reserve(picture.pixels.size() / 3 * 4 + 1);
     for (Rgba& p : picture.pixels) {
-        const bool seeThrough = transparent && (p.a < settings.alphaThreshold ||
-                                                (settings.keyColour && Rgb{p.r, p.g, p.b} == *settings.keyColour));
+        const Rgb colour{p.r, p.g, p.b};
+        const bool seeThrough =
+            transparent && (p.a < settings.alphaThreshold || (settings.keyColour && colour == *settings.keyColour) ||
+                            (settings.blueSeeThrough && colour == kSeeThroughBlue));
         p.a = seeThrough ? 0 : 255;
         picture.hasAlpha = picture.hasAlpha || seeThrough;
-        if (!seeThrough) {
-            seen.push_back(Packed(p));
+    }
+    // The palette is chosen from every level's colours, each counted by its
+    // pixels: a mip level's filtered colours (the grey of a black and white
+    // checker) are in it, so that the mip is not dithered from the extremes.
+    std::vector<Picture> levels;
+    for (int level = 0; level < mipLevels; ++level) {
+        const Picture& scaled = levels.emplace_back(Level(picture, level));
+        for (const Rgba& p : scaled.pixels) {
+            if (!transparent || p.a >= 128) {
+                seen.push_back(Packed(p));
+            }
         }
     }
 
@@ -189,8 +199,7 @@ Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSe
     }
 
     PaletteChoice choice{NearestColour(std::move(colours)), std::move(indices)};
-    for (int level = 0; level < mipLevels; ++level) {
-        const Picture scaled = Level(picture, level);
+    for (const Picture& scaled : levels) {
         std::vector<bool> seeThrough;
         if (transparent) {
             seeThrough.resize(scaled.pixels.size());
