@@ -65,6 +65,45 @@ Rgb AverageColour(const Picture& picture, const std::vector<float>& weight) {
             ToSrgb(static_cast<float>(b / total))};
 }
 
+// At most `size` colours for a texture and its mip levels. Level 0, what the
+// game shows up close, keeps its colours exactly when they fit, and the
+// room left goes to the mips' own colours; otherwise all levels' colours
+// are chosen from together, each counted by its pixels.
+std::vector<Rgb> LevelsPalette(std::vector<std::uint32_t> level0, std::vector<std::uint32_t> mips, int size) {
+    std::vector<ColourCount> counted = CountColours(std::move(level0));
+    if (counted.size() > static_cast<size_t>(size)) {
+        std::vector<ColourCount> inMips = CountColours(std::move(mips));
+        counted.insert(counted.end(), inMips.begin(), inMips.end());
+        std::sort(counted.begin(), counted.end(),
+                  [](const ColourCount& a, const ColourCount& b) { return a.rgb < b.rgb; });
+        std::vector<ColourCount> merged;
+        for (const ColourCount& c : counted) {
+            if (!merged.empty() && merged.back().rgb == c.rgb) {
+                merged.back().count += c.count;
+            } else {
+                merged.push_back(c);
+            }
+        }
+        return ChoosePalette(merged, size);
+    }
+    std::vector<Rgb> palette = ChoosePalette(counted, size);
+    std::vector<ColourCount> mipOnly;
+    for (const ColourCount& c : CountColours(std::move(mips))) {
+        const bool inLevel0 =
+            std::binary_search(counted.begin(), counted.end(), c,
+                               [](const ColourCount& a, const ColourCount& b) { return a.rgb < b.rgb; });
+        if (!inLevel0) {
+            mipOnly.push_back(c);
+        }
+    }
+    const int room = size - static_cast<int>(palette.size());
+    if (room > 0 && !mipOnly.empty()) {
+        const std::vector<Rgb> extra = ChoosePalette(mipOnly, room);
+        palette.insert(palette.end(), extra.begin(), extra.end());
+    }
+    return palette;
+}
+
 // Level n of the picture, made from the full-size picture (level 0 is the picture itself).
 Picture Level(const Picture& picture, int level) {
     return level == 0 ? picture : Resized(picture, picture.width >> level, picture.height >> level);
@@ -138,8 +177,6 @@ Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSe
     // a see-through edge by how much of it is seen.
     Picture picture = source;
     picture.hasAlpha = false;
-    std::vector<std::uint32_t> seen;
-    seen.reserve(picture.pixels.size() / 3 * 4 + 1);
     for (Rgba& p : picture.pixels) {
         const Rgb colour{p.r, p.g, p.b};
         const bool seeThrough =
@@ -148,15 +185,17 @@ Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSe
         p.a = seeThrough ? 0 : 255;
         picture.hasAlpha = picture.hasAlpha || seeThrough;
     }
-    // The palette is chosen from every level's colours, each counted by its
-    // pixels: a mip level's filtered colours (the grey of a black and white
-    // checker) are in it, so that the mip is not dithered from the extremes.
+    // The seen colours of level 0 and, apart, of the mip levels: a mip
+    // level's filtered colours (the grey of a black and white checker) must
+    // be in the palette too, or the mip is dithered from the extremes.
     std::vector<Picture> levels;
+    std::vector<std::uint32_t> seen, seenInMips;
+    seen.reserve(picture.pixels.size());
     for (int level = 0; level < mipLevels; ++level) {
         const Picture& scaled = levels.emplace_back(Level(picture, level));
         for (const Rgba& p : scaled.pixels) {
             if (!transparent || p.a >= 128) {
-                seen.push_back(Packed(p));
+                (level == 0 ? seen : seenInMips).push_back(Packed(p));
             }
         }
     }
@@ -184,7 +223,7 @@ Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSe
     }
     const int free = static_cast<int>(std::count(reserved.begin(), reserved.end(), false));
     size_t slot = 0;
-    for (const Rgb& c : ChoosePalette(CountColours(std::move(seen)), free)) {
+    for (const Rgb& c : LevelsPalette(std::move(seen), std::move(seenInMips), free)) {
         while (reserved[slot]) {
             ++slot;
         }

@@ -51,12 +51,12 @@ TEST(PathText, ExtensionAndStemComeFromTheLastDotOfTheName) {
         std::wstring path, extension, stem;
     };
     const Case cases[] = {
-        {L"C:\Tex\Brick.PNG", L".PNG", L"Brick"},
-        {L"C:\Tex\my.wall.tga", L".tga", L"my.wall"},
-        {L"C:\my.tex\wall", L"", L"wall"},
-        {L"C:\Tex\.png", L".png", L""},
-        {L"C:\Tex\{fence.", L".", L"{fence"},
-        {L"C:\a/b.bmp", L".bmp", L"a/b"},
+        {L"C:\\Tex\\Brick.PNG", L".PNG", L"Brick"},
+        {L"C:\\Tex\\my.wall.tga", L".tga", L"my.wall"},
+        {L"C:\\my.tex\\wall", L"", L"wall"},
+        {L"C:\\Tex\\.png", L".png", L""},
+        {L"C:\\Tex\\{fence.", L".", L"{fence"},
+        {L"C:\\a/b.bmp", L".bmp", L"a/b"},
         {L"C:x.gif", L".gif", L"x"},
         {L"Цегла.Jpeg", L".Jpeg", L"Цегла"},
         {L"", L"", L""},
@@ -68,6 +68,6 @@ TEST(PathText, ExtensionAndStemComeFromTheLastDotOfTheName) {
 }
 
 TEST(PathText, LowerLatinLowersOnlyAToZ) {
-    EXPECT_EQ(LowerLatin(L"C:\Tex\BRICK_01.BMP"), L"c:\tex\brick_01.bmp");
+    EXPECT_EQ(LowerLatin(L"C:\\Tex\\BRICK_01.BMP"), L"c:\\tex\\brick_01.bmp");
     EXPECT_EQ(LowerLatin(L"ЦЕГЛА Ä@[`{"), L"ЦЕГЛА Ä@[`{");
 }
