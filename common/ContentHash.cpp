@@ -2,7 +2,7 @@
 
 // Compiled in whole: the suite ships no third-party DLL.
 #define XXH_INLINE_ALL
-#include "xxhash.h"
+#include <xxhash.h>
 
 namespace common {
 
