@@ -2,12 +2,18 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cwchar>
 
 #include "common/FileIO.h"
 #include "common/PathText.h"
+#include "WadBuild.h"
+#include "imaging/Tga.h"
 
 namespace wadscript {
+using namespace imaging;
+using namespace textures;
 namespace {
 
 std::uint32_t Pack(unsigned r, unsigned g, unsigned b) { return r << 16 | g << 8 | b; }
@@ -21,11 +27,6 @@ std::uint32_t PathHash(const std::wstring& path) {
         hash = (hash ^ static_cast<std::uint32_t>(c)) * 16777619u;
     }
     return hash;
-}
-
-void Put16(std::string& bytes, int value) {
-    bytes += static_cast<char>(value & 0xFF);
-    bytes += static_cast<char>((value >> 8) & 0xFF);
 }
 
 }  // namespace
@@ -57,30 +58,27 @@ std::vector<std::uint32_t> ShownPixels(const Texture8& texture) {
 
 int NearestMultipleOf16(int size) { return size < 24 ? 16 : (size + 8) / 16 * 16; }
 
+PictureSize FittedSize(int width, int height, wad::LumpType type) {
+    const int longest = std::max(width, height);
+    PictureSize size{width, height};
+    if (longest > kMaxTextureSide) {
+        const double scale = static_cast<double>(kMaxTextureSide) / longest;
+        size = {std::max(1, static_cast<int>(std::lround(width * scale))),
+                std::max(1, static_cast<int>(std::lround(height * scale)))};
+    }
+    if (type == wad::LumpType::Miptex)
+        size = {NearestMultipleOf16(size.width), NearestMultipleOf16(size.height)};
+    return size;
+}
+
 std::wstring WriteResizedCopy(const Picture& picture, const std::wstring& originalPath, const std::wstring& folder) {
-    std::wstring name = common::NamePart(originalPath);
-    if (const size_t dot = name.rfind(L'.'); dot != std::wstring::npos)
-        name.resize(dot);
+    const std::wstring name = common::StemPart(originalPath);
     wchar_t suffix[48];
     std::swprintf(suffix, 48, L"-%08x %dx%d.tga", PathHash(originalPath), picture.width, picture.height);
     CreateDirectoryW(folder.c_str(), nullptr);  // an existing folder is fine; a failure shows at the write
 
-    // Uncompressed true colour, 32 bits with 8 of alpha, rows from the top.
-    std::string bytes(12, '\0');
-    bytes[2] = 2;
-    Put16(bytes, picture.width);
-    Put16(bytes, picture.height);
-    bytes += static_cast<char>(32);
-    bytes += static_cast<char>(0x28);
-    bytes.reserve(bytes.size() + picture.pixels.size() * 4);
-    for (const Rgba& p : picture.pixels) {
-        bytes += static_cast<char>(p.b);
-        bytes += static_cast<char>(p.g);
-        bytes += static_cast<char>(p.r);
-        bytes += static_cast<char>(p.a);
-    }
     std::wstring path = folder + name + suffix;
-    common::WriteFileReplacing(path, bytes);
+    common::WriteFileReplacing(path, imaging::EncodeTga(picture));
     return path;
 }
 

@@ -11,6 +11,7 @@
 #include "common/LanguageIndex.h"
 #include "common/ProgramFolder.h"
 #include "ui/Button.h"
+#include "ui/CheckBox.h"
 #include "ui/Edit.h"
 #include "ui/FileDialog.h"
 #include "ui/Form.h"
@@ -19,7 +20,9 @@
 #include "ui/Label.h"
 #include "ui/ListBox.h"
 #include "ui/TrackBar.h"
-#include "wad/WadFile.h"
+#include "formats/wad/WadFile.h"
+#include "imaging/Picture.h"
+#include "textures/Convert.h"
 
 namespace wadscript {
 
@@ -72,6 +75,7 @@ public:
     ui::Edit FogColour;
     ui::Label FogIntensityCaption;
     ui::Edit FogIntensity;
+    ui::CheckBox BlueSeeThrough;
     ui::Label AutomaticHint;
 
     // The list in display order; it starts empty at every run.
@@ -80,25 +84,27 @@ public:
     std::wstring NameDialogPrompt;
 
     // [General] LumpKind of Pelsant.ini, read anew at each use: the grab
-    // word of Launch (qpic unless "miptex") and the lumps of Build WAD
-    // (miptex unless "qpic").
-    LumpKind lumpKind() const;
-    LumpType wadLumpType() const;
+    // word of Launch (qpic when it names none) and the lumps of Build WAD
+    // (miptex when it names none). A value other than those two is refused.
+    wad::LumpType lumpKind() const;
+    wad::LumpType wadLumpType() const;
     const ProjectFile& project() const { return project_; }
 
 private:
     // The entry a picture file makes: its size and, for a BMP file, how it
-    // stores its pixels. Throws common::Error naming the file.
-    Lumpy loadEntry(const std::wstring& path, Picture* picture = nullptr) const;
-    // Whether Build WAD would need the picture resized.
+    // stores its pixels; the decoded picture goes into picture. Throws
+    // common::Error naming the file.
+    Lumpy loadEntry(const std::wstring& path, imaging::Picture& picture) const;
+    // Whether Build WAD would need the picture resized: a side longer than
+    // the game draws or, for map textures, not a multiple of 16.
     bool needsResize(const Lumpy& entry) const;
     // Writes the resized copy, which then stands in for the picture.
-    void resize(Lumpy& entry, const Picture& picture) const;
+    void resize(Lumpy& entry, const imaging::Picture& picture) const;
     // fillSettings: a new selection, whose settings go into the fields.
     void showPreview(bool fillSettings = true);
     void clearPreview(const std::wstring& info);
     void settingChanged();
-    void setSettingsEnabled(TextureKind kind);
+    void setSettingsEnabled(textures::TextureKind kind);
 
     std::wstring programPath_;
     std::wstring programFolder_;
@@ -109,7 +115,7 @@ private:
     bool fillingSettings_ = false;
     // The picture of the selected entry, read once for all its previews.
     std::wstring shownPath_;
-    std::optional<Picture> shownPicture_;
+    std::optional<imaging::Picture> shownPicture_;
 };
 
 }  // namespace wadscript

@@ -11,7 +11,7 @@
 #include "ui/Application.h"
 #include "ui/FileDialog.h"
 #include "wadscript/Unit1.h"
-#include "wadscript/wad/WadFile.h"
+#include "formats/wad/WadFile.h"
 
 using namespace testing_support;
 using pelsant_test::MakeBmp;
@@ -28,6 +28,13 @@ std::string LoweredAscii(const std::wstring& text) {
         bytes += static_cast<char>(c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c);
     }
     return bytes;
+}
+
+std::vector<std::string> LumpNames(const std::vector<wad::WadLump>& lumps) {
+    std::vector<std::string> names;
+    for (const auto& lump : lumps)
+        names.push_back(lump.name);
+    return names;
 }
 
 struct NameBox {
@@ -148,7 +155,7 @@ TEST_F(PelsantWindow, AddsABitmapWithItsSizeUnderTheTypedName) {
 
     EXPECT_EQ(seen.caption, L"Name of Lumpy");
     EXPECT_EQ(seen.prompt, L"Enter the name of Lumpy");
-    EXPECT_EQ(seen.initial, L"(tex)Brick");
+    EXPECT_EQ(seen.initial, L"Brick");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_FALSE(asked[0].save);
     EXPECT_EQ(asked[0].args.title, L"Open bitmap file");
@@ -169,18 +176,28 @@ TEST_F(PelsantWindow, AddsABitmapWithItsSizeUnderTheTypedName) {
     EXPECT_TRUE(errors.messages.empty());
 }
 
-TEST_F(PelsantWindow, AddsOnlyWhenTheAnswerDiffersFromTheProposal) {
+// The name offered is the one /build and a drop give the picture, so that
+// '{' and '!' keep their meaning in Build WAD; OK takes it, Cancel adds nothing.
+TEST_F(PelsantWindow, OffersTheNameBuildGivesAndAddsItOnOk) {
     form.show();
-    const std::wstring wall = Bitmap(L"Wall.bmp", 16, 16);
-    Add(wall, std::nullopt);  // cancelled
-    Add(wall, L"(tex)Wall");  // proposal kept
+    const std::wstring fence = Bitmap(L"{fence.bmp", 16, 16);
+    NameBox seen;
+    Add(fence, std::nullopt, &seen);  // cancelled
+    EXPECT_EQ(seen.initial, L"{fence");
     nextAnswer.clear();
     form.Button1.click();  // open dialog cancelled
     EXPECT_TRUE(form.Entries.empty());
-    Add(wall, L"(TEX)Wall");                   // letter case counts
-    Add(wall, L"", nullptr, Question{IDYES});  // an empty name differs too; kept despite qlumpy
-    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"(TEX)Wall", L""}));
+    Add(fence, L"{fence");                      // the offer as it is
+    Add(fence, L"", nullptr, Question{IDYES});  // an empty name; kept despite qlumpy
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"{fence", L""}));
     EXPECT_TRUE(errors.messages.empty());
+
+    form.Entries.pop_back();
+    nextAnswer = {bitmaps_ / L"f.wad"};
+    AnswerQuestion({IDOK});
+    form.BuildWad.click();
+    ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
+    EXPECT_EQ(LumpNames(wad::ParseWad(ReadBytes(bitmaps_ / L"f.wad"))), std::vector<std::string>{"{fence"});
 }
 
 TEST_F(PelsantWindow, RefusesAFileThatIsNoBitmapNamingIt) {
@@ -476,7 +493,7 @@ TEST_F(PelsantWindow, MapTexturesInEachLanguage) {
                    std::string("[General]\r\nLanguage=") + c.language + "\r\nLumpKind=MipTex\r\n");
         TForm1 window(sdk_ / L"Pelsant.exe");
         window.show();
-        EXPECT_EQ(window.lumpKind(), wadscript::LumpKind::Miptex);
+        EXPECT_EQ(window.lumpKind(), wad::LumpType::Miptex);
         std::wstring question;
         nextAnswer = {Bitmap(L"Small.bmp", 40, 24)};
         AnswerNextWindow([&](HWND box) {  // no resize: qlumpy gets the bitmap as it is
@@ -526,13 +543,6 @@ void Drop(const TForm1& window, const std::vector<std::wstring>& paths) {
     SendMessageW(window.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
 }
 
-std::vector<std::string> LumpNames(const std::vector<wadscript::WadLump>& lumps) {
-    std::vector<std::string> names;
-    for (const auto& lump : lumps)
-        names.push_back(lump.name);
-    return names;
-}
-
 TEST_F(PelsantWindow, BuildWadWritesTheListAndSaysWhatItDid) {
     form.show();
     const std::wstring brick = Bitmap(L"Brick.bmp", 64, 32);
@@ -554,10 +564,10 @@ TEST_F(PelsantWindow, BuildWadWritesTheListAndSaysWhatItDid) {
     AnswerQuestion({IDOK, &report});
     form.BuildWad.click();
     ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
-    const auto lumps = wadscript::ParseWad(ReadBytes(wad));
+    const auto lumps = wad::ParseWad(ReadBytes(wad));
     EXPECT_EQ(LumpNames(lumps), (std::vector<std::string>{"brick", "{fence"}));
     for (const auto& lump : lumps)
-        EXPECT_EQ(lump.type, wadscript::LumpType::Miptex) << lump.name;
+        EXPECT_EQ(lump.type, wad::LumpType::Miptex) << lump.name;
     EXPECT_EQ(report, L"\"" + wad +
                           L"\" is written: 2 textures, 2 converted, 0 taken unchanged from the WAD built "
                           L"before.");
@@ -577,8 +587,8 @@ TEST_F(PelsantWindow, BuildWadWritesTheListAndSaysWhatItDid) {
     AnswerQuestion({IDOK});
     form.BuildWad.click();
     ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
-    for (const auto& lump : wadscript::ParseWad(ReadBytes(wad)))
-        EXPECT_EQ(lump.type, wadscript::LumpType::Qpic) << lump.name;
+    for (const auto& lump : wad::ParseWad(ReadBytes(wad)))
+        EXPECT_EQ(lump.type, wad::LumpType::Qpic) << lump.name;
 }
 
 TEST_F(PelsantWindow, BuildWadRefusals) {
@@ -657,12 +667,12 @@ TEST_F(PelsantWindow, SettingsAreKeptInTheProjectFileForThePicture) {
     EXPECT_EQ(again.Dither.position(), 30);
     EXPECT_EQ(again.KeyColour.text(), L"00FF00");
     EXPECT_EQ(again.AlphaThreshold.text(), L"200");
-    const wadscript::ConvertSettings kept = again.project().settingsFor(fence);
+    const textures::ConvertSettings kept = again.project().settingsFor(fence);
     EXPECT_FLOAT_EQ(kept.dither, 0.3f);
-    EXPECT_EQ(kept.keyColour, (wadscript::Rgb{0, 0xFF, 0}));
+    EXPECT_EQ(kept.keyColour, (imaging::Rgb{0, 0xFF, 0}));
     EXPECT_EQ(kept.alphaThreshold, 200);
     // Another picture keeps the defaults.
-    EXPECT_EQ(again.project().settingsFor(bitmaps_ / L"other.bmp"), wadscript::ConvertSettings{});
+    EXPECT_EQ(again.project().settingsFor(bitmaps_ / L"other.bmp"), textures::ConvertSettings{});
     EXPECT_TRUE(errors.messages.empty());
 }
 
@@ -715,7 +725,29 @@ TEST_F(PelsantWindow, OffersToResizeAPictureToMultiplesOf16) {
     AnswerQuestion({IDOK});
     form.BuildWad.click();
     ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
-    EXPECT_EQ(LumpNames(wadscript::ParseWad(ReadBytes(bitmaps_ / L"r.wad"))), std::vector<std::string>{"resized"});
+    EXPECT_EQ(LumpNames(wad::ParseWad(ReadBytes(bitmaps_ / L"r.wad"))), std::vector<std::string>{"resized"});
+}
+
+// The game draws no side longer than 512: the offer fits the picture within
+// it, proportions kept, for a picture lump too.
+TEST_F(PelsantWindow, OffersToResizeAPictureLargerThanTheGameDraws) {
+    form.show();
+    const std::wstring large = Bitmap(L"Large.bmp", 1000, 600);
+    std::wstring offer;
+    Add(large, L"large", nullptr, std::nullopt, Question{IDYES, &offer});
+    EXPECT_EQ(offer,
+              L"The picture \"Large.bmp\" is 1000 × 600 pixels; the game draws no texture with a side longer "
+              L"than 512.\n\nResize it to 512 × 304?");
+    ASSERT_EQ(form.Entries.size(), 1u);
+    EXPECT_EQ(form.Entries[0].Width, 512);
+    EXPECT_EQ(form.Entries[0].Height, 304);
+
+    WriteBytes(sdk_ / L"Pelsant.ini", "[General]\r\nLumpKind=qpic\r\n");
+    Add(large, L"picture", nullptr, std::nullopt, Question{IDYES, &offer});
+    EXPECT_NE(offer.find(L"Resize it to 512 × 307?"), std::wstring::npos) << Utf8(offer);
+    ASSERT_EQ(form.Entries.size(), 2u);
+    EXPECT_EQ(form.Entries[1].Height, 307);
+    EXPECT_TRUE(errors.messages.empty());
 }
 
 }  // namespace

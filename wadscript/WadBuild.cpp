@@ -1,0 +1,209 @@
+#include "WadBuild.h"
+
+#include <bit>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+#include "WadState.h"
+#include "WadTexts.h"
+#include "common/ContentHash.h"
+#include "common/Error.h"
+#include "common/FileIO.h"
+#include "common/FillText.h"
+#include "common/PathText.h"
+#include "common/Utf8.h"
+#include "imaging/Picture.h"
+#include "textures/TextureLumps.h"
+#include "textures/TextureNames.h"
+
+namespace wadscript {
+using namespace imaging;
+using namespace textures;
+using wad::LumpType;
+using wad::WadLump;
+namespace {
+
+// Every field of the settings takes part in the recipe below; a field
+// added to ConvertSettings must be added there too, or a lump made with
+// other settings would be taken as it is.
+static_assert(sizeof(ConvertSettings) == 28, "add the new setting to Recipe()");
+
+std::string Number(std::uint64_t value) { return std::to_string(value); }
+
+std::string Optional(const std::optional<Rgb>& colour) {
+    return colour ? Number(colour->r) + "," + Number(colour->g) + "," + Number(colour->b) : "-";
+}
+
+// What a lump is made from besides the picture's bytes: its type, its kind
+// and every setting (the dither strength by its bits, so it compares exactly).
+std::string Recipe(LumpType type, TextureKind kind, const ConvertSettings& s) {
+    return Number(static_cast<unsigned>(type)) + " " + Number(static_cast<unsigned>(kind)) + " " +
+           Number(std::bit_cast<std::uint32_t>(s.dither)) + " " + std::to_string(s.alphaThreshold) + " " +
+           Optional(s.keyColour) + " " + Optional(s.fogColour) + " " +
+           (s.fogIntensity ? std::to_string(*s.fogIntensity) : "-") + " " + (s.blueSeeThrough ? "blue" : "-");
+}
+
+// The lumps of the WAD built before, by name, with what each was made from;
+// empty unless the WAD on disk is the one the state file describes.
+struct Previous {
+    std::unordered_map<std::string, std::pair<StateEntry, WadLump>> lumps;
+    std::string state;  // the state file as it was: not written again unchanged
+};
+
+Previous ReadPrevious(const std::wstring& wadPath) {
+    try {
+        const auto stateBytes = common::ReadFileBytes(WadStatePath(wadPath));
+        const auto wad = stateBytes ? common::ReadFileBytes(wadPath) : std::nullopt;
+        if (!wad)
+            return {};
+        std::optional<WadState> state = ParseWadState(*stateBytes);
+        if (!state || state->fingerprint != WadFingerprint(*wad))
+            return {};
+        std::unordered_map<std::string, StateEntry> entries;
+        for (StateEntry& entry : state->entries)
+            entries[entry.name] = std::move(entry);
+        Previous previous;
+        previous.state = *stateBytes;
+        for (WadLump& lump : wad::ParseWad(*wad)) {
+            const auto entry = entries.find(lump.name);
+            if (entry != entries.end()) {
+                std::string name = lump.name;
+                previous.lumps.emplace(std::move(name), std::make_pair(std::move(entry->second), std::move(lump)));
+            }
+        }
+        return previous;
+    } catch (const common::Error&) {
+        // An unreadable or damaged WAD or state file only costs a full build.
+        return {};
+    }
+}
+
+std::wstring JoinLines(const std::vector<std::wstring>& lines) {
+    std::wstring joined;
+    for (const std::wstring& line : lines)
+        joined += (joined.empty() ? L"" : L"\n") + line;
+    return joined;
+}
+
+std::string Ascii(const std::wstring& name) { return std::string(name.begin(), name.end()); }
+
+}  // namespace
+
+std::wstring WadStatePath(const std::wstring& wadPath) { return wadPath + L".pelsant"; }
+
+std::vector<std::wstring> CheckTextureNames(const std::vector<WadSource>& sources, common::LanguageIndex language) {
+    const WadTexts& texts = WadTextsFor(language);
+    std::vector<std::wstring> problems;
+    std::map<std::wstring, size_t> firstOf;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const std::wstring& picture = sources[i].picturePath;
+        const std::wstring& name = sources[i].textureName;
+        for (const NameProblem& problem : CheckTextureName(name)) {
+            switch (problem.fault) {
+            case NameFault::Empty: problems.push_back(common::FillText(texts.nameEmpty, {picture})); break;
+            case NameFault::TooLong:
+                problems.push_back(common::FillText(texts.nameTooLong, {picture, name, problem.detail}));
+                break;
+            case NameFault::HasBlank: problems.push_back(common::FillText(texts.nameHasBlank, {picture, name})); break;
+            case NameFault::HasOtherCharacter:
+                problems.push_back(common::FillText(texts.nameHasOther, {picture, name, problem.detail}));
+                break;
+            }
+        }
+        const auto [first, added] = firstOf.emplace(common::LowerLatin(name), i);
+        if (!added && !name.empty()) {
+            const WadSource& other = sources[first->second];
+            problems.push_back(
+                common::FillText(texts.nameClash, {other.picturePath, picture, other.textureName, name}));
+        }
+    }
+    return problems;
+}
+
+WadBuildResult BuildWad(const std::vector<WadSource>& sources, const std::wstring& wadPath, LumpType type,
+                        common::LanguageIndex language) {
+    std::vector<std::wstring> problems = CheckTextureNames(sources, language);
+    if (!problems.empty())
+        throw common::Error(JoinLines(problems));
+    const WadTexts& texts = WadTextsFor(language);
+    Previous previous = ReadPrevious(wadPath);
+
+    WadBuildResult result;
+    std::vector<WadLump> lumps(sources.size());
+    WadState state;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const WadSource& source = sources[i];
+        const std::string name = Ascii(source.textureName);
+        const TextureKind kind = KindOfTexture(source.textureName, wadPath);
+        // The picture's bytes decide, never its size or time: a file copied
+        // over with its time kept, or saved twice within one tick, is new.
+        std::string bytes;
+        try {
+            bytes = ReadPictureFile(source.picturePath, language);
+        } catch (const common::Error& e) {
+            problems.push_back(e.message());
+            continue;
+        }
+        StateEntry entry{name, Recipe(type, kind, source.settings), common::ContentHash(bytes),
+                         common::ToUtf8Replacing(source.picturePath)};
+        const auto before = previous.lumps.find(name);
+        if (before != previous.lumps.end() && before->second.first == entry && before->second.second.type == type) {
+            lumps[i] = std::move(before->second.second);
+            ++result.reused;
+            state.entries.push_back(std::move(entry));
+            continue;
+        }
+        // The size from the header first: a picture far too large is refused
+        // before its pixels take memory.
+        try {
+            const PictureSize size = MeasurePicture(bytes, source.picturePath, language);
+            const std::wstring width = std::to_wstring(size.width), height = std::to_wstring(size.height);
+            if (size.width > kMaxTextureSide || size.height > kMaxTextureSide) {
+                problems.push_back(common::FillText(
+                    texts.tooLarge, {source.picturePath, width, height, std::to_wstring(kMaxTextureSide)}));
+                continue;
+            }
+            if (type == LumpType::Miptex && (size.width % 16 != 0 || size.height % 16 != 0)) {
+                problems.push_back(common::FillText(texts.notMultipleOf16, {source.picturePath, width, height}));
+                continue;
+            }
+        } catch (const common::Error& e) {
+            problems.push_back(e.message());
+            continue;
+        }
+        Picture picture;
+        try {
+            picture = DecodePicture(bytes, source.picturePath, language);
+        } catch (const common::Error& e) {
+            problems.push_back(e.message());
+            continue;
+        }
+        // After a problem the pictures are still read, to name every
+        // problem at once, but converting them would be wasted.
+        if (!problems.empty())
+            continue;
+        const Texture8 texture = ConvertPicture(picture, kind, source.settings, type == LumpType::Miptex ? 4 : 1);
+        lumps[i] = {
+            name, type,
+            type == LumpType::Miptex ? wad::MiptexLump(ToMiptex(name, texture)) : wad::QpicLump(ToQpic(texture))};
+        ++result.converted;
+        state.entries.push_back(std::move(entry));
+    }
+    if (!problems.empty())
+        throw common::Error(JoinLines(problems));
+
+    const std::string wad = wad::WadBytes(lumps);
+    state.fingerprint = WadFingerprint(wad);
+    const std::string stateText = WadStateText(state);
+    // The state names the WAD by its hash: a state that is the same as
+    // before describes a WAD on disk that is the same bytes, which then
+    // need no second write.
+    if (stateText != previous.state) {
+        common::WriteFileReplacing(wadPath, wad);
+        common::WriteFileReplacing(WadStatePath(wadPath), stateText);
+    }
+    return result;
+}
+
+}  // namespace wadscript
