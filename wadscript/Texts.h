@@ -272,8 +272,6 @@ inline constexpr std::array<MessageTexts, 3> kMessages{{
 }};
 
 // Any index but 0, 1 and 2 keeps the designed texts, which are English.
-inline const MessageTexts& MessagesFor(common::LanguageIndex language) {
-    return kMessages[common::IsKnownLanguage(language) ? static_cast<size_t>(language) : 0];
-}
+inline const MessageTexts& MessagesFor(common::LanguageIndex language) { return common::RowFor(kMessages, language); }
 
 }  // namespace wadscript

@@ -14,8 +14,8 @@ using test_pictures::TgaFile;
 using testing_support::Exists;
 using testing_support::MakeFolders;
 using testing_support::ReadBytes;
+using testing_support::RunProgramCopy;
 using testing_support::TempFolder;
-using testing_support::TestBinFolder;
 using testing_support::Utf8;
 using testing_support::WriteBytes;
 
@@ -181,36 +181,13 @@ struct ProgramRun {
 
 // Runs a copy of Pelsant.exe in folder with its standard output sent to a file.
 ProgramRun RunPelsant(const TempFolder& folder, const std::wstring& parameters) {
-    const std::wstring exe = folder / L"Pelsant.exe";
-    CopyFileW((TestBinFolder() + L"Pelsant.exe").c_str(), exe.c_str(), FALSE);
-    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
-    const std::wstring outputPath = folder / L"output.txt";
-    HANDLE output =
-        CreateFileW(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-    STARTUPINFOW startup{sizeof(startup)};
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = output;
-    startup.hStdError = output;
-    PROCESS_INFORMATION process{};
-    std::wstring commandLine = L"\"" + exe + L"\" " + parameters;
     ProgramRun run;
-    const BOOL started = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        folder.path().c_str(), &startup, &process);
-    CloseHandle(output);
-    if (!started)
-        return run;
-    const DWORD start = GetTickCount();
-    while (WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT) {
-        if (FindWindowW(nullptr, L"Pelsant"))
-            run.window = true;
-        if (GetTickCount() - start > 60000) {
-            TerminateProcess(process.hProcess, 99);
-            break;
-        }
-    }
-    GetExitCodeProcess(process.hProcess, &run.exitCode);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
+    const std::wstring outputPath = folder / L"output.txt";
+    run.exitCode = RunProgramCopy(L"Pelsant.exe", folder / L"Pelsant.exe", parameters,
+                                  {.workingFolder = folder.path(), .outputPath = outputPath, .watch = [&] {
+                                       if (FindWindowW(nullptr, L"Pelsant"))
+                                           run.window = true;
+                                   }});
     run.output = ReadBytes(outputPath);
     return run;
 }
