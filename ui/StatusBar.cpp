@@ -19,7 +19,9 @@ void StatusBar::setParts() {
 }
 
 void StatusBar::rescale() {
-    Window::rescale();
+    // The bar fits its parent's bottom edge, not a designed place: only the
+    // window's own part (font and DPI) is redone, not Control's placing.
+    Window::rescale();  // NOLINT(bugprone-parent-virtual-call)
     setParts();
     fitToParent();
 }
