@@ -75,7 +75,11 @@ bool RouteToControl(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESU
     }
 }
 
-Form::~Form() { destroy(); }
+Form::~Form() {
+    if (post_)
+        post_->close();
+    destroy();
+}
 
 void Form::create(const Args& args) {
     RegisterWindowClass({.name = kFormClass,
@@ -103,6 +107,7 @@ void Form::create(const Args& args) {
                         args.owner, nullptr, GetModuleHandleW(nullptr), static_cast<Window*>(this));
     if (!hwnd)
         common::ThrowLastError(L"Cannot create the window");
+    post_ = std::make_shared<WindowPost>(hwnd);
 }
 
 void Form::show() { ShowWindow(hwnd_, SW_SHOW); }
@@ -195,7 +200,9 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         else
             hide();
         return 0;
+    case WindowPost::kMessage: post_->runWaiting(); return 0;
     case WM_DESTROY:
+        post_->close();
         if (Application::mainForm() == this)
             PostQuitMessage(0);
         break;

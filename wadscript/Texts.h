@@ -31,6 +31,7 @@ struct LanguageTexts {
     const wchar_t* fogColour;
     const wchar_t* fogIntensity;
     const wchar_t* automatic;
+    const wchar_t* cancel;  // Build WAD's caption while a build runs
 };
 
 // Pelsant's own messages: refusals, questions and reports.
@@ -159,7 +160,8 @@ inline constexpr std::array<LanguageTexts, 3> kTexts{{
      L"Key colour (RRGGBB):",
      L"Fog colour (RRGGBB):",
      L"Fog intensity (0-255):",
-     L"Empty fields: automatic"},
+     L"Empty fields: automatic",
+     L"Cancel"},
     {L"Відкрити bitmap файл",
      L"Картинки (PNG, JPEG, GIF, BMP, TGA)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga|Картинки Bitmap (*.bmp)|*.bmp",
      L"Назва текстурки",
@@ -183,7 +185,8 @@ inline constexpr std::array<LanguageTexts, 3> kTexts{{
      L"Колір-ключ (RRGGBB):",
      L"Колір туману (RRGGBB):",
      L"Густина туману (0-255):",
-     L"Порожні поля: автоматично"},
+     L"Порожні поля: автоматично",
+     L"Скасувати"},
     {L"Открыть bitmap файл",
      L"Картинки (PNG, JPEG, GIF, BMP, TGA)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga|Картинки Bitmap (*.bmp)|*.bmp",
      L"Имя текстурки",
@@ -207,7 +210,8 @@ inline constexpr std::array<LanguageTexts, 3> kTexts{{
      L"Цвет-ключ (RRGGBB):",
      L"Цвет тумана (RRGGBB):",
      L"Плотность тумана (0-255):",
-     L"Пустые поля: автоматически"},
+     L"Пустые поля: автоматически",
+     L"Отмена"},
 }};
 
 inline constexpr std::array<MessageTexts, 3> kMessages{{

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstring>
+#include <atomic>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "common/FillText.h"
 #include "common/IniFile.h"
 #include "common/Utf8.h"
+#include "common/WorkPool.h"
 #include "imaging/Picture.h"
 #include "imaging/PictureTexts.h"
 #include "textures/TextureLumps.h"
@@ -185,6 +187,78 @@ std::wstring Lowered(const std::wstring& name) {
     return lowered;
 }
 
+// What became of one source: its lump and state line, or its problems.
+struct Outcome {
+    WadLump lump;
+    StateEntry entry;
+    bool reused = false;
+    std::vector<std::wstring> problems;
+};
+
+// One source: its lump taken from the WAD built before when its picture and
+// recipe are unchanged, else read and converted. Its problems are kept for
+// the message; after any problem anywhere pictures are still read, to name
+// every problem at once, but converting them would be wasted.
+void Build(const WadSource& source, const std::wstring& wadPath, LumpType type, common::LanguageIndex language,
+           const WadTexts& texts, Previous& previous, const std::atomic<bool>& anyProblem, Outcome& out) {
+    const std::string name = Ascii(source.textureName);
+    const TextureKind kind = KindOfTexture(source.textureName, wadPath);
+    out.entry = {Recipe(type, kind, source.settings), {}, 0, common::ToUtf8Replacing(source.picturePath)};
+    const auto stamp = StampOf(source.picturePath);
+    const auto before = previous.lumps.find(name);
+    const bool sameRecipe = before != previous.lumps.end() && before->second.first.recipe == out.entry.recipe &&
+                            before->second.first.path == out.entry.path && before->second.second.type == type;
+    if (stamp && sameRecipe && before->second.first.stamp == *stamp) {
+        out.entry = before->second.first;
+        out.lump = std::move(before->second.second);
+        out.reused = true;
+        return;
+    }
+    std::optional<std::string> bytes;
+    try {
+        bytes = common::ReadFileBytes(source.picturePath);
+    } catch (const common::Error& e) {
+        out.problems.push_back(common::FillText(PictureTextsFor(language).refused, {source.picturePath, e.message()}));
+        return;
+    }
+    if (!bytes) {
+        out.problems.push_back(
+            common::FillText(PictureTextsFor(language).refused,
+                             {source.picturePath, PictureFaultText(PictureFault::Missing, {}, language)}));
+        return;
+    }
+    out.entry.stamp = stamp.value_or(Stamp{});
+    out.entry.hash = ContentHash(*bytes);
+    if (sameRecipe && before->second.first.hash == out.entry.hash) {
+        out.lump = std::move(before->second.second);
+        out.reused = true;
+        return;
+    }
+    Picture picture;
+    try {
+        picture = DecodePicture(*bytes, source.picturePath, language);
+    } catch (const common::Error& e) {
+        out.problems.push_back(e.message());
+        return;
+    }
+    bytes.reset();
+    const std::wstring width = std::to_wstring(picture.width), height = std::to_wstring(picture.height);
+    if (picture.width > kMaxTextureSide || picture.height > kMaxTextureSide) {
+        out.problems.push_back(
+            common::FillText(texts.tooLarge, {source.picturePath, width, height, std::to_wstring(kMaxTextureSide)}));
+        return;
+    }
+    if (type == LumpType::Miptex && (picture.width % 16 != 0 || picture.height % 16 != 0)) {
+        out.problems.push_back(common::FillText(texts.notMultipleOf16, {source.picturePath, width, height}));
+        return;
+    }
+    if (anyProblem)
+        return;
+    const Texture8 texture = ConvertPicture(picture, kind, source.settings, type == LumpType::Miptex ? 4 : 1);
+    out.lump = {name, type,
+                type == LumpType::Miptex ? wad::MiptexLump(ToMiptex(name, texture)) : wad::QpicLump(ToQpic(texture))};
+}
+
 }  // namespace
 
 LumpType WadLumpTypeFromText(std::wstring_view text) {
@@ -228,90 +302,52 @@ std::vector<std::wstring> CheckTextureNames(const std::vector<WadSource>& source
 }
 
 WadBuildResult BuildWad(const std::vector<WadSource>& sources, const std::wstring& wadPath, LumpType type,
-                        common::LanguageIndex language) {
+                        common::LanguageIndex language, const BuildControl& control) {
     std::vector<std::wstring> problems = CheckTextureNames(sources, language);
     if (!problems.empty())
         throw common::Error(JoinLines(problems));
     const WadTexts& texts = WadTextsFor(language);
     Previous previous = ReadPrevious(wadPath);
+    const auto cancelled = [&control] { return control.cancel && control.cancel->load(); };
+
+    // The names are unique, so each source finds its own lump of the WAD
+    // built before, and the sources may be worked on side by side.
+    std::vector<Outcome> outcomes(sources.size());
+    std::atomic<bool> anyProblem = false;
+    std::atomic<int> done = 0;
+    common::ParallelFor(sources.size(), [&](size_t i) {
+        Outcome& out = outcomes[i];
+        if (!cancelled())
+            Build(sources[i], wadPath, type, language, texts, previous, anyProblem, out);
+        if (!out.problems.empty())
+            anyProblem = true;
+        if (control.progress)
+            control.progress(++done, static_cast<int>(sources.size()));
+    });
+    if (cancelled())
+        return {.cancelled = true};
 
     WadBuildResult result;
-    std::vector<WadLump> lumps(sources.size());
-    std::string state = std::string(kStateHeader) + "\n";
+    std::vector<WadLump> lumps;
+    lumps.reserve(sources.size());
     std::string entries;
-    for (size_t i = 0; i < sources.size(); ++i) {
-        const WadSource& source = sources[i];
-        const std::string name = Ascii(source.textureName);
-        const TextureKind kind = KindOfTexture(source.textureName, wadPath);
-        StateEntry entry{Recipe(type, kind, source.settings), {}, 0, common::ToUtf8Replacing(source.picturePath)};
-        const auto stamp = StampOf(source.picturePath);
-        const auto before = previous.lumps.find(name);
-        const bool sameRecipe = before != previous.lumps.end() && before->second.first.recipe == entry.recipe &&
-                                before->second.first.path == entry.path && before->second.second.type == type;
-        if (stamp && sameRecipe && before->second.first.stamp == *stamp) {
-            entry = before->second.first;
-            lumps[i] = std::move(before->second.second);
-            ++result.reused;
-            entries += StateLine(name, entry);
-            continue;
-        }
-        std::optional<std::string> bytes;
-        try {
-            bytes = common::ReadFileBytes(source.picturePath);
-        } catch (const common::Error& e) {
-            problems.push_back(common::FillText(PictureTextsFor(language).refused, {source.picturePath, e.message()}));
-            continue;
-        }
-        if (!bytes) {
-            problems.push_back(
-                common::FillText(PictureTextsFor(language).refused,
-                                 {source.picturePath, PictureFaultText(PictureFault::Missing, {}, language)}));
-            continue;
-        }
-        entry.stamp = stamp.value_or(Stamp{});
-        entry.hash = ContentHash(*bytes);
-        if (sameRecipe && before->second.first.hash == entry.hash) {
-            lumps[i] = std::move(before->second.second);
-            ++result.reused;
-            entries += StateLine(name, entry);
-            continue;
-        }
-        Picture picture;
-        try {
-            picture = DecodePicture(*bytes, source.picturePath, language);
-        } catch (const common::Error& e) {
-            problems.push_back(e.message());
-            continue;
-        }
-        const std::wstring width = std::to_wstring(picture.width), height = std::to_wstring(picture.height);
-        if (picture.width > kMaxTextureSide || picture.height > kMaxTextureSide) {
-            problems.push_back(common::FillText(texts.tooLarge,
-                                                {source.picturePath, width, height, std::to_wstring(kMaxTextureSide)}));
-            continue;
-        }
-        if (type == LumpType::Miptex && (picture.width % 16 != 0 || picture.height % 16 != 0)) {
-            problems.push_back(common::FillText(texts.notMultipleOf16, {source.picturePath, width, height}));
-            continue;
-        }
-        // After a problem the pictures are still read, to name every
-        // problem at once, but converting them would be wasted.
-        if (!problems.empty())
-            continue;
-        const Texture8 texture = ConvertPicture(picture, kind, source.settings, type == LumpType::Miptex ? 4 : 1);
-        lumps[i] = {
-            name, type,
-            type == LumpType::Miptex ? wad::MiptexLump(ToMiptex(name, texture)) : wad::QpicLump(ToQpic(texture))};
-        ++result.converted;
-        entries += StateLine(name, entry);
+    for (Outcome& out : outcomes) {
+        problems.insert(problems.end(), out.problems.begin(), out.problems.end());
+        (out.reused ? result.reused : result.converted) += 1;
+        entries += StateLine(out.lump.name, out.entry);
+        lumps.push_back(std::move(out.lump));
     }
     if (!problems.empty())
         throw common::Error(JoinLines(problems));
 
     const std::string wad = wad::WadBytes(lumps);
-    state += Fingerprint(wad) + "\n" + entries;
+    const std::string state = std::string(kStateHeader) + "\n" + Fingerprint(wad) + "\n" + entries;
     // The state names the WAD by its hash: a state that is the same as
     // before describes a WAD on disk that is the same bytes, which then
-    // need no second write.
+    // need no second write. The last moment to cancel: what follows is two
+    // quick replaces.
+    if (cancelled())
+        return {.cancelled = true};
     if (state != previous.state) {
         common::WriteFileReplacing(wadPath, wad);
         common::WriteFileReplacing(WadStatePath(wadPath), state);
