@@ -15,6 +15,8 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,9 +77,50 @@ struct Answers {
     size_t count = 0, late = 0;  // late: over 100 ms
 };
 
-// Build WAD in the real window while another thread times its answers.
-Answers WindowDuringBuild(const std::vector<wadscript::WadSource>& sources, const std::wstring& wad,
-                          const std::wstring& programPath) {
+Answers Summed(const std::vector<double>& times) {
+    Answers answers;
+    answers.count = times.size();
+    answers.worst = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+    answers.median = times.empty() ? 0 : bench::Median(times);
+    answers.late = static_cast<size_t>(std::count_if(times.begin(), times.end(), [](double t) { return t > 100; }));
+    return answers;
+}
+
+// Another thread sends the window a no-op every 20 ms and times each answer,
+// while the window's thread runs its loop until busy() turns false (and,
+// with idleMs, at least that long); then the loop goes on until the asker
+// has stopped, so that no message waits unanswered.
+Answers TimedAnswers(HWND window, const std::function<bool()>& busy, double idleMs = 0) {
+    std::atomic<bool> stop = false, stopped = false;
+    std::vector<double> times;
+    const DWORD windowThread = GetCurrentThreadId();
+    std::thread asker([&] {
+        while (!stop) {
+            const double start = bench::NowMs();
+            DWORD_PTR result = 0;
+            SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result);
+            times.push_back(bench::NowMs() - start);
+            CloseMessageBoxes(windowThread);  // the build's report at the end
+            Sleep(20);
+        }
+        stopped = true;
+        PostMessageW(window, WM_NULL, 0, 0);
+    });
+    const double start = bench::NowMs();
+    if (idleMs > 0)
+        SetTimer(window, 1, static_cast<UINT>(idleMs), nullptr);
+    ui::Application::runUntil([&] { return !busy() && bench::NowMs() - start >= idleMs; });
+    KillTimer(window, 1);
+    stop = true;
+    ui::Application::runUntil([&] { return stopped.load(); });
+    asker.join();
+    return Summed(times);
+}
+
+// Build WAD in the real window while another thread times its answers; the
+// same idle first, for the machine's own delay.
+std::pair<Answers, Answers> WindowDuringBuild(const std::vector<wadscript::WadSource>& sources, const std::wstring& wad,
+                                              const std::wstring& programPath) {
     wadscript::TForm1 form(programPath);
     form.show();
     for (const wadscript::WadSource& source : sources)
@@ -86,31 +129,12 @@ Answers WindowDuringBuild(const std::vector<wadscript::WadSource>& sources, cons
     ui::SetFileDialogAnswer([&](const ui::FileDialogArgs&, bool) { return std::vector<std::wstring>{wad}; });
     DeleteFileW(wad.c_str());
     DeleteFileW(wadscript::WadStatePath(wad).c_str());
-
-    std::atomic<bool> stop = false;
-    std::vector<double> times;
-    const DWORD windowThread = GetCurrentThreadId();
-    std::thread asker([&] {
-        while (!stop) {
-            const double start = bench::NowMs();
-            DWORD_PTR result = 0;
-            SendMessageTimeoutW(form.hwnd(), WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result);
-            times.push_back(bench::NowMs() - start);
-            CloseMessageBoxes(windowThread);  // the report at the end
-            Sleep(20);
-        }
-    });
+    const Answers idle = TimedAnswers(
+        form.hwnd(), [] { return false; }, 10000);
     form.BuildWad.click();
-    ui::Application::runUntil([&] { return !form.building(); });
-    stop = true;
-    asker.join();
+    const Answers building = TimedAnswers(form.hwnd(), [&] { return form.building(); });
     ui::SetFileDialogAnswer(nullptr);
-    Answers answers;
-    answers.count = times.size();
-    answers.worst = *std::max_element(times.begin(), times.end());
-    answers.median = bench::Median(times);
-    answers.late = static_cast<size_t>(std::count_if(times.begin(), times.end(), [](double t) { return t > 100; }));
-    return answers;
+    return {idle, building};
 }
 
 // The time from a move of the dither slider to the new preview, median of runs.
@@ -151,13 +175,16 @@ PeakMemory BuildCommandMemory(const std::wstring& exe, const std::wstring& folde
     CloseHandle(nul);
     if (!started)
         return peak;
-    WaitForSingleObject(process.hProcess, INFINITE);
-    PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof(counters);
-    if (GetProcessMemoryInfo(process.hProcess, &counters, sizeof(counters))) {
-        peak.privateMb = static_cast<double>(counters.PeakPagefileUsage) / 1048576.0;
-        peak.workingSetMb = static_cast<double>(counters.PeakWorkingSetSize) / 1048576.0;
-    }
+    // Read while it runs: an ended process has no counters under Wine.
+    do {
+        PROCESS_MEMORY_COUNTERS counters{};
+        counters.cb = sizeof(counters);
+        if (GetProcessMemoryInfo(process.hProcess, &counters, sizeof(counters))) {
+            peak.privateMb = std::max(peak.privateMb, static_cast<double>(counters.PeakPagefileUsage) / 1048576.0);
+            peak.workingSetMb =
+                std::max(peak.workingSetMb, static_cast<double>(counters.PeakWorkingSetSize) / 1048576.0);
+        }
+    } while (WaitForSingleObject(process.hProcess, 5) == WAIT_TIMEOUT);
     GetExitCodeProcess(process.hProcess, &peak.exitCode);
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
@@ -201,9 +228,12 @@ int wmain(int argc, wchar_t** argv) {
     // 2. The window while it builds.
     ui::Application::init(L"Pelsant speed");
     const std::wstring programPath = scratch + L"\\Pelsant.exe";
-    const Answers answers = WindowDuringBuild(sources, scratch + L"\\window.wad", programPath);
-    std::printf("Window during Build WAD of %d textures: %zu no-op messages answered, median %.1f ms, %zu over "
-                "100 ms\n",
+    const auto [idle, answers] = WindowDuringBuild(sources, scratch + L"\\window.wad", programPath);
+    std::printf(
+        "Window idle for 10 s (the machine's own delay): %zu no-op messages, median %.1f ms, slowest %.0f "
+        "ms, %zu over 100 ms\n",
+        idle.count, idle.median, idle.worst, idle.late);
+    std::printf("Window during Build WAD of %d textures: %zu no-op messages, median %.1f ms, %zu over 100 ms\n",
                 kTextures, answers.count, answers.median, answers.late);
     std::printf("= Pelsant window, slowest answer during Build WAD: %.0f ms (goal <= 100 ms)\n", answers.worst);
 
@@ -218,8 +248,8 @@ int wmain(int argc, wchar_t** argv) {
     CreateDirectoryW(hugeFolder.c_str(), nullptr);
     common::WriteFileReplacing(hugeFolder + L"\\huge.tga", Tga(2048, 5));
     const PeakMemory peak = BuildCommandMemory(argv[2], hugeFolder, scratch + L"\\huge.wad");
-    std::printf("Pelsant.exe /build of a 2048 x 2048 picture: exit code %lu, peak working set %.1f MB\n",
-                peak.exitCode, peak.workingSetMb);
+    std::printf("Pelsant.exe /build of a 2048 x 2048 picture: exit code %lu, peak working set %.1f MB\n", peak.exitCode,
+                peak.workingSetMb);
     std::printf("= Pelsant /build of a 2048 x 2048 picture, peak private memory: %.1f MB (goal <= 64 MB)\n",
                 peak.privateMb);
     return 0;
