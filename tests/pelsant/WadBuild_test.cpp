@@ -370,7 +370,8 @@ TEST(LumpKind, OneValueForBothUsesAndAWrongOneRefused) {
                 EXPECT_EQ(ReadLumpKind(folder.path(), fallback), *expected) << c.value;
                 continue;
             }
-            EXPECT_EQ(Message([&] { ReadLumpKind(folder.path(), fallback); }),
+            const LumpType otherwise = fallback;
+            EXPECT_EQ(Message([&] { ReadLumpKind(folder.path(), otherwise); }),
                       Utf8(L"\"" + folder / L"Pelsant.ini") + "\": [General] LumpKind is \"" + c.value +
                           "\"; it takes qpic or miptex")
                 << c.value;
