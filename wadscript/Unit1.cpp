@@ -17,6 +17,7 @@
 #include "common/PathText.h"
 #include "common/Launch.h"
 #include "common/SharedTexts.h"
+#include "ui/Application.h"
 #include "ui/Dialogs.h"
 #include "WadBuild.h"
 #include "imaging/Picture.h"
@@ -31,6 +32,11 @@ namespace {
 constexpr wchar_t kSettingsFile[] = L"Pelsant.ini";
 // Resized copies of pictures, beside cached.ls.
 constexpr wchar_t kResizedFolder[] = L"Resized\\";
+
+// How long a change of the settings waits for the next before it is written
+// to the project file, and how long work runs before its progress shows.
+constexpr UINT kSettleMilliseconds = 600;
+constexpr UINT kSlowMilliseconds = 500;
 
 std::wstring OneDecimal(double value) {
     if (!(value < 1e9))
@@ -95,6 +101,8 @@ TForm1::TForm1(std::wstring programPath)
                           {.bounds = {344, top, 241, 17}, .text = english.blueSeeThrough, .checked = true});
     BlueSeeThrough.onClick = [this] { settingChanged(); };
     AutomaticHint.create(PreviewGroup, {.bounds = {344, top + 24, 241, 13}, .text = english.automatic});
+    Progress.create(*this, {.bounds = {488, 145, 113, 16}, .visible = false});
+    taskbar_.setWindow(hwnd());
 
     OpenDialog1 = {.filter = kTexts[common::kEnglish].openFilter};
     SaveDialog1 = {.defaultExtension = L".wad", .fileMustExist = false, .overwritePrompt = false};
@@ -110,6 +118,23 @@ TForm1::TForm1(std::wstring programPath)
     BuildWad.onClick = [this] { BuildWadClick(); };
     ListBox1.onSelectionChange = [this] { showPreview(); };
     Dither.onChange = [this] { settingChanged(); };
+    settleTimer_.onTimer = [this] { keepSettings(); };
+    slowTimer_.onTimer = [this] {
+        slowTimer_.stop();
+        if (building() || previewRunning_) {
+            Progress.setVisible(true);
+            if (!building()) {
+                Progress.setMarquee(true);
+                taskbar_.setGoingOn();
+            }
+        }
+    };
+}
+
+TForm1::~TForm1() {
+    if (buildCancel_)
+        *buildCancel_ = true;
+    ui::Guarded([this] { keepSettings(); });
 }
 
 void TForm1::FormShow() {
@@ -334,25 +359,75 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::BuildWadClick() {
+    if (buildCancel_) {
+        *buildCancel_ = true;
+        BuildWad.setEnabled(false);  // until the build has stopped
+        return;
+    }
     const MessageTexts& messages = MessagesFor(language_);
     if (Entries.empty())
         throw common::Error(messages.buildEmpty);
     const auto wadPath = ui::SaveFileDialog(hwnd(), BuildDialog);
     if (!wadPath)
         return;
+    keepSettings();
     std::vector<WadSource> sources;
     sources.reserve(Entries.size());
     for (const Lumpy& entry : Entries)
         sources.push_back({entry.SourcePath, entry.TextureName, project_.settingsFor(entry.SourcePath)});
+    const auto cancel = std::make_shared<std::atomic<bool>>(false);
+    buildCancel_ = cancel;
+    BuildWad.setText(kTexts[static_cast<size_t>(language_)].cancel);
+    Progress.setMaximum(static_cast<int>(sources.size()));
+    Progress.setPosition(0);
+    Progress.setVisible(true);
+    taskbar_.set(0, static_cast<int>(sources.size()));
+    const size_t count = sources.size();
+    const BuildControl control{
+        .progress = [post = windowPost(), this](
+                        int done, int total) { post->post([this, done, total] { showProgress(done, total); }); },
+        .cancel = cancel.get()};
+    ui::RunOffWindow<WadBuildResult>(
+        *this,
+        [sources = std::move(sources), path = *wadPath, type = wadLumpType(), language = language_, control, cancel] {
+            return wadscript::BuildWad(sources, path, type, language, control);
+        },
+        [this, path = *wadPath, count](ui::Finished<WadBuildResult>& finished) { buildDone(finished, path, count); });
+}
+
+void TForm1::showProgress(int done, int total) {
+    if (!building())
+        return;
+    Progress.setPosition(done);
+    taskbar_.set(done, total);
+}
+
+void TForm1::endProgress() {
+    if (building() || previewRunning_)
+        return;
+    slowTimer_.stop();
+    Progress.setVisible(false);
+    Progress.setMarquee(false);
+    taskbar_.clear();
+}
+
+void TForm1::buildDone(ui::Finished<WadBuildResult>& finished, const std::wstring& wadPath, size_t textures) {
+    buildCancel_.reset();
+    BuildWad.setText(kTexts[static_cast<size_t>(language_)].buildWad);
+    BuildWad.setEnabled(true);
+    endProgress();
+    const MessageTexts& messages = MessagesFor(language_);
     WadBuildResult result;
     try {
-        result = wadscript::BuildWad(sources, *wadPath, wadLumpType(), language_);
+        result = finished.get();
     } catch (const common::Error& e) {
         throw common::Error(common::FillText(messages.notBuilt, {e.message()}));
     }
+    if (result.cancelled)
+        return;
     ui::ShowMessage(
         hwnd(),
-        common::FillText(messages.built, {*wadPath, std::to_wstring(Entries.size()), std::to_wstring(result.converted),
+        common::FillText(messages.built, {wadPath, std::to_wstring(textures), std::to_wstring(result.converted),
                                           std::to_wstring(result.reused)}),
         MB_ICONINFORMATION | MB_OK);
 }
@@ -379,17 +454,33 @@ void TForm1::setSettingsEnabled(TextureKind kind) {
     Dither.setEnabled(true);
 }
 
+// What a preview gives back to the window.
+struct TForm1::PreviewResult {
+    std::uint64_t generation = 0;
+    std::wstring path;
+    std::shared_ptr<const Picture> picture;
+    textures::TextureKind kind = TextureKind::Normal;
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> source, texture;  // the pixels shown
+    double psnr = 0;
+    std::wstring error;  // what kept the preview from being made
+};
+
 void TForm1::showPreview(bool fillSettings) {
     const LanguageTexts& texts = kTexts[static_cast<size_t>(language_)];
     const MessageTexts& messages = MessagesFor(language_);
     const int selected = ListBox1.selectedIndex();
+    ++previewGeneration_;  // whatever runs now is for something else
+    nextPreview_.reset();
+    if (fillSettings)
+        keepSettings();
     if (selected < 0 || static_cast<size_t>(selected) >= Entries.size()) {
         clearPreview(messages.selectEntry);
         DitherCaption.setText(common::FillText(texts.dither, {L"75"}));
         return;
     }
     const Lumpy& entry = Entries[static_cast<size_t>(selected)];
-    const ConvertSettings settings = project_.settingsFor(entry.SourcePath);
+    const ConvertSettings settings = settingsFor(entry.SourcePath);
     const TextureKind kind = KindOfTexture(entry.TextureName, L"");
     if (fillSettings) {
         fillingSettings_ = true;
@@ -402,23 +493,85 @@ void TForm1::showPreview(bool fillSettings) {
         fillingSettings_ = false;
     }
     DitherCaption.setText(common::FillText(texts.dither, {std::to_wstring(Dither.position())}));
-    try {
-        if (!shownPicture_ || _wcsicmp(shownPath_.c_str(), entry.SourcePath.c_str()) != 0) {
-            shownPicture_.reset();
-            shownPicture_ = LoadPicture(entry.SourcePath, language_);
-            shownPath_ = entry.SourcePath;
-        }
-        // One level is all the preview shows, and any size converts so.
-        const Texture8 texture = ConvertPicture(*shownPicture_, kind, settings, 1);
-        SourceImage.setPixels(shownPicture_->width, shownPicture_->height, ShownPixels(*shownPicture_));
-        TextureImage.setPixels(texture.width, texture.height, ShownPixels(texture));
-        PreviewInfo.setText(
-            common::FillText(messages.previewInfo, {std::to_wstring(texture.width), std::to_wstring(texture.height),
-                                                    OneDecimal(Psnr(*shownPicture_, texture, kind))}));
-        setSettingsEnabled(kind);
-    } catch (const common::Error& e) {
-        clearPreview(common::FillText(messages.previewOf, {e.message()}));
+    const bool samePicture = shownPicture_ && _wcsicmp(shownPath_.c_str(), entry.SourcePath.c_str()) == 0;
+    PreviewRequest request{previewGeneration_, entry.SourcePath, kind, settings, samePicture ? shownPicture_ : nullptr};
+    if (previewRunning_)
+        nextPreview_ = std::move(request);
+    else
+        startPreview(std::move(request));
+}
+
+void TForm1::startPreview(PreviewRequest request) {
+    previewRunning_ = true;
+    if (!building())
+        slowTimer_.start(kSlowMilliseconds);
+    ui::RunOffWindow<PreviewResult>(
+        *this,
+        [request = std::move(request), language = language_] {
+            PreviewResult result{.generation = request.generation,
+                                 .path = request.path,
+                                 .picture = request.picture,
+                                 .kind = request.kind};
+            try {
+                if (!result.picture)
+                    result.picture = std::make_shared<const Picture>(LoadPicture(request.path, language));
+                // One level is all the preview shows, and any size converts so.
+                const Texture8 texture = ConvertPicture(*result.picture, request.kind, request.settings, 1);
+                result.width = texture.width;
+                result.height = texture.height;
+                result.source = ShownPixels(*result.picture);
+                result.texture = ShownPixels(texture);
+                result.psnr = Psnr(*result.picture, texture, request.kind);
+            } catch (const common::Error& e) {
+                result.error = e.message();
+            }
+            return result;
+        },
+        [this](ui::Finished<PreviewResult>& finished) { previewDone(finished); });
+}
+
+void TForm1::previewDone(ui::Finished<PreviewResult>& finished) {
+    previewRunning_ = false;
+    if (nextPreview_) {
+        PreviewRequest next = std::move(*nextPreview_);
+        nextPreview_.reset();
+        startPreview(std::move(next));
+    } else {
+        endProgress();
     }
+    PreviewResult& result = finished.get();
+    if (result.picture) {
+        shownPath_ = result.path;
+        shownPicture_ = result.picture;
+    }
+    if (result.generation != previewGeneration_)
+        return;  // another entry or other settings were asked for since
+    const MessageTexts& messages = MessagesFor(language_);
+    if (!result.error.empty()) {
+        clearPreview(common::FillText(messages.previewOf, {result.error}));
+        return;
+    }
+    SourceImage.setPixels(result.picture->width, result.picture->height, result.source);
+    TextureImage.setPixels(result.width, result.height, result.texture);
+    PreviewInfo.setText(
+        common::FillText(messages.previewInfo,
+                         {std::to_wstring(result.width), std::to_wstring(result.height), OneDecimal(result.psnr)}));
+    setSettingsEnabled(result.kind);
+}
+
+ConvertSettings TForm1::settingsFor(const std::wstring& picturePath) const {
+    if (waitingSettings_ && waitingSettings_->path == picturePath)
+        return waitingSettings_->settings;
+    return project_.settingsFor(picturePath);
+}
+
+void TForm1::keepSettings() {
+    settleTimer_.stop();
+    if (!waitingSettings_)
+        return;
+    const WaitingSettings waiting = std::move(*waitingSettings_);
+    waitingSettings_.reset();
+    project_.store(waiting.path, waiting.settings);
 }
 
 void TForm1::settingChanged() {
@@ -426,7 +579,8 @@ void TForm1::settingChanged() {
     if (fillingSettings_ || selected < 0 || static_cast<size_t>(selected) >= Entries.size())
         return;
     const std::wstring& path = Entries[static_cast<size_t>(selected)].SourcePath;
-    ConvertSettings settings = project_.settingsFor(path);
+    const ConvertSettings before = settingsFor(path);
+    ConvertSettings settings = before;
     settings.dither = static_cast<float>(Dither.position()) / 100.0f;
     // A field is taken once it holds a whole value; while it is being typed
     // the setting before stays. An empty field is automatic.
@@ -447,12 +601,15 @@ void TForm1::settingChanged() {
         settings.fogIntensity.reset();
     else if (const auto parsed = NumberFromText(intensity, 0, 255))
         settings.fogIntensity = parsed;
-    if (settings == project_.settingsFor(path)) {
+    if (settings == before) {
         DitherCaption.setText(
             common::FillText(kTexts[static_cast<size_t>(language_)].dither, {std::to_wstring(Dither.position())}));
         return;
     }
-    project_.store(path, settings);
+    if (waitingSettings_ && waitingSettings_->path != path)
+        keepSettings();
+    waitingSettings_ = WaitingSettings{path, settings};
+    settleTimer_.start(kSettleMilliseconds);
     showPreview(false);
 }
 
