@@ -27,10 +27,11 @@ declare -A sources=(
     [scr]="fuzz/scr_fuzz.cpp bspview/ToolConfigs.cpp common/Cp1251.cpp common/SharedTexts.cpp"
     [tga]="fuzz/tga_fuzz.cpp wadscript/wad/Tga.cpp"
     [wad]="fuzz/wad_fuzz.cpp wadscript/wad/WadFile.cpp"
+    [bsp]="fuzz/bsp_fuzz.cpp formats/bsp/BspFile.cpp common/SharedTexts.cpp"
 )
 
 status=0
-for target in ${FUZZ_TARGETS:-gamecfg gamecfg_stream gamecfg_move ini ini_encoding bmp scr tga wad}; do
+for target in ${FUZZ_TARGETS:-gamecfg gamecfg_stream gamecfg_move ini ini_encoding bmp scr tga wad bsp}; do
     exe="$out/${target}_fuzz"
     files=()
     for f in ${sources[$target]}; do files+=("$top/$f"); done
