@@ -27,7 +27,7 @@ declare -A sources=(
     [bmp]="fuzz/bmp_fuzz.cpp wadscript/Bitmap.cpp"
     [scr]="fuzz/scr_fuzz.cpp bspview/ToolConfigs.cpp common/Cp1251.cpp common/SharedTexts.cpp"
     [tga]="fuzz/tga_fuzz.cpp imaging/Tga.cpp"
-    [wad]="fuzz/wad_fuzz.cpp formats/wad/WadFile.cpp"
+    [wad]="fuzz/wad_fuzz.cpp formats/wad/WadFile.cpp formats/wad/WadRead.cpp common/SharedTexts.cpp"
     [bsp]="fuzz/bsp_fuzz.cpp formats/bsp/BspFile.cpp common/SharedTexts.cpp"
 )
 

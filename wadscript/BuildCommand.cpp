@@ -10,6 +10,8 @@
 #include "common/PathText.h"
 #include "common/FillText.h"
 #include "common/ProgramFolder.h"
+#include "ExtractCommand.h"
+#include "TextureFileNames.h"
 #include "WadTexts.h"
 #include "imaging/Picture.h"
 
@@ -56,7 +58,7 @@ std::vector<WadSource> PicturesInFolder(const std::wstring& folder) {
         const size_t dot = name.rfind(L'.');
         if (dot == std::wstring::npos || !IsPictureExtension(LowerAscii(name.substr(dot))))
             continue;
-        sources.push_back({.picturePath = prefix + name, .textureName = name.substr(0, dot)});
+        sources.push_back({.picturePath = prefix + name, .textureName = TextureNameOfFile(name.substr(0, dot))});
     } while (FindNextFileW(search.get(), &found));
     std::sort(sources.begin(), sources.end(), [](const WadSource& a, const WadSource& b) {
         return LowerAscii(a.picturePath) < LowerAscii(b.picturePath);
@@ -90,12 +92,14 @@ CommandRun RunBuildCommand(const std::vector<std::wstring>& arguments, const std
 
 std::optional<int> RunCommandLine() {
     const std::vector<std::wstring> arguments = common::ProgramArguments();
-    if (!IsBuildCommand(arguments))
+    const bool extract = IsExtractCommand(arguments);
+    if (!IsBuildCommand(arguments) && !extract)
         return std::nullopt;
     const std::wstring programPath = common::ProgramPath();
-    const CommandRun run =
-        RunBuildCommand(arguments, common::FolderPart(programPath),
-                        common::FindLanguageIndex(programPath, common::FolderPart(programPath), L"Pelsant.ini"));
+    const common::LanguageIndex language =
+        common::FindLanguageIndex(programPath, common::FolderPart(programPath), L"Pelsant.ini");
+    const CommandRun run = extract ? RunExtractCommand(arguments, language)
+                                   : RunBuildCommand(arguments, common::FolderPart(programPath), language);
     common::ConsoleOutput console;
     for (const std::wstring& line : run.lines)
         console.line(line);

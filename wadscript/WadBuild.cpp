@@ -8,6 +8,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "ExtractTexts.h"
 #include "WadTexts.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
@@ -16,6 +17,8 @@
 #include "common/Utf8.h"
 #include "imaging/Picture.h"
 #include "imaging/PictureTexts.h"
+#include "imaging/PngFile.h"
+#include "formats/wad/WadRead.h"
 #include "textures/TextureLumps.h"
 #include "textures/TextureNames.h"
 
@@ -228,7 +231,7 @@ std::vector<std::wstring> CheckTextureNames(const std::vector<WadSource>& source
 }
 
 WadBuildResult BuildWad(const std::vector<WadSource>& sources, const std::wstring& wadPath, LumpType type,
-                        common::LanguageIndex language) {
+                        common::LanguageIndex language, bool keepOtherLumps) {
     std::vector<std::wstring> problems = CheckTextureNames(sources, language);
     if (!problems.empty())
         throw common::Error(JoinLines(problems));
@@ -297,17 +300,31 @@ WadBuildResult BuildWad(const std::vector<WadSource>& sources, const std::wstrin
         // problem at once, but converting them would be wasted.
         if (!problems.empty())
             continue;
-        const Texture8 texture = ConvertPicture(picture, kind, source.settings, type == LumpType::Miptex ? 4 : 1);
+        // An 8-bit picture (a texture taken out) keeps its indices and palette.
+        const int levels = type == LumpType::Miptex ? 4 : 1;
+        const auto indexed = imaging::DecodeIndexed(*bytes);
+        std::optional<Texture8> texture =
+            indexed ? ExactTexture(*indexed, kind, source.settings, levels) : std::nullopt;
+        if (!texture)
+            texture = ConvertPicture(picture, kind, source.settings, levels);
         lumps[i] = {
             name, type,
-            type == LumpType::Miptex ? wad::MiptexLump(ToMiptex(name, texture)) : wad::QpicLump(ToQpic(texture))};
+            type == LumpType::Miptex ? wad::MiptexLump(ToMiptex(name, *texture)) : wad::QpicLump(ToQpic(*texture))};
         ++result.converted;
         entries += StateLine(name, entry);
     }
     if (!problems.empty())
         throw common::Error(JoinLines(problems));
 
-    const std::string wad = wad::WadBytes(lumps);
+    std::string wad = wad::WadBytes(lumps);
+    if (keepOtherLumps) {
+        try {
+            if (const auto old = common::ReadFileBytes(wadPath))
+                wad = wad::UpdatedWad(*old, lumps);
+        } catch (const common::Error& e) {
+            throw common::Error(common::FillText(ExtractTextsFor(language).cannotUpdate, {wadPath, e.message()}));
+        }
+    }
     state += Fingerprint(wad) + "\n" + entries;
     // The state names the WAD by its hash: a state that is the same as
     // before describes a WAD on disk that is the same bytes, which then

@@ -48,7 +48,10 @@ std::vector<std::wstring> CheckTextureNames(const std::vector<WadSource>& source
 // name and reads every picture first; when anything is wrong it writes
 // nothing and throws common::Error whose message holds one line per problem,
 // each naming the picture or texture, in the given language.
+// keepOtherLumps: a WAD already at wadPath (of any tool) keeps its other
+// lumps byte for byte; the sources' lumps replace those of their names or
+// are added at the end.
 WadBuildResult BuildWad(const std::vector<WadSource>& sources, const std::wstring& wadPath, wad::LumpType type,
-                        common::LanguageIndex language = common::kEnglish);
+                        common::LanguageIndex language = common::kEnglish, bool keepOtherLumps = false);
 
 }  // namespace wadscript
