@@ -19,34 +19,34 @@
 namespace wadscript {
 namespace {
 
-LumpKind KindOfType(std::uint8_t type) {
+FileLumpKind KindOfType(std::uint8_t type) {
     switch (static_cast<wad::LumpType>(type)) {
-    case wad::LumpType::Miptex: return LumpKind::Miptex;
-    case wad::LumpType::Qpic: return LumpKind::Qpic;
-    case wad::LumpType::Font: return LumpKind::Font;
+    case wad::LumpType::Miptex: return FileLumpKind::Miptex;
+    case wad::LumpType::Qpic: return FileLumpKind::Qpic;
+    case wad::LumpType::Font: return FileLumpKind::Font;
     }
-    return LumpKind::Unknown;
+    return FileLumpKind::Unknown;
 }
 
 // Size and fault of a lump's picture, read once when the file opens.
 void ReadPictureOf(FileTexture& texture) {
     try {
         switch (texture.kind) {
-        case LumpKind::Miptex: {
+        case FileLumpKind::Miptex: {
             const wad::Miptex miptex = wad::ReadMiptex(texture.bytes);
             texture.width = miptex.width;
             texture.height = miptex.height;
             break;
         }
-        case LumpKind::Qpic:
-        case LumpKind::Font: {
+        case FileLumpKind::Qpic:
+        case FileLumpKind::Font: {
             const wad::Qpic picture =
-                texture.kind == LumpKind::Qpic ? wad::ReadQpic(texture.bytes) : wad::ReadFont(texture.bytes);
+                texture.kind == FileLumpKind::Qpic ? wad::ReadQpic(texture.bytes) : wad::ReadFont(texture.bytes);
             texture.width = picture.width;
             texture.height = picture.height;
             break;
         }
-        case LumpKind::Unknown: break;
+        case FileLumpKind::Unknown: break;
         }
     } catch (const common::Error& e) {
         texture.fault = e.message();
@@ -97,7 +97,7 @@ TextureFile OpenTextureFile(const std::wstring& path, common::LanguageIndex lang
             file.map = bsp::ParseBsp(file.bytes);
             for (const bsp::MapTexture& t : bsp::MapTextures(*file.map)) {
                 FileTexture& texture = file.textures.emplace_back(FileTexture{.name = t.name,
-                                                                              .kind = LumpKind::Miptex,
+                                                                              .kind = FileLumpKind::Miptex,
                                                                               .type = 0x43,
                                                                               .width = static_cast<int>(t.width),
                                                                               .height = static_cast<int>(t.height),
@@ -122,10 +122,10 @@ imaging::IndexedPicture PictureOf(const TextureFile& file, const FileTexture& te
         throw common::Error(texture.fault);
     const textures::TextureKind kind = file.kindOf(texture);
     switch (texture.kind) {
-    case LumpKind::Miptex: return textures::PictureOfMiptex(wad::ReadMiptex(texture.bytes), kind, level);
-    case LumpKind::Qpic: return textures::PictureOfQpic(wad::ReadQpic(texture.bytes), kind);
-    case LumpKind::Font: return textures::PictureOfQpic(wad::ReadFont(texture.bytes), kind);
-    case LumpKind::Unknown: break;
+    case FileLumpKind::Miptex: return textures::PictureOfMiptex(wad::ReadMiptex(texture.bytes), kind, level);
+    case FileLumpKind::Qpic: return textures::PictureOfQpic(wad::ReadQpic(texture.bytes), kind);
+    case FileLumpKind::Font: return textures::PictureOfQpic(wad::ReadFont(texture.bytes), kind);
+    case FileLumpKind::Unknown: break;
     }
     throw common::Error(L"");
 }
@@ -146,7 +146,7 @@ WrittenPictures WritePictures(const TextureFile& file, const std::vector<size_t>
     for (const size_t index : which) {
         const FileTexture& texture = file.textures.at(index);
         const std::wstring name = common::Cp1251ToWide(texture.name);
-        if (texture.kind == LumpKind::Unknown) {
+        if (texture.kind == FileLumpKind::Unknown) {
             wchar_t type[8];
             std::swprintf(type, 8, L"%02X", texture.type);
             result.leftOut.push_back(common::FillText(texts.leftOut, {file.path, name, type}));
@@ -166,7 +166,7 @@ WrittenPictures WritePictures(const TextureFile& file, const std::vector<size_t>
         }
         stems.emplace_back(lowered, texture.name);
         try {
-            const int levels = mipLevels && texture.kind == LumpKind::Miptex ? 4 : 1;
+            const int levels = mipLevels && texture.kind == FileLumpKind::Miptex ? 4 : 1;
             for (int level = 0; level < levels; ++level) {
                 const std::wstring sub = level == 0 ? L"" : L"mip" + std::to_wstring(level) + L"\\";
                 outputs.push_back(

@@ -14,11 +14,11 @@
 
 namespace wadscript {
 
-enum class LumpKind { Miptex, Qpic, Font, Unknown };
+enum class FileLumpKind { Miptex, Qpic, Font, Unknown };
 
 struct FileTexture {
     std::string name;  // as the file stores it (Windows-1251 bytes)
-    LumpKind kind = LumpKind::Unknown;
+    FileLumpKind kind = FileLumpKind::Unknown;
     std::uint8_t type = 0;  // a WAD lump's type byte
     int width = 0;          // 0 when the lump is damaged or holds no picture
     int height = 0;

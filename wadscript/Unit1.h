@@ -2,11 +2,13 @@
 // Pelsant: collects pictures under texture names; writes the texture script
 // "cached.ls" and opens the WAD compiler's batch file "qlumpy.bat", or
 // builds the WAD itself, with a preview of each texture.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ProjectFile.h"
+#include "WadBrowser.h"
 #include "Script.h"
 #include "common/LanguageIndex.h"
 #include "common/ProgramFolder.h"
@@ -45,6 +47,13 @@ public:
     void BuildWadClick();
     // Files and folders dropped on the window (a folder gives its pictures).
     void FilesDropped(const std::vector<std::wstring>& paths);
+    // A WAD or map in its own window (WadBrowser), from the button, a drop
+    // or the command line.
+    void OpenWadClick();
+    void OpenTextureFile(const std::wstring& path);
+    // Pelsant's list put into the WAD, its other lumps kept byte for byte.
+    void UpdateWad(const std::wstring& wadPath);
+    static bool IsTextureFile(const std::wstring& path);
 
     ui::ListBox ListBox1;
     ui::Button Button1;
@@ -53,6 +62,8 @@ public:
     ui::Button Button4;
     ui::Button BuildWad;
     ui::Label BuildHint;
+    ui::Button OpenWad;
+    ui::FileDialogArgs OpenWadDialog;
     ui::FileDialogArgs OpenDialog1;
     ui::FileDialogArgs SaveDialog1;
     ui::FileDialogArgs BuildDialog;
@@ -112,6 +123,8 @@ private:
     // The picture of the selected entry, read once for all its previews.
     std::wstring shownPath_;
     std::optional<imaging::Picture> shownPicture_;
+    std::unique_ptr<WadBrowser> browser_;
+    bool openedFromCommandLine_ = false;
 };
 
 }  // namespace wadscript
