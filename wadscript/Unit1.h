@@ -54,6 +54,7 @@ public:
     // Pelsant's list put into the WAD, its other lumps kept byte for byte.
     void UpdateWad(const std::wstring& wadPath);
     static bool IsTextureFile(const std::wstring& path);
+    WadBrowser* browser() const { return browser_.get(); }
 
     ui::ListBox ListBox1;
     ui::Button Button1;
