@@ -89,12 +89,12 @@ void WriteStoredPaths(const std::wstring& programFolder, common::LanguageIndex l
         throw common::Error(common::FillText(texts.rootNotStorable, {root, *character, sdkConfig}));
     // The old root is the one this write replaces, so it is read first.
     const std::wstring oldRoot = common::ReadGamePath(sdkConfig, L"");
-    const GameCfgMove gameCfg = PrepareGameCfgMove(programFolder + L"GameCfg.wc", oldRoot, root, texts);
+    const std::wstring gameCfgPath = programFolder + L"GameCfg.wc";
+    GameCfgMove gameCfg = PrepareGameCfgMove(gameCfgPath, oldRoot, root, texts);
 
     // GameCfg.wc first: once its paths are moved, a failure of a later write
     // leaves nothing below the old root to move again.
-    if (gameCfg.bytes)
-        common::WriteFileReplacing(programFolder + L"GameCfg.wc", *gameCfg.bytes);
+    WriteGameCfgMove(gameCfgPath, gameCfg, oldRoot, root, texts);
     // The old root stays while GameCfg.wc still names it, so that a later run
     // can move the file once the cause is put right.
     if (gameCfg.problem.empty())

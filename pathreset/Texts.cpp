@@ -17,6 +17,8 @@ const std::array<ResetTexts, 3> kTexts = {{
         L"\"%4\" would become \"%5\", longer than the 128 characters the field holds.",
         L"[General] Path in \"%1\" still names \"%2\", so that running Yarlen again once this is put right "
         L"moves these paths.",
+        L"The paths in \"%1\" were not moved and the file is unchanged: another program kept writing it "
+        L"while Yarlen was moving them.",
         {L"name", L"game executable", L"default brush entity", L"default point entity", L"BSP compiler",
          L"RAD compiler", L"VIS compiler", L"game folder", L"map source folder", L"compiled map folder",
          L"CSG compiler", L"mod folder", L"base game folder", L"FGD file %1"},
@@ -32,6 +34,8 @@ const std::array<ResetTexts, 3> kTexts = {{
         L"\"%5\", довшим за 128 символів, які вміщує поле.",
         L"[General] Path у \"%1\" досі вказує на \"%2\", щоб повторний запуск Yarlen, коли причину буде "
         L"усунено, переніс ці шляхи.",
+        L"Шляхи в \"%1\" не перенесено, файл не змінено: поки Yarlen їх переносив, файл раз у раз "
+        L"записувала інша програма.",
         {L"назва", L"виконуваний файл гри", L"типова сутність браша", L"типова точкова сутність", L"компілятор BSP",
          L"компілятор RAD", L"компілятор VIS", L"тека гри", L"тека вихідних файлів карт", L"тека скомпільованих карт",
          L"компілятор CSG", L"тека мода", L"тека базової гри", L"FGD-файл %1"},
@@ -47,6 +51,8 @@ const std::array<ResetTexts, 3> kTexts = {{
         L"\"%5\", длиннее 128 символов, которые вмещает поле.",
         L"[General] Path в \"%1\" по-прежнему указывает на \"%2\", чтобы повторный запуск Yarlen, когда причина "
         L"будет устранена, перенёс эти пути.",
+        L"Пути в \"%1\" не перенесены, файл не изменён: пока Yarlen их переносил, файл то и дело "
+        L"записывала другая программа.",
         {L"название", L"исполняемый файл игры", L"сущность браша по умолчанию", L"точечная сущность по умолчанию",
          L"компилятор BSP", L"компилятор RAD", L"компилятор VIS", L"папка игры", L"папка исходников карт",
          L"папка скомпилированных карт", L"компилятор CSG", L"папка мода", L"папка базовой игры", L"FGD-файл %1"},

@@ -21,6 +21,8 @@ struct ResetTexts {
     const wchar_t* fieldTooLong;
     // %1 SDKConfig.ini, %2 the old root it keeps.
     const wchar_t* oldRootKept;
+    // %1 GameCfg.wc, which another program kept writing meanwhile.
+    const wchar_t* gameCfgChanging;
     // The thirteen single fields of a configuration in file order, then an
     // FGD entry (%1 its number from 1).
     const wchar_t* fieldNames[14];

@@ -31,6 +31,7 @@ struct LanguageTexts {
     const wchar_t* fogColour;
     const wchar_t* fogIntensity;
     const wchar_t* automatic;
+    const wchar_t* blueSeeThrough;
 };
 
 // Pelsant's own messages: refusals, questions and reports.
@@ -42,7 +43,9 @@ struct MessageTexts {
     const wchar_t* listFull;       // %1 the most entries
     // %1 the file, %2 and %3 its size, %4 and %5 the size offered.
     const wchar_t* resizeQuestion;
-    // %1 how many dropped pictures need it.
+    // %1 the file, %2 and %3 its size, %4 and %5 the size offered, %6 the longest side.
+    const wchar_t* resizeLargeQuestion;
+    // %1 how many dropped pictures need it, %2 the longest side.
     const wchar_t* resizeDropped;
     const wchar_t* notAdded;    // %1 one line per file
     const wchar_t* noPictures;  // %1 the dropped folder
@@ -55,6 +58,7 @@ struct MessageTexts {
     const wchar_t* previewInfo;
     const wchar_t* previewOf;    // %1 what is wrong
     const wchar_t* resizedCopy;  // %1 the copy's path, %2 why it could not be written
+    const wchar_t* badLumpKind;  // %1 Pelsant.ini, %2 the value
 };
 
 // What qlumpy would make of an entry, by Problem; %1, %2, %3 are the
@@ -159,7 +163,8 @@ inline constexpr std::array<LanguageTexts, 3> kTexts{{
      L"Key colour (RRGGBB):",
      L"Fog colour (RRGGBB):",
      L"Fog intensity (0-255):",
-     L"Empty fields: automatic"},
+     L"Empty fields: automatic",
+     L"Pure blue (0000FF) is see-through"},
     {L"Відкрити bitmap файл",
      L"Картинки (PNG, JPEG, GIF, BMP, TGA)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga|Картинки Bitmap (*.bmp)|*.bmp",
      L"Назва текстурки",
@@ -183,7 +188,8 @@ inline constexpr std::array<LanguageTexts, 3> kTexts{{
      L"Колір-ключ (RRGGBB):",
      L"Колір туману (RRGGBB):",
      L"Густина туману (0-255):",
-     L"Порожні поля: автоматично"},
+     L"Порожні поля: автоматично",
+     L"Чистий синій (0000FF) прозорий"},
     {L"Открыть bitmap файл",
      L"Картинки (PNG, JPEG, GIF, BMP, TGA)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga|Картинки Bitmap (*.bmp)|*.bmp",
      L"Имя текстурки",
@@ -207,7 +213,8 @@ inline constexpr std::array<LanguageTexts, 3> kTexts{{
      L"Цвет-ключ (RRGGBB):",
      L"Цвет тумана (RRGGBB):",
      L"Плотность тумана (0-255):",
-     L"Пустые поля: автоматически"},
+     L"Пустые поля: автоматически",
+     L"Чистый синий (0000FF) прозрачен"},
 }};
 
 inline constexpr std::array<MessageTexts, 3> kMessages{{
@@ -218,13 +225,16 @@ inline constexpr std::array<MessageTexts, 3> kMessages{{
      L"The list is full: it holds %1 pictures, the most it can. Delete one to add another",
      L"The picture \"%1\" is %2 × %3 pixels; a map texture needs sides that are multiples of 16.\n\nResize it to "
      L"%4 × %5?",
-     L"%1 of the dropped pictures have sides that are not multiples of 16, which map textures need.\n\nResize each "
-     L"to the nearest multiples of 16?",
+     L"The picture \"%1\" is %2 × %3 pixels; the game draws no texture with a side longer than %6.\n\nResize it "
+     L"to %4 × %5?",
+     L"%1 of the dropped pictures have a side longer than %2, which the game does not draw, or sides that are not "
+     L"multiples of 16, which map textures need.\n\nResize each to fit?",
      L"These files were not added:\n\n%1", L"The folder \"%1\" holds no PNG, JPEG, GIF, BMP or TGA pictures",
      L"The list is empty: add the pictures to build the WAD from",
      L"\"%1\" is written: %2 textures, %3 converted, %4 taken unchanged from the WAD built before.",
      L"The WAD was not written:\n\n%1", L"Select an entry to see its texture.", L"%1 × %2 pixels, PSNR %3 dB",
-     L"No preview: %1", L"The resized copy \"%1\" cannot be written: %2"},
+     L"No preview: %1", L"The resized copy \"%1\" cannot be written: %2",
+     L"\"%1\": [General] LumpKind is \"%2\"; it takes qpic or miptex"},
     {L"Назва текстури не може містити розриви рядків чи інші керівні символи",
      L"\"%1\" не можна записати до скрипту текстур cached.ls: символу \"%2\" немає в кодовій сторінці "
      L"Windows-1251. Нічого не записано",
@@ -232,13 +242,16 @@ inline constexpr std::array<MessageTexts, 3> kMessages{{
      L"Список повний: у ньому %1 картинок, більше не вміщується. Видаліть одну, щоб додати іншу",
      L"Картинка \"%1\" має %2 × %3 пікселів; текстурі карти потрібні сторони, кратні 16.\n\nЗмінити її розмір "
      L"на %4 × %5?",
-     L"%1 з перетягнутих картинок мають сторони, не кратні 16, а текстури карти їх потребують.\n\nЗмінити розмір "
-     L"кожної до найближчих кратних 16?",
+     L"Картинка \"%1\" має %2 × %3 пікселів; гра не малює текстур зі стороною, довшою за %6.\n\nЗмінити її "
+     L"розмір на %4 × %5?",
+     L"%1 з перетягнутих картинок мають сторону, довшу за %2, якої гра не малює, або сторони, не кратні 16, а "
+     L"текстури карти їх потребують.\n\nЗмінити розмір кожної, щоб вона підійшла?",
      L"Ці файли не додано:\n\n%1", L"У теці \"%1\" немає картинок PNG, JPEG, GIF, BMP чи TGA",
      L"Список порожній: додайте картинки, з яких зібрати WAD",
      L"\"%1\" записано: текстур %2, перетворено %3, без змін узято з попереднього WAD %4.", L"WAD не записано:\n\n%1",
      L"Виберіть запис, щоб побачити його текстуру.", L"%1 × %2 пікселів, PSNR %3 дБ", L"Перегляд недоступний: %1",
-     L"Не вдається записати копію зі зміненим розміром \"%1\": %2"},
+     L"Не вдається записати копію зі зміненим розміром \"%1\": %2",
+     L"\"%1\": [General] LumpKind має значення \"%2\"; воно може бути лише qpic або miptex"},
     {L"Имя текстуры не может содержать переводы строк и другие управляющие символы",
      L"\"%1\" нельзя записать в скрипт текстур cached.ls: символа \"%2\" нет в кодовой странице "
      L"Windows-1251. Ничего не записано",
@@ -246,18 +259,19 @@ inline constexpr std::array<MessageTexts, 3> kMessages{{
      L"Список полон: в нём %1 картинок, больше не помещается. Удалите одну, чтобы добавить другую",
      L"Картинка \"%1\" имеет %2 × %3 пикселей; текстуре карты нужны стороны, кратные 16.\n\nИзменить её размер "
      L"на %4 × %5?",
-     L"%1 из перетащенных картинок имеют стороны, не кратные 16, а текстурам карты они нужны.\n\nИзменить размер "
-     L"каждой до ближайших кратных 16?",
+     L"Картинка \"%1\" имеет %2 × %3 пикселей; игра не рисует текстур со стороной длиннее %6.\n\nИзменить её "
+     L"размер на %4 × %5?",
+     L"%1 из перетащенных картинок имеют сторону длиннее %2, которую игра не рисует, или стороны, не кратные 16, а "
+     L"текстурам карты они нужны.\n\nИзменить размер каждой, чтобы она подошла?",
      L"Эти файлы не добавлены:\n\n%1", L"В папке \"%1\" нет картинок PNG, JPEG, GIF, BMP или TGA",
      L"Список пуст: добавьте картинки, из которых собрать WAD",
      L"\"%1\" записан: текстур %2, преобразовано %3, без изменений взято из прежнего WAD %4.", L"WAD не записан:\n\n%1",
      L"Выберите запись, чтобы увидеть её текстуру.", L"%1 × %2 пикселей, PSNR %3 дБ", L"Предпросмотр недоступен: %1",
-     L"Не удаётся записать копию с изменённым размером \"%1\": %2"},
+     L"Не удаётся записать копию с изменённым размером \"%1\": %2",
+     L"\"%1\": [General] LumpKind имеет значение \"%2\"; оно может быть только qpic или miptex"},
 }};
 
 // Any index but 0, 1 and 2 keeps the designed texts, which are English.
-inline const MessageTexts& MessagesFor(common::LanguageIndex language) {
-    return kMessages[common::IsKnownLanguage(language) ? static_cast<size_t>(language) : 0];
-}
+inline const MessageTexts& MessagesFor(common::LanguageIndex language) { return common::RowFor(kMessages, language); }
 
 }  // namespace wadscript

@@ -56,7 +56,7 @@ std::wstring TextureFileStem(std::string_view name) {
     return stem;
 }
 
-std::wstring TextureNameOfFile(std::wstring_view stem) {
+std::wstring TextureNameOfStem(std::wstring_view stem) {
     std::wstring name;
     for (size_t i = 0; i < stem.size(); ++i) {
         const int high = i + 2 < stem.size() && stem[i] == L'%' ? HexDigit(stem[i + 1]) : -1;

@@ -17,6 +17,6 @@ std::wstring TextureFileStem(std::string_view name);
 
 // The texture name a picture file gives: its name without the extension,
 // with each %XX (two hexadecimal digits) read as that byte.
-std::wstring TextureNameOfFile(std::wstring_view stem);
+std::wstring TextureNameOfStem(std::wstring_view stem);
 
 }  // namespace wadscript

@@ -37,10 +37,10 @@ TEST(TextureFileNames, NamesWindowsRefusesComeBackThroughTheirFiles) {
     for (const auto& c : cases) {
         const std::wstring stem = TextureFileStem(c.name);
         EXPECT_EQ(stem, c.stem) << c.name;
-        EXPECT_EQ(TextureNameOfFile(stem), common::Cp1251ToWide(c.name)) << c.name;
+        EXPECT_EQ(TextureNameOfStem(stem), common::Cp1251ToWide(c.name)) << c.name;
     }
     // A picture named by hand keeps a per cent sign that starts no %XX.
-    EXPECT_EQ(TextureNameOfFile(L"50%off"), L"50%off");
-    EXPECT_EQ(TextureNameOfFile(L"end%2"), L"end%2");
-    EXPECT_EQ(TextureNameOfFile(L"%2a%2A"), L"**");
+    EXPECT_EQ(TextureNameOfStem(L"50%off"), L"50%off");
+    EXPECT_EQ(TextureNameOfStem(L"end%2"), L"end%2");
+    EXPECT_EQ(TextureNameOfStem(L"%2a%2A"), L"**");
 }
