@@ -13,7 +13,7 @@ constexpr wchar_t kSettings[] = L"lux.ini";
 template <typename NameAt>
 std::wstring MoveToFreeName(const std::wstring& from, NameAt nameAt) {
     for (int n = 1; n < 10000; ++n) {
-        const std::wstring to = nameAt(n);
+        std::wstring to = nameAt(n);
         if (MoveFileExW(from.c_str(), to.c_str(), 0))
             return to;
         if (const DWORD error = GetLastError(); error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS)

@@ -8,15 +8,21 @@ void ListBox::create(Container& parent, const Args& args) {
     const DWORD style = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
                         (args.multiSelect ? LBS_EXTENDEDSEL : 0) | (args.tabStops.empty() ? 0 : LBS_USETABSTOPS);
     createControl(parent, {WC_LISTBOXW, style, WS_EX_CLIENTEDGE}, args.bounds, L"");
-    send(LB_SETITEMHEIGHT, 0, Scale(args.itemHeight));
+    itemHeight_ = args.itemHeight;
+    send(LB_SETITEMHEIGHT, 0, Scale(itemHeight_, dpi()));
     if (!args.tabStops.empty()) {
         // Tab stops are in dialog units: a quarter of the font's average character width.
         const int unit = std::max(1, static_cast<int>(LOWORD(GetDialogBaseUnits())));
         std::vector<int> stops;
         for (const int pixels : args.tabStops)
-            stops.push_back(MulDiv(Scale(pixels), 4, unit));
+            stops.push_back(MulDiv(Scale(pixels, dpi()), 4, unit));
         send(LB_SETTABSTOPS, stops.size(), reinterpret_cast<LPARAM>(stops.data()));
     }
+}
+
+void ListBox::rescale() {
+    Control::rescale();
+    send(LB_SETITEMHEIGHT, 0, Scale(itemHeight_, dpi()));
 }
 
 std::vector<int> ListBox::selectedIndices() const {
