@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <utility>
 
+#include "ExtractTexts.h"
 #include "LumpKind.h"
 #include "PictureFolder.h"
 #include "Preview.h"
@@ -16,6 +17,8 @@
 #include "common/FillText.h"
 #include "common/PathText.h"
 #include "common/Launch.h"
+#include "common/ConsoleOutput.h"
+#include "common/ProgramFolder.h"
 #include "common/SharedTexts.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
@@ -68,8 +71,9 @@ TForm1::TForm1(std::wstring programPath)
         button.create(*this, {.bounds = {left, 168, 113, 25}, .text = caption});
         left += 120;
     }
+    OpenWad.create(*this, {.bounds = {488, 8, 113, 25}, .text = ExtractTextsFor(common::kEnglish).openFile});
     BuildHint.create(*this,
-                     {.bounds = {488, 8, 113, 153}, .text = kTexts[common::kEnglish].buildHint, .wordWrap = true});
+                     {.bounds = {488, 40, 113, 121}, .text = kTexts[common::kEnglish].buildHint, .wordWrap = true});
 
     const LanguageTexts& english = kTexts[common::kEnglish];
     PreviewGroup.create(*this, {.bounds = {8, 200, 593, 249}, .text = english.preview});
@@ -111,6 +115,8 @@ TForm1::TForm1(std::wstring programPath)
 
     onShow = [this] { FormShow(); };
     onDropFiles = [this](const std::vector<std::wstring>& paths) { FilesDropped(paths); };
+    OpenWad.onClick = [this] { OpenWadClick(); };
+    OpenWadDialog = {.filter = ExtractTextsFor(common::kEnglish).openFilter};
     Button1.onClick = [this] { Button1Click(); };
     Button2.onClick = [this] { Button2Click(); };
     Button3.onClick = [this] { Button3Click(); };
@@ -142,6 +148,53 @@ void TForm1::FormShow() {
     SetLanguageTexts(common::FindLanguageIndex(programPath_, programFolder_, kSettingsFile));
     setText(L"Pelsant");
     RefreshList();
+    // "Pelsant.exe file.wad" (the shell's Open with) opens the file at once.
+    if (!openedFromCommandLine_) {
+        openedFromCommandLine_ = true;
+        for (const std::wstring& argument : common::ProgramArguments())
+            if (IsTextureFile(argument))
+                OpenTextureFile(argument);
+    }
+}
+
+bool TForm1::IsTextureFile(const std::wstring& path) {
+    const std::wstring name = common::LowerLatin(common::NamePart(path));
+    return name.ends_with(L".wad") || name.ends_with(L".bsp");
+}
+
+void TForm1::OpenWadClick() {
+    const auto chosen = ui::OpenFileDialog(hwnd(), OpenWadDialog);
+    if (!chosen.empty())
+        OpenTextureFile(chosen.front());
+}
+
+void TForm1::OpenTextureFile(const std::wstring& path) {
+    if (!browser_) {
+        browser_ = std::make_unique<WadBrowser>(hwnd());
+        browser_->onUpdateWad = [this](const std::wstring& wadPath) { UpdateWad(wadPath); };
+    }
+    browser_->Open(path, language_);
+    browser_->show();
+}
+
+void TForm1::UpdateWad(const std::wstring& wadPath) {
+    const ExtractTexts& texts = ExtractTextsFor(language_);
+    if (Entries.empty())
+        throw common::Error(texts.listEmpty);
+    if (!ui::Confirm(browser_ ? browser_->hwnd() : hwnd(),
+                     common::FillText(texts.updateQuestion, {wadPath, std::to_wstring(Entries.size())})))
+        return;
+    std::vector<WadSource> sources;
+    for (const Lumpy& entry : Entries)
+        sources.push_back({entry.SourcePath, entry.TextureName, project_.settingsFor(entry.SourcePath)});
+    try {
+        wadscript::BuildWad(sources, wadPath, wadLumpType(), language_, {.keepOtherLumps = true});
+    } catch (const common::Error& e) {
+        throw common::Error(common::FillText(MessagesFor(language_).notBuilt, {e.message()}));
+    }
+    ui::ShowMessage(browser_ ? browser_->hwnd() : hwnd(),
+                    common::FillText(texts.updated, {wadPath, std::to_wstring(Entries.size())}),
+                    MB_ICONINFORMATION | MB_OK);
 }
 
 LumpType TForm1::lumpKind() const { return ReadLumpKind(programFolder_, LumpType::Qpic, language_); }
@@ -162,6 +215,10 @@ void TForm1::SetLanguageTexts(common::LanguageIndex index) {
     SaveDialog1.filter = texts.saveFilter;
     BuildDialog.title = texts.buildTitle;
     BuildDialog.filter = texts.buildFilter;
+    OpenWadDialog.title = ExtractTextsFor(index).openTitle;
+    OpenWadDialog.filter = ExtractTextsFor(index).openFilter;
+    if (browser_)
+        browser_->SetLanguageTexts(index);
     const std::pair<ui::Window*, const wchar_t*> places[] = {
         {&Button1, texts.add},
         {&Button2, texts.rename},
@@ -169,6 +226,7 @@ void TForm1::SetLanguageTexts(common::LanguageIndex index) {
         {&Button4, texts.launch},
         {&BuildWad, texts.buildWad},
         {&BuildHint, texts.buildHint},
+        {&OpenWad, ExtractTextsFor(index).openFile},
         {&PreviewGroup, texts.preview},
         {&SourceCaption, texts.picture},
         {&TextureCaption, texts.texture},
@@ -268,7 +326,17 @@ void TForm1::FilesDropped(const std::vector<std::wstring>& paths) {
     const MessageTexts& messages = MessagesFor(language_);
     std::vector<std::wstring> files;
     std::vector<std::wstring> refused;
+    // A dropped WAD or map opens (the last of them); pictures are added.
+    std::vector<std::wstring> dropped;
     for (const std::wstring& path : paths) {
+        if (IsTextureFile(path) && !common::FolderExists(path))
+            OpenTextureFile(path);
+        else
+            dropped.push_back(path);
+    }
+    if (dropped.empty())
+        return;
+    for (const std::wstring& path : dropped) {
         if (!common::FolderExists(path)) {
             files.push_back(path);
             continue;

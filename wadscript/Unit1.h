@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ProjectFile.h"
+#include "WadBrowser.h"
 #include "Script.h"
 #include "WadBuild.h"
 #include "common/LanguageIndex.h"
@@ -56,6 +57,14 @@ public:
     void BuildWadClick();  // Build WAD, or Cancel while a build runs
     // Files and folders dropped on the window (a folder gives its pictures).
     void FilesDropped(const std::vector<std::wstring>& paths);
+    // A WAD or map in its own window (WadBrowser), from the button, a drop
+    // or the command line.
+    void OpenWadClick();
+    void OpenTextureFile(const std::wstring& path);
+    // Pelsant's list put into the WAD, its other lumps kept byte for byte.
+    void UpdateWad(const std::wstring& wadPath);
+    static bool IsTextureFile(const std::wstring& path);
+    WadBrowser* browser() const { return browser_.get(); }
 
     ui::ListBox ListBox1;
     ui::Button Button1;
@@ -64,6 +73,8 @@ public:
     ui::Button Button4;
     ui::Button BuildWad;
     ui::Label BuildHint;
+    ui::Button OpenWad;
+    ui::FileDialogArgs OpenWadDialog;
     ui::FileDialogArgs OpenDialog1;
     ui::FileDialogArgs SaveDialog1;
     ui::FileDialogArgs BuildDialog;
@@ -170,6 +181,8 @@ private:
     // Set while a build runs; setting it cancels the build.
     std::shared_ptr<std::atomic<bool>> buildCancel_;
     ui::TaskbarProgress taskbar_;
+    std::unique_ptr<WadBrowser> browser_;
+    bool openedFromCommandLine_ = false;
 };
 
 }  // namespace wadscript

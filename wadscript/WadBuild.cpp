@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "ExtractTexts.h"
 #include "WadState.h"
 #include "WadTexts.h"
 #include "common/ContentHash.h"
@@ -16,6 +17,8 @@
 #include "common/Utf8.h"
 #include "common/WorkPool.h"
 #include "imaging/Picture.h"
+#include "imaging/PngFile.h"
+#include "formats/wad/WadRead.h"
 #include "textures/TextureLumps.h"
 #include "textures/TextureNames.h"
 
@@ -148,12 +151,17 @@ void Build(const WadSource& source, const std::wstring& wadPath, LumpType type, 
         out.problems.push_back(e.message());
         return;
     }
-    bytes = {};
     if (anyProblem)
         return;
-    const Texture8 texture = ConvertPicture(picture, kind, source.settings, type == LumpType::Miptex ? 4 : 1);
+    // An 8-bit picture (a texture taken out) keeps its indices and palette.
+    const int levels = type == LumpType::Miptex ? 4 : 1;
+    const auto indexed = imaging::DecodeIndexed(bytes);
+    bytes = {};
+    std::optional<Texture8> texture = indexed ? ExactTexture(*indexed, kind, source.settings, levels) : std::nullopt;
+    if (!texture)
+        texture = ConvertPicture(picture, kind, source.settings, levels);
     out.lump = {name, type,
-                type == LumpType::Miptex ? wad::MiptexLump(ToMiptex(name, texture)) : wad::QpicLump(ToQpic(texture))};
+                type == LumpType::Miptex ? wad::MiptexLump(ToMiptex(name, *texture)) : wad::QpicLump(ToQpic(*texture))};
 }
 
 }  // namespace
@@ -228,7 +236,15 @@ WadBuildResult BuildWad(const std::vector<WadSource>& sources, const std::wstrin
     if (!problems.empty())
         throw common::Error(JoinLines(problems));
 
-    const std::string wad = wad::WadBytes(lumps);
+    std::string wad = wad::WadBytes(lumps);
+    if (control.keepOtherLumps) {
+        try {
+            if (const auto old = common::ReadFileBytes(wadPath))
+                wad = wad::UpdatedWad(*old, lumps);
+        } catch (const common::Error& e) {
+            throw common::Error(common::FillText(ExtractTextsFor(language).cannotUpdate, {wadPath, e.message()}));
+        }
+    }
     state.fingerprint = WadFingerprint(wad);
     const std::string stateText = WadStateText(state);
     // The state names the WAD by its hash: a state that is the same as

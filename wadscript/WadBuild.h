@@ -33,6 +33,10 @@ struct BuildControl {
     // Set from any thread: the pictures not yet begun are left, and nothing
     // is written.
     const std::atomic<bool>* cancel = nullptr;
+    // A WAD already at the path (of any tool) keeps its other lumps byte for
+    // byte; the sources' lumps replace those of their names or are added at
+    // the end.
+    bool keepOtherLumps = false;
 };
 
 // The longest side of a texture: the game's OpenGL renderer draws none
