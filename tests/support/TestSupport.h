@@ -50,6 +50,16 @@ struct ProbeRun {
 // Waits until the probe at path has recorded count runs (or the time is up).
 std::vector<ProbeRun> WaitForProbe(const std::wstring& path, size_t count = 1, DWORD timeoutMs = 15000);
 
+// Sets the language of the shared layers' messages for one test and leaves
+// English behind (the language is program-wide).
+class MessageLanguageScope {
+public:
+    explicit MessageLanguageScope(int language);
+    ~MessageLanguageScope();
+    MessageLanguageScope(const MessageLanguageScope&) = delete;
+    MessageLanguageScope& operator=(const MessageLanguageScope&) = delete;
+};
+
 // Collects what the error display would show, instead of a message box.
 class ErrorCapture {
 public:
