@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <optional>
+
 #include "Error.h"
 #include "FillText.h"
 #include "SharedTexts.h"
@@ -16,6 +18,22 @@ BOOL ShellExecute(SHELLEXECUTEINFOW& info) {
     InitializeComOnce();
     return shellExecuteEx(&info);
 }
+// A new process's working folder holds at most MAX_PATH - 2 characters with
+// its trailing backslash (the current folder's own limit), a program's path
+// at most MAX_PATH - 1.
+constexpr size_t kMaxFolder = MAX_PATH - 2;
+
+std::optional<std::wstring> PathTooLong(const LaunchRequest& request) {
+    std::wstring folder = request.directory;
+    if (!folder.empty() && folder.back() != L'\\')
+        folder += L'\\';
+    if (folder.size() > kMaxFolder)
+        return request.directory;
+    if (request.fileName.size() >= MAX_PATH)
+        return request.fileName;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Execute(const LaunchRequest& request) {
@@ -33,7 +51,13 @@ void Execute(const LaunchRequest& request) {
     DWORD code = GetLastError();
     if (code == ERROR_SUCCESS)
         code = static_cast<DWORD>(reinterpret_cast<INT_PTR>(info.hInstApp));
-    throw Error(CannotStartMessage(request.fileName, code));
+    // The system says "not found" for a path it does not take, also when the
+    // folder is there.
+    if (const auto tooLong = PathTooLong(request))
+        throw Error(FillText(Shared().pathTooLong, {request.fileName, *tooLong, CountText(Shared().characters, tooLong->size()),
+                                                    CountText(Shared().characters, kMaxFolder)}),
+                    code);
+    throw Error(CannotStartMessage(request.fileName, code), code);
 }
 
 // The path tells the user which of many tools is missing and where it belongs.
