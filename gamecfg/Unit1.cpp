@@ -2,6 +2,7 @@
 
 #include "ModSearch.h"
 #include "Problems.h"
+#include "ReadRefusal.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
 #include "common/PathText.h"
@@ -77,7 +78,8 @@ void TForm1::FormShow() {
     SuiteRoot = common::ReadGamePath(programFolder_ + common::kSdkConfigName, parent) + L"\\";
     Configs.ClearConfigs();
     try {
-        ReadGameCfg(Configs, GameCfgPath());
+        if (const GameCfgRead read = ReadGameCfg(Configs, GameCfgPath()); !read)
+            throw common::Error(NotReadWholeText(read, GameCfgPath(), MessageTexts));
     } catch (const common::Error& e) {
         // No file at all leaves nothing unread: the level editor has not
         // made one yet, and the first accepted mods may create it.
@@ -225,7 +227,8 @@ void TForm1::RefuseUnstorablePaths(const std::wstring& modFolder, GameConfig con
         const std::wstring& path = TextField(config, *field);
         throw common::Error(common::FillText(MessageTexts.modFieldTooLong,
                                              {modFolder, FieldLabel(*field, MessageTexts), path,
-                                              std::to_wstring(path.size()), std::to_wstring(kTextLength)}));
+                                              common::CountText(MessageTexts.characters, path.size()),
+                                              common::CountText(MessageTexts.characters, kTextLength)}));
     }
     if (const auto unstorable = FirstFieldNotCp1251(config))
         throw common::Error(common::FillText(MessageTexts.modFieldNotStorable,
@@ -344,7 +347,8 @@ void TForm1::AutodetectionClosed() {
     WriteConfigs();
     if (refused)
         throw common::Error(
-            common::FillText(MessageTexts.notAdded, {std::to_wstring(refused), std::to_wstring(kMaxConfigs)}));
+            common::FillText(common::PluralText(MessageTexts.notAdded, static_cast<uint64_t>(refused)),
+                             {std::to_wstring(refused), std::to_wstring(kMaxConfigs)}));
 }
 
 void TForm1::ApplicationEvents1ShortCut(UINT virtualKey) {

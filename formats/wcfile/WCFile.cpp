@@ -2,8 +2,6 @@
 // an 8.7 MB file is neither held whole on reading nor built whole on
 // writing. A write goes through a temporary file, so it never tears the old
 // file.
-#include <windows.h>
-
 #include "GameCfgCodec.h"
 #include "GameCfgStream.h"
 #include "WCFile.h"
@@ -17,35 +15,15 @@ constexpr size_t kChunk = 64 * 1024;  // more than the largest record
 
 }  // namespace
 
-void ReadGameCfg(ConfigList& list, const std::wstring& path) {
+GameCfgRead ReadGameCfg(ConfigList& list, const std::wstring& path) {
     auto file = common::FileReader::open(path);
     if (!file)
         throw common::FileNotFound(path);
-    if (const GameCfgRead read = codec::DecodeStream(*file, list, kChunk); !read)
-        throw common::Error(NotReadWholeMessage(read, path));
-}
-
-std::wstring NotReadWholeMessage(const GameCfgRead& read, const std::wstring& path) {
-    switch (read.outcome) {
-    case GameCfgRead::TooManyConfigs:
-        return L"Cannot read all of \"" + path + L"\": it counts " + std::to_wstring(read.count) +
-               L" game configurations, more than the " + std::to_wstring(kMaxConfigs) +
-               L" it can hold; only the first " + std::to_wstring(kMaxConfigs) + L" were read";
-    case GameCfgRead::TooManyFgdFiles:
-        return L"Cannot read all of \"" + path + L"\": game configuration " + std::to_wstring(read.config + 1) +
-               L" counts " + std::to_wstring(read.count) +
-               L" FGD files, more than the 255 it can hold; only the first "
-               L"255 were read";
-    case GameCfgRead::Whole:
-    case GameCfgRead::CutShort: break;
-    }
-    return L"Cannot read \"" + path + L"\": " + common::SystemMessage(ERROR_HANDLE_EOF);
+    return codec::DecodeStream(*file, list, kChunk);
 }
 
 void WriteGameCfg(const ConfigList& list, const std::wstring& path) {
-    if (list.ConfigCount() > kMaxConfigs)
-        throw common::Error(L"Cannot write \"" + path + L"\": it holds at most " + std::to_wstring(kMaxConfigs) +
-                            L" game configurations, the list has " + std::to_wstring(list.ConfigCount()));
+    codec::RefuseTooManyConfigs(list);
     common::ReplacingFileWriter file(path);
     std::string chunk(codec::kCountedHeaderSize, '\0');
     chunk.reserve(kChunk + codec::kLargestRecord);

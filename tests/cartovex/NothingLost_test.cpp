@@ -591,3 +591,79 @@ TEST_F(NothingLost, CancelledAutodetectionSaysWhatWasNotWrittenAndWhatToDo) {
     EXPECT_TRUE(SameBytes(install.fileBytes(), BytesOf({})));
     EXPECT_EQ(errors.messages.size(), 1u);
 }
+
+namespace {
+
+// GameCfg.wc bytes whose count at offset at is set to count.
+std::string WithCount(std::string bytes, size_t at, uint32_t count) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<char>(count >> (8 * i) & 0xFF);
+    return bytes;
+}
+
+}  // namespace
+
+// The reasons came from the file reader in English, alone at start-up and
+// behind Ukrainian and Russian refusals; each count takes its form.
+TEST_F(NothingLost, WhyTheFileWasNotReadWholeIsSaidInTheWindowsLanguage) {
+    std::vector<GameConfig> many(255, valve);
+    gamecfg::ConfigList full;
+    for (const GameConfig& config : many)
+        full.AddConfig(config);
+    const std::string fullBytes = gamecfg::GameCfgToBytes(full);
+    // One configuration without FGD files, then 301 counted ones.
+    GameConfig bare = valve;
+    bare.FgdCount = 0;
+    const std::string fgdBytes = WithCount(BytesOf({bare}), 36 + 128, 301) + std::string(301 * 128, '\0');
+    const std::string cutBytes = BytesOf({valve, cstrike}).substr(0, 2000);
+
+    const std::wstring file = install.gameCfg();
+    const struct {
+        const char* language;
+        std::string bytes;
+        std::wstring shown;
+    } cases[] = {
+        {"0", cutBytes,
+         L"Cannot read all of \"" + file + L"\": the file ends before the last of the game configurations it counts."},
+        {"1", cutBytes,
+         L"Не вдається прочитати весь \"" + file +
+             L"\": файл закінчується раніше, ніж остання з ігрових конфігурацій, які він налічує."},
+        {"2", cutBytes,
+         L"Не удаётся прочитать весь \"" + file +
+             L"\": файл заканчивается раньше, чем последняя из игровых конфигураций, которые он насчитывает."},
+        {"0", WithCount(fullBytes, 32, 256),
+         L"Cannot read all of \"" + file +
+             L"\": it counts 256 game configurations, more than the 255 it can hold; only the first 255 were read."},
+        {"1", WithCount(fullBytes, 32, 302),
+         L"Не вдається прочитати весь \"" + file +
+             L"\": він налічує 302 ігрові конфігурації, більше за 255, які можна вмістити; прочитано лише перші 255."},
+        {"2", WithCount(fullBytes, 32, 301),
+         L"Не удаётся прочитать весь \"" + file +
+             L"\": он насчитывает 301 игровую конфигурацию, больше, чем 255, которые можно вместить; прочитаны "
+             L"только первые 255."},
+        {"2", WithCount(fullBytes, 32, 256),
+         L"Не удаётся прочитать весь \"" + file +
+             L"\": он насчитывает 256 игровых конфигураций, больше, чем 255, которые можно вместить; прочитаны "
+             L"только первые 255."},
+        {"0", fgdBytes,
+         L"Cannot read all of \"" + file +
+             L"\": game configuration 1 counts 301 FGD files, more than the 255 it can hold; only the first 255 were "
+             L"read."},
+        {"1", fgdBytes,
+         L"Не вдається прочитати весь \"" + file +
+             L"\": ігрова конфігурація 1 налічує 301 файл FGD, більше за 255, які можна вмістити; прочитано лише "
+             L"перші 255."},
+        {"2", fgdBytes,
+         L"Не удаётся прочитать весь \"" + file +
+             L"\": игровая конфигурация 1 насчитывает 301 файл FGD, больше, чем 255, которые можно вместить; "
+             L"прочитаны только первые 255."},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(install.sdk + L"Cartovex.ini", std::string("[General]\r\nLanguage=") + c.language + "\r\n");
+        WriteBytes(file, c.bytes);
+        errors.messages.clear();
+        Editor editor(install);
+        ASSERT_EQ(errors.messages.size(), 1u) << c.language;
+        EXPECT_EQ(errors.messages[0], c.shown) << Utf8(errors.messages[0]);
+    }
+}
