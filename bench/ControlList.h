@@ -25,25 +25,15 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Utf8.h"
+
 namespace bench {
 
-inline std::string Utf8(std::wstring_view text) {
-    if (text.empty())
-        return {};
-    const int n =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
+inline std::string Utf8(std::wstring_view text) { return common::ToUtf8Replacing(text); }
 
 inline std::wstring Wide(std::string_view text) {
-    if (text.empty())
-        return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
-    return out;
+    bool whole = false;
+    return common::FromUtf8(text, whole);
 }
 
 inline std::wstring Escape(std::wstring_view text) {

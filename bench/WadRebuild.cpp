@@ -11,8 +11,8 @@
 #include "BuildCommand.h"
 #include "Timing.h"
 #include "common/FileIO.h"
-#include "wad/Picture.h"
-#include "wad/WadBuild.h"
+#include "WadBuild.h"
+#include "imaging/Picture.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ int wmain(int argc, wchar_t** argv) {
     DeleteFileW(wad.c_str());
     DeleteFileW(wadscript::WadStatePath(wad).c_str());
     const double start = bench::NowMs();
-    wadscript::BuildWad(sources, wad, wadscript::LumpType::Miptex);
+    wadscript::BuildWad(sources, wad, wad::LumpType::Miptex);
     const double fromNothing = bench::NowMs() - start;
 
     int round = 0;
@@ -95,11 +95,10 @@ int wmain(int argc, wchar_t** argv) {
     const double inProcess = bench::MedianMs(
         [&] {
             common::WriteFileReplacing(changed, versions[round++ % 2]);
-            converted = wadscript::BuildWad(sources, wad, wadscript::LumpType::Miptex).converted;
+            converted = wadscript::BuildWad(sources, wad, wad::LumpType::Miptex).converted;
         },
         kRuns);
-    const double unchanged =
-        bench::MedianMs([&] { wadscript::BuildWad(sources, wad, wadscript::LumpType::Miptex); }, kRuns);
+    const double unchanged = bench::MedianMs([&] { wadscript::BuildWad(sources, wad, wad::LumpType::Miptex); }, kRuns);
     // The floor: the WAD's bytes read and written back with the atomic replace.
     const double rawCopy = bench::MedianMs(
         [&] {
@@ -108,10 +107,9 @@ int wmain(int argc, wchar_t** argv) {
         },
         kRuns);
     DeleteFileW((wad + L".copy").c_str());
-    const wadscript::Picture picture = wadscript::LoadPicture(changed);
+    const imaging::Picture picture = imaging::LoadPicture(changed);
     const double convertOne = bench::MedianMs(
-        [&] { wadscript::ConvertPicture(picture, wadscript::TextureKind::Normal, wadscript::ConvertSettings{}); },
-        kRuns);
+        [&] { textures::ConvertPicture(picture, textures::TextureKind::Normal, textures::ConvertSettings{}); }, kRuns);
     std::vector<double> command;
     for (int i = 0; i < kRuns; ++i) {
         common::WriteFileReplacing(changed, versions[round++ % 2]);

@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "wadscript/wad/Convert.h"
+#include "textures/Convert.h"
 
-using namespace wadscript;
+using namespace imaging;
+using namespace textures;
 
 namespace {
 

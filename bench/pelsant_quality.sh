@@ -29,7 +29,7 @@ pictures=$work/pictures
 
 # ---- the program: the converter's own sources, built as the suite builds them (-O3) ----
 g++ -std=c++20 -O3 -DNDEBUG -I"$BENCH_TOP" -o "$work/pelsant_quality" "$BENCH_TOP/bench/pelsant_quality.cpp" \
-    "$BENCH_TOP"/wadscript/wad/{Convert,Dither,LinearLight,NearestColour,Quantize,Resize}.cpp -lpng
+    "$BENCH_TOP"/textures/Convert.cpp "$BENCH_TOP"/imaging/{Dither,LinearLight,NearestColour,Quantize,Resize}.cpp -lpng
 
 # ---- the pictures ----
 if [ ! -d "$pictures" ]; then

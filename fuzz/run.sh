@@ -22,15 +22,16 @@ declare -A sources=(
     [gamecfg_stream]="fuzz/gamecfg_stream_fuzz.cpp formats/wcfile/GameCfgFormat.cpp common/Cp1251.cpp common/SharedTexts.cpp"
     [gamecfg_move]="fuzz/gamecfg_move_fuzz.cpp pathreset/PathMove.cpp formats/wcfile/GameCfgFormat.cpp common/Cp1251.cpp common/SharedTexts.cpp"
     [ini]="fuzz/ini_fuzz.cpp common/IniText.cpp common/Cp1251.cpp common/SharedTexts.cpp"
-    [ini_encoding]="fuzz/ini_encoding_fuzz.cpp common/IniContents.cpp common/IniText.cpp common/Cp1251.cpp common/SharedTexts.cpp"
+    [ini_encoding]="fuzz/ini_encoding_fuzz.cpp common/IniContents.cpp common/Utf8.cpp common/IniText.cpp common/Cp1251.cpp common/SharedTexts.cpp"
+    [utf8]="fuzz/utf8_fuzz.cpp common/Utf8.cpp"
     [bmp]="fuzz/bmp_fuzz.cpp wadscript/Bitmap.cpp"
     [scr]="fuzz/scr_fuzz.cpp bspview/ToolConfigs.cpp common/Cp1251.cpp common/SharedTexts.cpp"
-    [tga]="fuzz/tga_fuzz.cpp wadscript/wad/Tga.cpp"
-    [wad]="fuzz/wad_fuzz.cpp wadscript/wad/WadFile.cpp"
+    [tga]="fuzz/tga_fuzz.cpp imaging/Tga.cpp"
+    [wad]="fuzz/wad_fuzz.cpp formats/wad/WadFile.cpp"
 )
 
 status=0
-for target in ${FUZZ_TARGETS:-gamecfg gamecfg_stream gamecfg_move ini ini_encoding bmp scr tga wad}; do
+for target in ${FUZZ_TARGETS:-gamecfg gamecfg_stream gamecfg_move ini ini_encoding utf8 bmp scr tga wad}; do
     exe="$out/${target}_fuzz"
     files=()
     for f in ${sources[$target]}; do files+=("$top/$f"); done

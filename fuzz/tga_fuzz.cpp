@@ -6,17 +6,17 @@
 #include <string_view>
 
 #include "common/Error.h"
-#include "wadscript/wad/Picture.h"
+#include "imaging/Tga.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        const wadscript::Picture picture =
-            wadscript::DecodeTga(std::string_view(reinterpret_cast<const char*>(data), size));
+        const imaging::Picture picture =
+            imaging::DecodeTga(std::string_view(reinterpret_cast<const char*>(data), size));
         if (picture.width <= 0 || picture.height <= 0 ||
             picture.pixels.size() != static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height))
             std::abort();
         bool seeThrough = false;
-        for (const wadscript::Rgba& p : picture.pixels)
+        for (const imaging::Rgba& p : picture.pixels)
             seeThrough = seeThrough || p.a != 255;
         if (seeThrough != picture.hasAlpha)
             std::abort();

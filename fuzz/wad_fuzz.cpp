@@ -5,23 +5,23 @@
 #include <string_view>
 
 #include "common/Error.h"
-#include "wadscript/wad/WadFile.h"
+#include "formats/wad/WadFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::vector<wadscript::WadLump> lumps;
+    std::vector<wad::WadLump> lumps;
     try {
-        lumps = wadscript::ParseWad(std::string_view(reinterpret_cast<const char*>(data), size));
+        lumps = wad::ParseWad(std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const common::Error&) {
         return 0;
     }
-    const std::string written = wadscript::WadBytes(lumps);
-    const std::vector<wadscript::WadLump> again = wadscript::ParseWad(written);
+    const std::string written = wad::WadBytes(lumps);
+    const std::vector<wad::WadLump> again = wad::ParseWad(written);
     if (again.size() != lumps.size())
         std::abort();
     for (size_t i = 0; i < lumps.size(); ++i)
         if (again[i].name != lumps[i].name || again[i].type != lumps[i].type || again[i].data != lumps[i].data)
             std::abort();
-    if (wadscript::WadBytes(again) != written)
+    if (wad::WadBytes(again) != written)
         std::abort();
     return 0;
 }

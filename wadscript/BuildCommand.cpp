@@ -3,18 +3,18 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "common/ConsoleOutput.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
 #include "common/PathText.h"
 #include "common/FillText.h"
 #include "common/ProgramFolder.h"
-#include "common/ScopedHandle.h"
-#include "wad/Picture.h"
-#include "wad/WadTexts.h"
+#include "WadTexts.h"
+#include "imaging/Picture.h"
 
 namespace wadscript {
+using namespace imaging;
 namespace {
 
 std::wstring LowerAscii(std::wstring text) {
@@ -32,48 +32,6 @@ std::vector<std::wstring> Lines(const std::wstring& text) {
     lines.push_back(text.substr(start));
     return lines;
 }
-
-// Where the lines go: the redirected standard output when there is one,
-// else the console of the program that started this one. A window program
-// has neither by itself.
-class Console {
-public:
-    Console() {
-        HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-        if (out && out != INVALID_HANDLE_VALUE && GetFileType(out) != FILE_TYPE_UNKNOWN) {
-            handle_ = out;
-        } else if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-            owned_ = common::ScopedHandle(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                                      nullptr));
-            if (owned_)
-                handle_ = owned_.get();
-        }
-    }
-
-    void line(const std::wstring& text) {
-        if (!handle_)
-            return;
-        DWORD mode = 0, written = 0;
-        const std::wstring withEnd = text + L"\r\n";
-        if (GetConsoleMode(handle_, &mode)) {
-            WriteConsoleW(handle_, withEnd.data(), static_cast<DWORD>(withEnd.size()), &written, nullptr);
-            return;
-        }
-        // A file or pipe gets UTF-8: it holds every character of every
-        // language, where the console's code page may not.
-        const int size = WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), static_cast<int>(withEnd.size()), nullptr, 0,
-                                             nullptr, nullptr);
-        std::string bytes(static_cast<size_t>(size), '\0');
-        WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), static_cast<int>(withEnd.size()), bytes.data(), size, nullptr,
-                            nullptr);
-        WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    }
-
-private:
-    HANDLE handle_ = nullptr;
-    common::ScopedHandle owned_;
-};
 
 }  // namespace
 
@@ -131,18 +89,14 @@ CommandRun RunBuildCommand(const std::vector<std::wstring>& arguments, const std
 }
 
 std::optional<int> RunCommandLine() {
-    // The runtime splits the command line by the usual rules (as
-    // CommandLineToArgvW does), without loading the shell.
-    std::vector<std::wstring> arguments;
-    for (int i = 1; i < __argc && __wargv; ++i)
-        arguments.emplace_back(__wargv[i]);
+    const std::vector<std::wstring> arguments = common::ProgramArguments();
     if (!IsBuildCommand(arguments))
         return std::nullopt;
     const std::wstring programPath = common::ProgramPath();
     const CommandRun run =
         RunBuildCommand(arguments, common::FolderPart(programPath),
                         common::FindLanguageIndex(programPath, common::FolderPart(programPath), L"Pelsant.ini"));
-    Console console;
+    common::ConsoleOutput console;
     for (const std::wstring& line : run.lines)
         console.line(line);
     return run.exitCode;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/LanguageIndex.h"
-#include "wad/WadBuild.h"
+#include "WadBuild.h"
 
 namespace wadscript {
 

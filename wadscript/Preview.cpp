@@ -6,8 +6,11 @@
 
 #include "common/FileIO.h"
 #include "common/PathText.h"
+#include "imaging/Tga.h"
 
 namespace wadscript {
+using namespace imaging;
+using namespace textures;
 namespace {
 
 std::uint32_t Pack(unsigned r, unsigned g, unsigned b) { return r << 16 | g << 8 | b; }
@@ -21,11 +24,6 @@ std::uint32_t PathHash(const std::wstring& path) {
         hash = (hash ^ static_cast<std::uint32_t>(c)) * 16777619u;
     }
     return hash;
-}
-
-void Put16(std::string& bytes, int value) {
-    bytes += static_cast<char>(value & 0xFF);
-    bytes += static_cast<char>((value >> 8) & 0xFF);
 }
 
 }  // namespace
@@ -65,22 +63,8 @@ std::wstring WriteResizedCopy(const Picture& picture, const std::wstring& origin
     std::swprintf(suffix, 48, L"-%08x %dx%d.tga", PathHash(originalPath), picture.width, picture.height);
     CreateDirectoryW(folder.c_str(), nullptr);  // an existing folder is fine; a failure shows at the write
 
-    // Uncompressed true colour, 32 bits with 8 of alpha, rows from the top.
-    std::string bytes(12, '\0');
-    bytes[2] = 2;
-    Put16(bytes, picture.width);
-    Put16(bytes, picture.height);
-    bytes += static_cast<char>(32);
-    bytes += static_cast<char>(0x28);
-    bytes.reserve(bytes.size() + picture.pixels.size() * 4);
-    for (const Rgba& p : picture.pixels) {
-        bytes += static_cast<char>(p.b);
-        bytes += static_cast<char>(p.g);
-        bytes += static_cast<char>(p.r);
-        bytes += static_cast<char>(p.a);
-    }
     std::wstring path = folder + name + suffix;
-    common::WriteFileReplacing(path, bytes);
+    common::WriteFileReplacing(path, imaging::EncodeTga(picture));
     return path;
 }
 

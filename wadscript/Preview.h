@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "wad/Convert.h"
+#include "imaging/Picture.h"
+#include "textures/Convert.h"
 
 namespace wadscript {
 
 // The picture over a grey checkerboard where it is see-through.
-std::vector<std::uint32_t> ShownPixels(const Picture& picture);
+std::vector<std::uint32_t> ShownPixels(const imaging::Picture& picture);
 // Level 0 of the texture through its palette, as the game gets it.
-std::vector<std::uint32_t> ShownPixels(const Texture8& texture);
+std::vector<std::uint32_t> ShownPixels(const textures::Texture8& texture);
 
 // The multiple of 16 nearest to size, at least 16 (halves go up).
 int NearestMultipleOf16(int size);
@@ -21,6 +22,7 @@ int NearestMultipleOf16(int size);
 // name from the original file's name, a short hash of its full path and the
 // new size, so that the same picture resized again lands on the same file.
 // Returns the copy's path; throws common::Error when it cannot be written.
-std::wstring WriteResizedCopy(const Picture& picture, const std::wstring& originalPath, const std::wstring& folder);
+std::wstring WriteResizedCopy(const imaging::Picture& picture, const std::wstring& originalPath,
+                              const std::wstring& folder);
 
 }  // namespace wadscript

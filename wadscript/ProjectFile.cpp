@@ -7,6 +7,8 @@
 #include "common/IniFile.h"
 
 namespace wadscript {
+using namespace imaging;
+using namespace textures;
 namespace {
 
 constexpr wchar_t kDither[] = L"Dither";  // percent

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "wad/Convert.h"
+#include "textures/Convert.h"
 
 namespace wadscript {
 
@@ -20,17 +20,17 @@ public:
 
     // The settings kept for the picture, or the defaults. Reads the file
     // anew: it is opened for this one read.
-    ConvertSettings settingsFor(const std::wstring& picturePath) const;
+    textures::ConvertSettings settingsFor(const std::wstring& picturePath) const;
     // Keeps the settings of the picture, all of its entries at once.
-    void store(const std::wstring& picturePath, const ConvertSettings& settings) const;
+    void store(const std::wstring& picturePath, const textures::ConvertSettings& settings) const;
 
 private:
     std::wstring path_;
 };
 
 // "RRGGBB" in hex digits (either case) and nothing else; empty text is no colour.
-std::optional<Rgb> ColourFromText(std::wstring_view text);
-std::wstring ColourText(const std::optional<Rgb>& colour);
+std::optional<imaging::Rgb> ColourFromText(std::wstring_view text);
+std::wstring ColourText(const std::optional<imaging::Rgb>& colour);
 // A whole number from min to max in decimal digits; anything else is none.
 std::optional<int> NumberFromText(std::wstring_view text, int min, int max);
 

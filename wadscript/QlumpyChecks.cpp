@@ -6,20 +6,14 @@
 
 #include "common/FileIO.h"
 #include "common/PathText.h"
+#include "textures/TextureNames.h"
 
 namespace wadscript {
 namespace {
 
-// Punctuation that qlumpy keeps in a name. The double quote would end the
-// token and the semicolon start a comment, so they are not among it.
-constexpr std::wstring_view kPunctuation = L"!#$%&'()*+,-./:<=>?@[\\]^_`{|}~";
-
-bool IsKept(wchar_t c) {
-    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') ||
-           kPunctuation.find(c) != std::wstring_view::npos;
-}
-
-bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+// The game's own name rules come first; the script adds its own after them.
+constexpr Problem kProblemOfNameFault[] = {Problem::NameEmpty, Problem::NameTooLong, Problem::NameHasBlank,
+                                           Problem::NameHasOtherCharacter};
 
 const wchar_t* CompressionName(std::uint32_t compression) {
     switch (compression) {
@@ -62,26 +56,15 @@ long long LumpBytes(std::int32_t width, std::int32_t height, LumpKind kind) {
 }
 
 std::vector<Finding> CheckName(const std::wstring& name) {
-    if (name.empty())
-        return {{Problem::NameEmpty, {}}};
     std::vector<Finding> findings;
-    if (name.size() > kMaxNameLength)
-        findings.push_back({Problem::NameTooLong, {std::to_wstring(name.size())}});
-    bool blank = false;
-    std::wstring others;  // each once, in the order they come
-    for (const wchar_t c : name) {
-        if (IsBlank(c)) {
-            blank = true;
-        } else if (!IsKept(c)) {
-            const std::wstring quoted = L"\"" + std::wstring(1, c) + L"\"";
-            if (others.find(quoted) == std::wstring::npos)
-                others += (others.empty() ? L"" : L", ") + quoted;
-        }
+    for (const textures::NameProblem& problem : textures::CheckTextureName(name)) {
+        std::vector<std::wstring> details;
+        if (!problem.detail.empty())
+            details.push_back(problem.detail);
+        findings.push_back({kProblemOfNameFault[static_cast<size_t>(problem.fault)], std::move(details)});
     }
-    if (blank)
-        findings.push_back({Problem::NameHasBlank, {}});
-    if (!others.empty())
-        findings.push_back({Problem::NameHasOtherCharacter, {others}});
+    if (name.empty())
+        return findings;
     for (const wchar_t* comment : {L"#", L"//"}) {
         if (name.starts_with(comment))
             findings.push_back({Problem::NameReadAsComment, {comment}});

@@ -35,8 +35,7 @@ struct Finding {
     bool operator==(const Finding&) const = default;
 };
 
-// The longest name qlumpy takes, and the largest lump its buffer holds.
-inline constexpr size_t kMaxNameLength = 15;
+// The largest lump qlumpy's buffer holds.
 inline constexpr long long kMaxLumpBytes = 327680;
 
 // The script's commands; a name equal to one (in any letter case) is read

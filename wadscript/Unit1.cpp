@@ -17,10 +17,14 @@
 #include "common/Launch.h"
 #include "common/SharedTexts.h"
 #include "ui/Dialogs.h"
-#include "wad/Picture.h"
-#include "wad/WadBuild.h"
+#include "WadBuild.h"
+#include "imaging/Picture.h"
+#include "imaging/Resize.h"
 
 namespace wadscript {
+using namespace imaging;
+using namespace textures;
+using wad::LumpType;
 namespace {
 // The fallback language file, which also holds LumpKind.
 constexpr wchar_t kSettingsFile[] = L"Pelsant.ini";

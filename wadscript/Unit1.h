@@ -19,7 +19,9 @@
 #include "ui/Label.h"
 #include "ui/ListBox.h"
 #include "ui/TrackBar.h"
-#include "wad/WadFile.h"
+#include "formats/wad/WadFile.h"
+#include "imaging/Picture.h"
+#include "textures/Convert.h"
 
 namespace wadscript {
 
@@ -83,22 +85,22 @@ public:
     // word of Launch (qpic unless "miptex") and the lumps of Build WAD
     // (miptex unless "qpic").
     LumpKind lumpKind() const;
-    LumpType wadLumpType() const;
+    wad::LumpType wadLumpType() const;
     const ProjectFile& project() const { return project_; }
 
 private:
     // The entry a picture file makes: its size and, for a BMP file, how it
     // stores its pixels. Throws common::Error naming the file.
-    Lumpy loadEntry(const std::wstring& path, Picture* picture = nullptr) const;
+    Lumpy loadEntry(const std::wstring& path, imaging::Picture* picture = nullptr) const;
     // Whether Build WAD would need the picture resized.
     bool needsResize(const Lumpy& entry) const;
     // Writes the resized copy, which then stands in for the picture.
-    void resize(Lumpy& entry, const Picture& picture) const;
+    void resize(Lumpy& entry, const imaging::Picture& picture) const;
     // fillSettings: a new selection, whose settings go into the fields.
     void showPreview(bool fillSettings = true);
     void clearPreview(const std::wstring& info);
     void settingChanged();
-    void setSettingsEnabled(TextureKind kind);
+    void setSettingsEnabled(textures::TextureKind kind);
 
     std::wstring programPath_;
     std::wstring programFolder_;
@@ -109,7 +111,7 @@ private:
     bool fillingSettings_ = false;
     // The picture of the selected entry, read once for all its previews.
     std::wstring shownPath_;
-    std::optional<Picture> shownPicture_;
+    std::optional<imaging::Picture> shownPicture_;
 };
 
 }  // namespace wadscript

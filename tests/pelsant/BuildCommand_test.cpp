@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "PictureFiles.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/TestSupport.h"
 
 using namespace wadscript;
-using pelsant_test::TgaFile;
+using namespace imaging;
+using namespace textures;
+using namespace wad;
+using test_pictures::TgaFile;
 using testing_support::Exists;
 using testing_support::MakeFolders;
 using testing_support::ReadBytes;
@@ -19,7 +22,7 @@ namespace {
 
 std::string Plain(int width, int height) {
     return TgaFile(width, height, [](int x, int y) {
-        return wadscript::Rgba{static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 5), 90, 255};
+        return imaging::Rgba{static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 5), 90, 255};
     });
 }
 

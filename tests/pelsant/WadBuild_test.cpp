@@ -1,15 +1,18 @@
-#include "wadscript/wad/WadBuild.h"
+#include "wadscript/WadBuild.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "PictureFiles.h"
+#include "tests/support/PictureFiles.h"
 #include "common/Error.h"
 #include "tests/support/TestSupport.h"
 
 using namespace wadscript;
-using pelsant_test::TgaFile;
+using namespace imaging;
+using namespace textures;
+using namespace wad;
+using test_pictures::TgaFile;
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::Utf8;

@@ -11,7 +11,7 @@
 #include "ui/Application.h"
 #include "ui/FileDialog.h"
 #include "wadscript/Unit1.h"
-#include "wadscript/wad/WadFile.h"
+#include "formats/wad/WadFile.h"
 
 using namespace testing_support;
 using pelsant_test::MakeBmp;
@@ -526,7 +526,7 @@ void Drop(const TForm1& window, const std::vector<std::wstring>& paths) {
     SendMessageW(window.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
 }
 
-std::vector<std::string> LumpNames(const std::vector<wadscript::WadLump>& lumps) {
+std::vector<std::string> LumpNames(const std::vector<wad::WadLump>& lumps) {
     std::vector<std::string> names;
     for (const auto& lump : lumps)
         names.push_back(lump.name);
@@ -554,10 +554,10 @@ TEST_F(PelsantWindow, BuildWadWritesTheListAndSaysWhatItDid) {
     AnswerQuestion({IDOK, &report});
     form.BuildWad.click();
     ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
-    const auto lumps = wadscript::ParseWad(ReadBytes(wad));
+    const auto lumps = wad::ParseWad(ReadBytes(wad));
     EXPECT_EQ(LumpNames(lumps), (std::vector<std::string>{"brick", "{fence"}));
     for (const auto& lump : lumps)
-        EXPECT_EQ(lump.type, wadscript::LumpType::Miptex) << lump.name;
+        EXPECT_EQ(lump.type, wad::LumpType::Miptex) << lump.name;
     EXPECT_EQ(report, L"\"" + wad +
                           L"\" is written: 2 textures, 2 converted, 0 taken unchanged from the WAD built "
                           L"before.");
@@ -577,8 +577,8 @@ TEST_F(PelsantWindow, BuildWadWritesTheListAndSaysWhatItDid) {
     AnswerQuestion({IDOK});
     form.BuildWad.click();
     ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
-    for (const auto& lump : wadscript::ParseWad(ReadBytes(wad)))
-        EXPECT_EQ(lump.type, wadscript::LumpType::Qpic) << lump.name;
+    for (const auto& lump : wad::ParseWad(ReadBytes(wad)))
+        EXPECT_EQ(lump.type, wad::LumpType::Qpic) << lump.name;
 }
 
 TEST_F(PelsantWindow, BuildWadRefusals) {
@@ -657,12 +657,12 @@ TEST_F(PelsantWindow, SettingsAreKeptInTheProjectFileForThePicture) {
     EXPECT_EQ(again.Dither.position(), 30);
     EXPECT_EQ(again.KeyColour.text(), L"00FF00");
     EXPECT_EQ(again.AlphaThreshold.text(), L"200");
-    const wadscript::ConvertSettings kept = again.project().settingsFor(fence);
+    const textures::ConvertSettings kept = again.project().settingsFor(fence);
     EXPECT_FLOAT_EQ(kept.dither, 0.3f);
-    EXPECT_EQ(kept.keyColour, (wadscript::Rgb{0, 0xFF, 0}));
+    EXPECT_EQ(kept.keyColour, (imaging::Rgb{0, 0xFF, 0}));
     EXPECT_EQ(kept.alphaThreshold, 200);
     // Another picture keeps the defaults.
-    EXPECT_EQ(again.project().settingsFor(bitmaps_ / L"other.bmp"), wadscript::ConvertSettings{});
+    EXPECT_EQ(again.project().settingsFor(bitmaps_ / L"other.bmp"), textures::ConvertSettings{});
     EXPECT_TRUE(errors.messages.empty());
 }
 
@@ -715,7 +715,7 @@ TEST_F(PelsantWindow, OffersToResizeAPictureToMultiplesOf16) {
     AnswerQuestion({IDOK});
     form.BuildWad.click();
     ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
-    EXPECT_EQ(LumpNames(wadscript::ParseWad(ReadBytes(bitmaps_ / L"r.wad"))), std::vector<std::string>{"resized"});
+    EXPECT_EQ(LumpNames(wad::ParseWad(ReadBytes(bitmaps_ / L"r.wad"))), std::vector<std::string>{"resized"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "common/Utf8.h"
 #include "common/ProgramFolder.h"
 #include "common/SharedTexts.h"
 #include "ui/Application.h"
@@ -101,19 +102,11 @@ std::vector<std::wstring> SplitCommandLine(const std::wstring& commandLine) {
     return result;
 }
 
-std::string Utf8(const std::wstring& text) {
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
-    return bytes;
-}
+std::string Utf8(const std::wstring& text) { return common::ToUtf8Replacing(text); }
 
 std::wstring FromUtf8(const std::string& bytes) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-    std::wstring text(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), size);
-    return text;
+    bool whole = false;
+    return common::FromUtf8(bytes, whole);
 }
 
 std::wstring TestBinFolder() { return common::ProgramFolder(); }

@@ -1,0 +1,44 @@
+#pragma once
+// The nearest of up to 256 colours to any colour, fast enough to ask once
+// per pixel: the colour cube is cut into cells, and each cell lists, on
+// first use, only the colours that can be nearest to some point in it.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace imaging {
+
+struct Colour {
+    float r = 0, g = 0, b = 0;  // 8-bit sRGB scale, 0..255
+};
+
+inline float DistanceSquared(const Colour& x, const Colour& y) {
+    const float dr = x.r - y.r, dg = x.g - y.g, db = x.b - y.b;
+    return dr * dr + dg * dg + db * db;
+}
+
+class NearestColour {
+public:
+    explicit NearestColour(std::vector<Colour> colours);
+
+    // The position in the list of the colour nearest to c (each channel
+    // clamped to 0..255 first; ties go to the earlier colour).
+    int operator()(Colour c);
+
+    const std::vector<Colour>& colours() const { return colours_; }
+
+private:
+    static constexpr int kCellBits = 4;  // 16 x 16 x 16 cells of 16 levels each
+    static constexpr int kCells = 1 << kCellBits;
+    struct Candidate {
+        float nearestPossible;  // squared distance from the cell to the colour
+        std::uint16_t position;
+    };
+    const std::vector<Candidate>& CandidatesOf(int cell);
+
+    std::vector<Colour> colours_;
+    std::vector<std::vector<Candidate>> cells_;
+    std::vector<bool> filled_;
+};
+
+}  // namespace imaging

@@ -1,0 +1,118 @@
+#include "imaging/Picture.h"
+
+#include <objbase.h>
+#include <wincodec.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "imaging/PictureTexts.h"
+#include "imaging/Tga.h"
+#include "imaging/Wic.h"
+#include "common/Error.h"
+#include "common/FileIO.h"
+#include "common/PathText.h"
+
+namespace imaging {
+namespace {
+
+// The extensions the system's imaging component decodes for us; TGA is ours.
+constexpr std::wstring_view kSystemExtensions[] = {L".png", L".jpg", L".jpeg", L".jpe", L".gif", L".bmp", L".dib"};
+
+std::wstring LowerExtension(const std::wstring& path) {
+    const std::wstring name = common::NamePart(path);
+    const size_t dot = name.rfind(L'.');
+    std::wstring extension = dot == std::wstring::npos ? L"" : name.substr(dot);
+    for (wchar_t& c : extension)
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c - L'A' + L'a');
+    return extension;
+}
+
+[[noreturn]] void Refuse(const std::wstring& path, const std::wstring& reason, common::LanguageIndex language) {
+    throw common::Error(common::FillText(PictureTextsFor(language).refused, {path, reason}));
+}
+
+std::wstring Hex(HRESULT hr) {
+    wchar_t text[16];
+    std::swprintf(text, std::size(text), L"0x%08lX", static_cast<unsigned long>(hr));
+    return text;
+}
+
+Picture DecodeWithSystem(std::string_view bytes, const std::wstring& path, common::LanguageIndex language) {
+    const auto fail = [&](PictureFault fault, std::initializer_list<std::wstring_view> details) {
+        Refuse(path, PictureFaultText(fault, details, language), language);
+    };
+    const auto check = [&](HRESULT hr) {
+        if (FAILED(hr))
+            fail(PictureFault::Undecodable, {Hex(hr)});
+    };
+    if (bytes.size() > 0xFFFFFFFFu)
+        fail(PictureFault::TooLarge, {L"?", L"?"});
+    IWICImagingFactory* factory = Factory();
+    Com<IWICStream> stream;
+    check(factory->CreateStream(stream.out()));
+    // The stream only reads the bytes.
+    check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data())),
+                                       static_cast<DWORD>(bytes.size())));
+    Com<IWICBitmapDecoder> decoder;
+    check(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.out()));
+    Com<IWICBitmapFrameDecode> frame;  // the first frame of a GIF
+    check(decoder->GetFrame(0, frame.out()));
+    UINT width = 0, height = 0;
+    check(frame->GetSize(&width, &height));
+    if (width == 0 || height == 0)
+        fail(PictureFault::NoPixels, {});
+    if (static_cast<long long>(width) * height > kMaxPicturePixels)
+        fail(PictureFault::TooLarge, {std::to_wstring(width), std::to_wstring(height)});
+    // 32-bit BGRA, not premultiplied, is the one form every version of the
+    // component converts to.
+    Com<IWICFormatConverter> converter;
+    check(factory->CreateFormatConverter(converter.out()));
+    check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                WICBitmapPaletteTypeCustom));
+    Picture picture{.width = static_cast<int>(width), .height = static_cast<int>(height)};
+    picture.pixels.resize(static_cast<size_t>(width) * height);
+    check(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(picture.pixels.size() * 4),
+                                reinterpret_cast<BYTE*>(picture.pixels.data())));
+    for (Rgba& p : picture.pixels)
+        std::swap(p.r, p.b);
+    picture.hasAlpha =
+        std::any_of(picture.pixels.begin(), picture.pixels.end(), [](const Rgba& p) { return p.a != 255; });
+    return picture;
+}
+
+}  // namespace
+
+bool IsPictureExtension(std::wstring_view extension) {
+    return extension == L".tga" || std::find(std::begin(kSystemExtensions), std::end(kSystemExtensions), extension) !=
+                                       std::end(kSystemExtensions);
+}
+
+Picture DecodePicture(std::string_view bytes, const std::wstring& path, common::LanguageIndex language) {
+    const std::wstring extension = LowerExtension(path);
+    if (extension == L".tga") {
+        try {
+            return DecodeTga(bytes, language);
+        } catch (const common::Error& e) {
+            Refuse(path, e.message(), language);
+        }
+    }
+    if (!IsPictureExtension(extension))
+        Refuse(path, PictureFaultText(PictureFault::UnknownKind, {extension}, language), language);
+    return DecodeWithSystem(bytes, path, language);
+}
+
+Picture LoadPicture(const std::wstring& path, common::LanguageIndex language) {
+    std::optional<std::string> bytes;
+    try {
+        bytes = common::ReadFileBytes(path);
+    } catch (const common::Error& e) {
+        Refuse(path, e.message(), language);
+    }
+    if (!bytes)
+        Refuse(path, PictureFaultText(PictureFault::Missing, {}, language), language);
+    return DecodePicture(*bytes, path, language);
+}
+
+}  // namespace imaging

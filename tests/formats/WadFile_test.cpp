@@ -1,0 +1,168 @@
+#include "formats/wad/WadFile.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Error.h"
+#include "tests/support/TestSupport.h"
+
+using namespace wad;
+using testing_support::Utf8;
+
+namespace {
+
+// Each level filled with its own number, palette entry i = (i, 255 - i, 7);
+// levels past `levels` left empty.
+Palette TestPalette() {
+    Palette palette;
+    for (int i = 0; i < 256; ++i)
+        palette[static_cast<size_t>(i)] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), 7};
+    return palette;
+}
+
+std::vector<std::uint8_t> Level(int width, int height, int level) {
+    return std::vector<std::uint8_t>(static_cast<size_t>((width >> level) * (height >> level)),
+                                     static_cast<std::uint8_t>(level + 1));
+}
+
+Miptex MakeMiptex(const std::string& name, int width, int height, int levels) {
+    Miptex texture{.name = name, .width = width, .height = height, .levels = {}, .palette = TestPalette()};
+    for (int level = 0; level < levels; ++level)
+        texture.levels[static_cast<size_t>(level)] = Level(width, height, level);
+    return texture;
+}
+
+Qpic MakeQpic(int width, int height, int levels) {
+    return {.width = width,
+            .height = height,
+            .pixels = levels > 0 ? Level(width, height, 0) : std::vector<std::uint8_t>{},
+            .palette = TestPalette()};
+}
+
+std::uint32_t U32(const std::string& bytes, size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<size_t>(i)]);
+    return value;
+}
+unsigned U16(const std::string& bytes, size_t at) {
+    return static_cast<std::uint8_t>(bytes[at]) | (static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+}
+
+}  // namespace
+
+// The bytes as the game and the level editor read them: a 32 x 16 map
+// texture and an 8 x 3 picture.
+TEST(WadFile, WritesTheWad3LayoutByteForByte) {
+    const std::vector<WadLump> lumps{
+        {"{fence", LumpType::Miptex, MiptexLump(MakeMiptex("{fence", 32, 16, 4))},
+        {"LOGO", LumpType::Qpic, QpicLump(MakeQpic(8, 3, 1))},
+    };
+    const std::string wad = WadBytes(lumps);
+    // Miptex: 40-byte header, 512 + 128 + 32 + 8 pixels, count, palette: 1490, padded to 1492.
+    // Qpic: 8-byte size, 24 pixels, count, palette: 802, padded to 804.
+    const size_t miptex = 12, qpic = miptex + 1492, directory = qpic + 804;
+    ASSERT_EQ(wad.size(), directory + 2 * 32);
+    struct Field {
+        const char* what;
+        size_t at;
+        std::uint32_t value;
+        int bytes = 4;
+    };
+    const Field fields[] = {
+        {"lump count", 4, 2},
+        {"directory offset", 8, static_cast<std::uint32_t>(directory)},
+        {"entry 1 offset", directory, static_cast<std::uint32_t>(miptex)},
+        {"entry 1 size on disk", directory + 4, 1492},
+        {"entry 1 size", directory + 8, 1492},
+        {"entry 1 type", directory + 12, 0x43, 1},
+        {"entry 1 compression", directory + 13, 0, 1},
+        {"entry 1 padding", directory + 14, 0, 2},
+        {"entry 2 offset", directory + 32, static_cast<std::uint32_t>(qpic)},
+        {"entry 2 size", directory + 40, 804},
+        {"entry 2 type", directory + 44, 0x42, 1},
+        {"miptex width", miptex + 16, 32},
+        {"miptex height", miptex + 20, 16},
+        {"mip 0 offset", miptex + 24, 40},
+        {"mip 1 offset", miptex + 28, 40 + 512},
+        {"mip 2 offset", miptex + 32, 40 + 512 + 128},
+        {"mip 3 offset", miptex + 36, 40 + 512 + 128 + 32},
+        {"mip 0 first pixel", miptex + 40, 1, 1},
+        {"mip 1 first pixel", miptex + 40 + 512, 2, 1},
+        {"mip 3 last pixel", miptex + 40 + 679, 4, 1},
+        {"miptex palette count", miptex + 720, 256, 2},
+        {"miptex palette entry 1", miptex + 722 + 3, 0x0007FE01, 3},
+        {"miptex padding", miptex + 1490, 0, 2},
+        {"qpic width", qpic, 8},
+        {"qpic height", qpic + 4, 3},
+        {"qpic pixel", qpic + 8, 1, 1},
+        {"qpic palette count", qpic + 32, 256, 2},
+        {"qpic last palette entry", qpic + 34 + 765, 0x0700FF, 3},
+    };
+    for (const Field& f : fields) {
+        const std::uint32_t value = f.bytes == 4   ? U32(wad, f.at)
+                                    : f.bytes == 2 ? U16(wad, f.at)
+                                    : f.bytes == 3 ? (U16(wad, f.at) | (U16(wad, f.at + 2) & 0xFF) << 16)
+                                                   : static_cast<std::uint8_t>(wad[f.at]);
+        EXPECT_EQ(value, f.value) << f.what;
+    }
+    EXPECT_EQ(wad.substr(0, 4), "WAD3");
+    EXPECT_EQ(wad.substr(directory + 16, 16), std::string("{fence\0\0\0\0\0\0\0\0\0\0", 16));
+    EXPECT_EQ(wad.substr(miptex, 16), std::string("{fence\0\0\0\0\0\0\0\0\0\0", 16));
+    EXPECT_EQ(wad.substr(directory + 48, 16), std::string("LOGO\0\0\0\0\0\0\0\0\0\0\0\0", 16));
+
+    const std::vector<WadLump> read = ParseWad(wad);
+    ASSERT_EQ(read.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(read[i].name, lumps[i].name);
+        EXPECT_EQ(read[i].type, lumps[i].type);
+        EXPECT_EQ(read[i].data, lumps[i].data);
+    }
+    EXPECT_EQ(ParseWad(WadBytes({})).size(), 0u);
+}
+
+TEST(WadFile, RefusesLumpsItCannotWrite) {
+    const auto refused = [](auto make) {
+        try {
+            make();
+        } catch (const common::Error&) {
+            return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(refused([] { MiptexLump(MakeMiptex("odd", 24, 16, 4)); }));
+    EXPECT_TRUE(refused([] { MiptexLump(MakeMiptex("short", 16, 16, 3)); }));
+    EXPECT_TRUE(refused([] { MiptexLump(MakeMiptex("sixteen_letters_", 16, 16, 4)); }));
+    EXPECT_TRUE(refused([] { QpicLump(MakeQpic(8, 8, 0)); }));
+    EXPECT_FALSE(refused([] { MiptexLump(MakeMiptex("fifteen_letters", 16, 16, 4)); }));
+}
+
+TEST(WadFile, RefusesDamagedWadsSayingWhy) {
+    const std::string good =
+        WadBytes({{"a", LumpType::Miptex, MiptexLump(MakeMiptex("a", 16, 16, 4))}});  // directory at 1164
+    const auto with = [&](size_t at, const std::string& bytes) {
+        return good.substr(0, at) + bytes + good.substr(at + bytes.size());
+    };
+    struct Case {
+        std::string bytes;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {
+        {"", L"no WAD3"},
+        {"WAD2" + good.substr(4), L"no WAD3"},
+        {good.substr(0, good.size() - 1), L"directory lies beyond the end"},
+        {with(4, std::string("\xFF\xFF\xFF\x0F", 4)), L"directory lies beyond the end"},
+        {with(8, std::string("\xFF\xFF\xFF\xFF", 4)), L"directory lies beyond the end"},
+        {with(1164, std::string("\xF0\xFF\xFF\xFF", 4)), L"lump 1 lies beyond the end"},
+        {with(1168, std::string("\x00\x10\x00\x00", 4)), L"lump 1 lies beyond the end"},
+        {with(1164 + 13, "\x01"), L"lump 1 is compressed"},
+        {with(1164 + 16, "0123456789abcdef"), L"the name of lump 1 has no end"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseWad(c.bytes);
+            ADD_FAILURE() << "accepted, expected: " << Utf8(c.reason);
+        } catch (const common::Error& e) {
+            EXPECT_NE(e.message().find(c.reason), std::wstring::npos) << Utf8(e.message());
+        }
+    }
+}

@@ -1,0 +1,234 @@
+#include "textures/Convert.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "imaging/Dither.h"
+#include "imaging/LinearLight.h"
+#include "imaging/Quantize.h"
+#include "imaging/Resize.h"
+#include "common/Error.h"
+
+namespace textures {
+using namespace imaging;
+namespace {
+
+constexpr Rgb kSeeThroughBlue{0, 0, 255};
+constexpr std::uint8_t kSeeThroughIndex = 255;
+constexpr std::uint8_t kFogColourIndex = 3, kFogIntensityIndex = 4;
+constexpr std::uint8_t kDecalColourIndex = 255;
+
+std::uint32_t Packed(const Rgba& p) { return (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b; }
+Colour ColourOf(const Rgb& c) { return {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b)}; }
+
+bool SameLetters(std::wstring_view a, std::wstring_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
+               const auto lower = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + 32) : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+void CheckSize(const Picture& picture, int mipLevels) {
+    const auto size = std::to_wstring(picture.width) + L" x " + std::to_wstring(picture.height);
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.pixels.size() != static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)) {
+        throw common::Error(L"A picture of " + size + L" pixels holds " + std::to_wstring(picture.pixels.size()) +
+                            L" pixels");
+    }
+    if (mipLevels < 1 || mipLevels > 4) {
+        throw common::Error(L"A texture has 1 to 4 mip levels, not " + std::to_wstring(mipLevels));
+    }
+    const int divisor = 1 << (mipLevels - 1);
+    if (picture.width % divisor != 0 || picture.height % divisor != 0) {
+        throw common::Error(L"A picture of " + size + L" pixels cannot be halved " + std::to_wstring(mipLevels - 1) +
+                            L" times for its mip levels");
+    }
+}
+
+// The average colour in linear light, each pixel weighted by `weight`.
+Rgb AverageColour(const Picture& picture, const std::vector<float>& weight) {
+    double r = 0, g = 0, b = 0, total = 0;
+    for (size_t i = 0; i < picture.pixels.size(); ++i) {
+        const Rgba& p = picture.pixels[i];
+        const double w = weight.empty() ? 1.0 : weight[i];
+        r += w * ToLinear(p.r);
+        g += w * ToLinear(p.g);
+        b += w * ToLinear(p.b);
+        total += w;
+    }
+    if (total <= 0) {
+        return {};
+    }
+    return {ToSrgb(static_cast<float>(r / total)), ToSrgb(static_cast<float>(g / total)),
+            ToSrgb(static_cast<float>(b / total))};
+}
+
+// Level n of the picture, made from the full-size picture (level 0 is the picture itself).
+Picture Level(const Picture& picture, int level) {
+    return level == 0 ? picture : Resized(picture, picture.width >> level, picture.height >> level);
+}
+
+// ---- Decals: the index is the opacity, the colour is palette[255] ----
+
+// Opacity from alpha when the picture has it; otherwise a dark shape on a
+// light ground, the way decal masks are drawn.
+std::uint8_t DecalOpacity(const Picture& picture, const Rgba& p) {
+    if (picture.hasAlpha) {
+        return p.a;
+    }
+    const float luminance = 0.2126f * ToLinear(p.r) + 0.7152f * ToLinear(p.g) + 0.0722f * ToLinear(p.b);
+    return static_cast<std::uint8_t>(255 - ToSrgb(luminance));
+}
+
+Texture8 ConvertDecal(const Picture& picture, const ConvertSettings& settings, int mipLevels) {
+    Picture opacity = picture;
+    std::vector<float> weight(picture.pixels.size());
+    for (size_t i = 0; i < picture.pixels.size(); ++i) {
+        Rgba& p = opacity.pixels[i];
+        p.a = DecalOpacity(picture, p);
+        weight[i] = p.a;
+        p.r = p.g = p.b = 255;
+    }
+    Texture8 texture{.width = picture.width, .height = picture.height, .palette = {}, .levels = {}};
+    for (int i = 0; i < 255; ++i) {
+        const auto v = static_cast<std::uint8_t>(i);
+        texture.palette[static_cast<size_t>(i)] = {v, v, v};
+    }
+    Rgb colour = settings.decalColour ? *settings.decalColour : AverageColour(picture, weight);
+    // Pure blue in the last entry tells the game to draw the decal in full
+    // colour with index 255 see-through instead.
+    if (colour == kSeeThroughBlue) {
+        colour.b = 254;
+    }
+    texture.palette[kDecalColourIndex] = colour;
+    for (int level = 0; level < mipLevels; ++level) {
+        const Picture scaled = Level(opacity, level);
+        std::vector<std::uint8_t>& indices = texture.levels.emplace_back(scaled.pixels.size());
+        std::transform(scaled.pixels.begin(), scaled.pixels.end(), indices.begin(), [](const Rgba& p) { return p.a; });
+    }
+    return texture;
+}
+
+}  // namespace
+
+TextureKind KindOfTexture(std::wstring_view textureName, std::wstring_view wadPath) {
+    const size_t slash = wadPath.find_last_of(L"\\/");
+    const std::wstring_view wadName = slash == std::wstring_view::npos ? wadPath : wadPath.substr(slash + 1);
+    if (SameLetters(wadName, L"decals.wad")) {
+        return TextureKind::Decal;
+    }
+    if (textureName.starts_with(L'{')) {
+        return TextureKind::Transparent;
+    }
+    if (textureName.starts_with(L'!')) {
+        return TextureKind::Water;
+    }
+    return TextureKind::Normal;
+}
+
+Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSettings& settings, int mipLevels) {
+    CheckSize(source, mipLevels);
+    if (kind == TextureKind::Decal) {
+        return ConvertDecal(source, settings, mipLevels);
+    }
+    const bool transparent = kind == TextureKind::Transparent;
+
+    // Alpha means something only to a transparent texture, and there only
+    // whether a pixel is seen: coverage, so that the mip levels thin out
+    // a see-through edge by how much of it is seen.
+    Picture picture = source;
+    picture.hasAlpha = false;
+    std::vector<std::uint32_t> seen;
+    seen.reserve(picture.pixels.size());
+    for (Rgba& p : picture.pixels) {
+        const bool seeThrough = transparent && (p.a < settings.alphaThreshold ||
+                                                (settings.keyColour && Rgb{p.r, p.g, p.b} == *settings.keyColour));
+        p.a = seeThrough ? 0 : 255;
+        picture.hasAlpha = picture.hasAlpha || seeThrough;
+        if (!seeThrough) {
+            seen.push_back(Packed(p));
+        }
+    }
+
+    Texture8 texture{.width = picture.width, .height = picture.height, .palette = {}, .levels = {}};
+    std::vector<bool> reserved(256);
+    std::vector<Colour> colours;
+    std::vector<std::uint8_t> indices;
+    const auto reserve = [&](std::uint8_t index, Rgb colour, bool pixelsMayUseIt) {
+        texture.palette[index] = colour;
+        reserved[index] = true;
+        if (pixelsMayUseIt) {
+            colours.push_back(ColourOf(colour));
+            indices.push_back(index);
+        }
+    };
+    if (transparent) {
+        reserve(kSeeThroughIndex, kSeeThroughBlue, false);
+    }
+    if (kind == TextureKind::Water) {
+        const Rgb fog = settings.fogColour ? *settings.fogColour : AverageColour(picture, {});
+        const int intensity = std::clamp(settings.fogIntensity.value_or(kDefaultFogIntensity), 0, 255);
+        reserve(kFogColourIndex, fog, true);
+        reserve(kFogIntensityIndex, {static_cast<std::uint8_t>(intensity), 0, 0}, true);
+    }
+    const int free = static_cast<int>(std::count(reserved.begin(), reserved.end(), false));
+    size_t slot = 0;
+    for (const Rgb& c : ChoosePalette(CountColours(std::move(seen)), free)) {
+        while (reserved[slot]) {
+            ++slot;
+        }
+        texture.palette[slot] = c;
+        colours.push_back(ColourOf(c));
+        indices.push_back(static_cast<std::uint8_t>(slot));
+        ++slot;
+    }
+    if (colours.empty()) {  // nothing seen at all
+        colours.push_back({});
+        indices.push_back(0);
+    }
+
+    PaletteChoice choice{NearestColour(std::move(colours)), std::move(indices)};
+    for (int level = 0; level < mipLevels; ++level) {
+        const Picture scaled = Level(picture, level);
+        std::vector<bool> seeThrough;
+        if (transparent) {
+            seeThrough.resize(scaled.pixels.size());
+            std::transform(scaled.pixels.begin(), scaled.pixels.end(), seeThrough.begin(),
+                           [](const Rgba& p) { return p.a < 128; });
+        }
+        texture.levels.push_back(Dithered(scaled, seeThrough, kSeeThroughIndex, choice, settings.dither));
+    }
+    return texture;
+}
+
+double Psnr(const Picture& picture, const Texture8& texture, TextureKind kind) {
+    if (texture.levels.empty() || texture.levels[0].size() != picture.pixels.size()) {
+        throw common::Error(L"The texture is not of the picture's size");
+    }
+    const std::vector<std::uint8_t>& level = texture.levels[0];
+    double sum = 0;
+    size_t samples = 0;
+    for (size_t i = 0; i < level.size(); ++i) {
+        if (kind == TextureKind::Transparent && level[i] == kSeeThroughIndex) {
+            continue;
+        }
+        const Rgba& p = picture.pixels[i];
+        const Rgb& q = texture.palette[level[i]];
+        if (kind == TextureKind::Decal) {
+            const double d = static_cast<double>(DecalOpacity(picture, p)) - level[i];
+            sum += 3 * d * d;
+        } else {
+            const double dr = static_cast<double>(p.r) - q.r, dg = static_cast<double>(p.g) - q.g,
+                         db = static_cast<double>(p.b) - q.b;
+            sum += dr * dr + dg * dg + db * db;
+        }
+        samples += 3;
+    }
+    if (sum == 0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return 10 * std::log10(255.0 * 255.0 * static_cast<double>(samples) / sum);
+}
+
+}  // namespace textures

@@ -1,0 +1,66 @@
+#pragma once
+// True colour to the 8-bit textures the game draws: one 256-colour palette
+// per texture, dithered pixels, and the mip levels a map texture carries.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "imaging/Picture.h"
+#include "imaging/Rgb.h"
+
+namespace textures {
+
+using imaging::Palette;
+using imaging::Picture;
+using imaging::Rgb;
+
+// What a texture's name (and the WAD it goes into) asks of its palette.
+enum class TextureKind {
+    Normal,
+    Transparent,  // name begins with '{': index 255 is 0,0,255 and marks see-through pixels
+    Water,        // name begins with '!': fog colour in index 3, its intensity in index 4's red
+    Decal,        // any texture of a WAD named decals.wad: a ramp to the decal colour
+};
+
+TextureKind KindOfTexture(std::wstring_view textureName, std::wstring_view wadPath);
+
+inline constexpr int kDefaultFogIntensity = 128;
+
+// Per-texture settings; kept per entry in Pelsant's project file.
+struct ConvertSettings {
+    float dither = 0.75f;             // error diffusion strength, 0 (none) to 1 (full)
+    int alphaThreshold = 128;         // transparent textures: alpha below it is see-through
+    std::optional<Rgb> keyColour;     // transparent textures: this colour is see-through too
+    std::optional<Rgb> fogColour;     // water: instead of the picture's average
+    std::optional<int> fogIntensity;  // water: instead of kDefaultFogIntensity, 0 (clear) to 255 (thick)
+    std::optional<Rgb> decalColour;   // decals: instead of the picture's average colour
+    friend bool operator==(const ConvertSettings&, const ConvertSettings&) = default;
+};
+
+struct Texture8 {
+    int width = 0;
+    int height = 0;
+    Palette palette{};
+    // Level 0 is width x height, level n is (width >> n) x (height >> n).
+    // A picture lump (qpic) uses level 0 alone.
+    std::vector<std::vector<std::uint8_t>> levels;
+};
+
+// Converts a picture whose sides are multiples of 16 (miptex) or any size
+// (qpic, mipLevels 1). Mip levels are made from the true-colour picture and
+// mapped to the same palette. A decal's pixels are its opacity (alpha, or
+// for a picture without alpha its darkness: masks are drawn dark on white)
+// over a grey ramp, its colour in the last entry. Throws common::Error when
+// the pixels do not fill the picture, mipLevels is not 1 to 4, or a side
+// cannot be halved mipLevels - 1 times.
+Texture8 ConvertPicture(const Picture& picture, TextureKind kind, const ConvertSettings& settings, int mipLevels = 4);
+
+// Peak signal-to-noise ratio in dB of level 0 against the picture, over
+// RGB (see-through pixels of a transparent texture left out); for a decal,
+// of the stored opacity against the opacity the picture asks for.
+double Psnr(const Picture& picture, const Texture8& texture, TextureKind kind);
+
+}  // namespace textures
