@@ -18,9 +18,8 @@ void RefuseTooLarge(const std::wstring& path) {
         return;  // missing or unreadable: the read itself says what happens
     const uint64_t size = static_cast<uint64_t>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
     if (size > IniContents::kMaxBytes)
-        throw Error(
-            FillText(Shared().iniTooLarge,
-                     {path, CountText(Shared().bytes, size), CountText(Shared().bytes, IniContents::kMaxBytes)}));
+        throw Error(FillText(Shared().iniTooLarge, {path, CountText(Shared().bytes, size),
+                                                    CountText(Shared().bytes, IniContents::kMaxBytes)}));
 }
 
 std::string LoadQuietly(const std::wstring& path) {

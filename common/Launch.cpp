@@ -54,9 +54,10 @@ void Execute(const LaunchRequest& request) {
     // The system says "not found" for a path it does not take, also when the
     // folder is there.
     if (const auto tooLong = PathTooLong(request))
-        throw Error(FillText(Shared().pathTooLong, {request.fileName, *tooLong, CountText(Shared().characters, tooLong->size()),
-                                                    CountText(Shared().characters, kMaxFolder)}),
-                    code);
+        throw Error(
+            FillText(Shared().pathTooLong, {request.fileName, *tooLong, CountText(Shared().characters, tooLong->size()),
+                                            CountText(Shared().characters, kMaxFolder)}),
+            code);
     throw Error(CannotStartMessage(request.fileName, code), code);
 }
 

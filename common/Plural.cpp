@@ -17,8 +17,8 @@ PluralForm PluralFormOf(LanguageIndex language, uint64_t count) {
     return PluralForm::Many;
 }
 
-const wchar_t* PluralText(const Plural& forms, uint64_t count) {
-    switch (PluralFormOf(MessageLanguage(), count)) {
+const wchar_t* PluralText(const Plural& forms, uint64_t count, LanguageIndex language) {
+    switch (PluralFormOf(language, count)) {
     case PluralForm::One: return forms.one;
     case PluralForm::Few: return forms.few;
     case PluralForm::Many: break;
@@ -26,8 +26,12 @@ const wchar_t* PluralText(const Plural& forms, uint64_t count) {
     return forms.many;
 }
 
-std::wstring CountText(const Plural& forms, uint64_t count) {
-    return FillText(PluralText(forms, count), {std::to_wstring(count)});
+const wchar_t* PluralText(const Plural& forms, uint64_t count) { return PluralText(forms, count, MessageLanguage()); }
+
+std::wstring CountText(const Plural& forms, uint64_t count, LanguageIndex language) {
+    return FillText(PluralText(forms, count, language), {std::to_wstring(count)});
 }
+
+std::wstring CountText(const Plural& forms, uint64_t count) { return CountText(forms, count, MessageLanguage()); }
 
 }  // namespace common

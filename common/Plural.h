@@ -23,11 +23,13 @@ struct Plural {
     const wchar_t* many;
 };
 
-// The form for count in the message language (SetMessageLanguage), unfilled:
-// the sentence may hold further places.
+// The form for count in the language (by default the message language, see
+// SetMessageLanguage), unfilled: the sentence may hold further places.
 const wchar_t* PluralText(const Plural& forms, uint64_t count);
+const wchar_t* PluralText(const Plural& forms, uint64_t count, LanguageIndex language);
 
-// The form for count in the message language with %1 filled.
+// The same with %1 filled.
 std::wstring CountText(const Plural& forms, uint64_t count);
+std::wstring CountText(const Plural& forms, uint64_t count, LanguageIndex language);
 
 }  // namespace common

@@ -22,8 +22,8 @@ const Row& InMessageLanguage(const std::array<Row, 3>& table) {
 
 // %1, %2, ... as common::FillText fills them.
 struct SharedTexts {
-    const wchar_t* cannotStore;       // %1 the text, %2 the file, %3 the character
-    const wchar_t* cannotStart;       // %1 the file, %2 the system's text
+    const wchar_t* cannotStore;  // %1 the text, %2 the file, %3 the character
+    const wchar_t* cannotStart;  // %1 the file, %2 the system's text
     // %1 the file, %2 the path, %3 its length and %4 the limit (counted characters).
     const wchar_t* pathTooLong;
     const wchar_t* cannotOpen;        // %1 the file, %2 the system's text

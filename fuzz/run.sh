@@ -26,7 +26,7 @@ declare -A sources=(
     [utf8]="fuzz/utf8_fuzz.cpp common/Utf8.cpp"
     [bmp]="fuzz/bmp_fuzz.cpp wadscript/Bitmap.cpp"
     [scr]="fuzz/scr_fuzz.cpp bspview/ToolConfigs.cpp common/Cp1251.cpp common/SharedTexts.cpp"
-    [tga]="fuzz/tga_fuzz.cpp imaging/Tga.cpp"
+    [tga]="fuzz/tga_fuzz.cpp imaging/Tga.cpp common/Plural.cpp common/SharedTexts.cpp"
     [wad]="fuzz/wad_fuzz.cpp formats/wad/WadFile.cpp"
 )
 

@@ -1,17 +1,16 @@
-// WAD files from any bytes: the reader refuses with common::Error or gives
+// WAD files from any bytes: the reader refuses with wad::WadError or gives
 // lumps that the writer writes back into a WAD reading as the same lumps.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
-#include "common/Error.h"
 #include "formats/wad/WadFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<wad::WadLump> lumps;
     try {
         lumps = wad::ParseWad(std::string_view(reinterpret_cast<const char*>(data), size));
-    } catch (const common::Error&) {
+    } catch (const wad::WadError&) {
         return 0;
     }
     const std::string written = wad::WadBytes(lumps);

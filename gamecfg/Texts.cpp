@@ -47,13 +47,13 @@ const EditorTexts kTexts[] = {
           .modFieldNotStorable = L"The mod folder \"%1\" cannot be used. %2: \"%3\" holds the character \"%4\", "
                                  L"which GameCfg.wc (Windows-1251) cannot hold. Nothing was added",
           .foldersLeftOut = {L"%1 mod folder in \"%2\" was left out: a path of its configuration would be longer "
-                             L"than the %3 a field of GameCfg.wc holds. It is %4 \"%5\", %6",
+                             L"than the %3 a field of GameCfg.wc holds: %4 \"%5\", %6",
                              L"%1 mod folders in \"%2\" were left out: a path of their configurations would be "
                              L"longer than the %3 a field of GameCfg.wc holds. The first: %4 \"%5\", %6",
                              L"%1 mod folders in \"%2\" were left out: a path of their configurations would be "
                              L"longer than the %3 a field of GameCfg.wc holds. The first: %4 \"%5\", %6"},
           .foldersNotStorable = {L"%1 mod folder in \"%2\" was left out: a path of its configuration holds a "
-                                 L"character that GameCfg.wc (Windows-1251) cannot hold. It is %3 \"%4\", the "
+                                 L"character that GameCfg.wc (Windows-1251) cannot hold: %3 \"%4\", the "
                                  L"character \"%5\"",
                                  L"%1 mod folders in \"%2\" were left out: a path of their configurations holds a "
                                  L"character that GameCfg.wc (Windows-1251) cannot hold. The first: %3 \"%4\", the "
@@ -179,8 +179,9 @@ const EditorTexts kTexts[] = {
          {.fileNotReadWhole = L"\"%1\" не удалось прочитать полностью, поэтому в него ничего не записано. Удалите "
                               L"или восстановите файл либо закройте программу, которая держит его открытым; "
                               L"Cartovex прочитает его снова при запуске и после возврата из окна автопоиска.\n\n%2",
-          .cutShort = L"Не удаётся прочитать весь \"%1\": файл заканчивается раньше, чем последняя из игровых "
-                      L"конфигураций, которые он насчитывает",
+          .cutShort =
+              L"Не удаётся прочитать весь \"%1\": файл заканчивается раньше, чем последняя из игровых "
+              L"конфигураций, которые он насчитывает",
           .countsTooManyConfigs = {L"Не удаётся прочитать весь \"%2\": он насчитывает %1 игровую конфигурацию, "
                                    L"больше, чем %3, которые можно вместить; прочитаны только первые %3",
                                    L"Не удаётся прочитать весь \"%2\": он насчитывает %1 игровые конфигурации, "

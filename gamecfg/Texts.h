@@ -49,8 +49,8 @@ struct Messages {
     // %1 how many, %2 the folder searched; the first of them: %3 the field,
     // %4 its path, %5 the character.
     common::Plural foldersNotStorable;
-    const wchar_t* tooManyConfigs;  // %1 the limit
-    common::Plural notAdded;        // %1 how many, %2 the limit
+    const wchar_t* tooManyConfigs;   // %1 the limit
+    common::Plural notAdded;         // %1 how many, %2 the limit
     const wchar_t* nameNotStorable;  // %1 the name, %2 the file, %3 the character
     const wchar_t* problemsHeading;
     const wchar_t* missingFile;    // %1 the field, %2 the path

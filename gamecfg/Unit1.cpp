@@ -225,10 +225,10 @@ void TForm1::RefuseUnstorablePaths(const std::wstring& modFolder, GameConfig con
     config.Name.clear();
     if (const auto field = FirstFieldTooLong(config)) {
         const std::wstring& path = TextField(config, *field);
-        throw common::Error(common::FillText(MessageTexts.modFieldTooLong,
-                                             {modFolder, FieldLabel(*field, MessageTexts), path,
-                                              common::CountText(MessageTexts.characters, path.size()),
-                                              common::CountText(MessageTexts.characters, kTextLength)}));
+        throw common::Error(common::FillText(
+            MessageTexts.modFieldTooLong,
+            {modFolder, FieldLabel(*field, MessageTexts), path, common::CountText(MessageTexts.characters, path.size()),
+             common::CountText(MessageTexts.characters, kTextLength)}));
     }
     if (const auto unstorable = FirstFieldNotCp1251(config))
         throw common::Error(common::FillText(MessageTexts.modFieldNotStorable,
@@ -346,9 +346,8 @@ void TForm1::AutodetectionClosed() {
     FillConfigList();
     WriteConfigs();
     if (refused)
-        throw common::Error(
-            common::FillText(common::PluralText(MessageTexts.notAdded, static_cast<uint64_t>(refused)),
-                             {std::to_wstring(refused), std::to_wstring(kMaxConfigs)}));
+        throw common::Error(common::FillText(common::PluralText(MessageTexts.notAdded, static_cast<uint64_t>(refused)),
+                                             {std::to_wstring(refused), std::to_wstring(kMaxConfigs)}));
 }
 
 void TForm1::ApplicationEvents1ShortCut(UINT virtualKey) {

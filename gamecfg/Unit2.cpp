@@ -58,16 +58,17 @@ void TForm2::Button2Click() {
     const std::wstring folder = common::FolderPart(gameExe);
     std::wstring leftOut;
     if (const LeftOut& out = mods.tooLong; out.count)
-        leftOut = common::FillText(common::PluralText(MessageTexts.foldersLeftOut, static_cast<uint64_t>(out.count)),
-                                   {std::to_wstring(out.count), folder,
-                                    common::CountText(MessageTexts.characters, kTextLength),
-                                    FieldLabel(out.field, MessageTexts), out.text,
-                                    common::CountText(MessageTexts.characters, out.text.size())});
+        leftOut = common::FillText(
+            common::PluralText(MessageTexts.foldersLeftOut, static_cast<uint64_t>(out.count)),
+            {std::to_wstring(out.count), folder, common::CountText(MessageTexts.characters, kTextLength),
+             FieldLabel(out.field, MessageTexts), out.text,
+             common::CountText(MessageTexts.characters, out.text.size())});
     if (const LeftOut& out = mods.notStorable; out.count)
-        leftOut += (leftOut.empty() ? L"" : L".\n\n") +
-                   common::FillText(common::PluralText(MessageTexts.foldersNotStorable, static_cast<uint64_t>(out.count)),
-                                    {std::to_wstring(out.count), folder, FieldLabel(out.field, MessageTexts), out.text,
-                                     out.character});
+        leftOut +=
+            (leftOut.empty() ? L"" : L".\n\n") +
+            common::FillText(
+                common::PluralText(MessageTexts.foldersNotStorable, static_cast<uint64_t>(out.count)),
+                {std::to_wstring(out.count), folder, FieldLabel(out.field, MessageTexts), out.text, out.character});
     if (!leftOut.empty())
         throw common::Error(leftOut);
 }

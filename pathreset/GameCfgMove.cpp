@@ -56,8 +56,7 @@ GameCfgMove PrepareGameCfgMove(const std::wstring& path, const std::wstring& old
         return {};
     GameCfgBytesMove move = MoveGameCfgBytes(*bytes, from, newRoot, path);
     if (!move.read)
-        return {std::nullopt,
-                common::FillText(texts.gameCfgNotWhole, {path, NotReadWholeReason(move.read, texts)})};
+        return {std::nullopt, common::FillText(texts.gameCfgNotWhole, {path, NotReadWholeReason(move.read, texts)})};
     if (const auto& field = move.result.unmovable) {
         return {std::nullopt, common::FillText(texts.fieldTooLong, {path, std::to_wstring(field->config + 1),
                                                                     move.before.GetConfig(field->config).Name,

@@ -107,8 +107,9 @@ void WriteStoredPaths(const std::wstring& programFolder, common::LanguageIndex l
         try {
             common::WriteFileReplacing(programFolder + L"GameCfg.wc", *gameCfg.bytes);
         } catch (const common::Error& e) {
-            throw common::Error(e.message() + L"\n\n" + common::FillText(texts.nothingElseChanged, {sdkConfig, oldRoot}),
-                                e.systemCode());
+            throw common::Error(
+                e.message() + L"\n\n" + common::FillText(texts.nothingElseChanged, {sdkConfig, oldRoot}),
+                e.systemCode());
         }
     }
     // A later failure says which files already hold the new root.
@@ -123,7 +124,8 @@ void WriteStoredPaths(const std::wstring& programFolder, common::LanguageIndex l
             if (!written.empty())
                 message += L"\n\n" + common::FillText(texts.alreadyWritten, {QuotedList(written)});
             if (!gameCfg.problem.empty())
-                message += L"\n\n" + gameCfg.problem + L"\n\n" + common::FillText(texts.oldRootKept, {sdkConfig, oldRoot});
+                message +=
+                    L"\n\n" + gameCfg.problem + L"\n\n" + common::FillText(texts.oldRootKept, {sdkConfig, oldRoot});
             throw common::Error(message, e.systemCode());
         }
         written.push_back(file);

@@ -27,9 +27,9 @@ const std::array<ResetTexts, 3> kTexts = {{
         L"No other file was changed: [General] Path in \"%1\" still names \"%2\", so that running Yarlen again "
         L"once this is put right moves the paths.",
         L"The new paths are already written to %1.",
-        {L"Name", L"Game EXE", L"Default brush entity", L"Default point entity", L"BSP tool", L"RAD tool",
-         L"VIS tool", L"Game folder", L"Map source folder", L"Compiled map folder", L"CSG tool", L"Mod folder",
-         L"Base game folder", L"FGD file %1"},
+        {L"Name", L"Game EXE", L"Default brush entity", L"Default point entity", L"BSP tool", L"RAD tool", L"VIS tool",
+         L"Game folder", L"Map source folder", L"Compiled map folder", L"CSG tool", L"Mod folder", L"Base game folder",
+         L"FGD file %1"},
     },
     {
         L"Записати в налаштування шляхи до поточного розташування SDK?",
@@ -77,9 +77,9 @@ const std::array<ResetTexts, 3> kTexts = {{
         L"Другие файлы не изменены: [General] Path в \"%1\" по-прежнему указывает на \"%2\", чтобы повторный "
         L"запуск Yarlen, когда причина будет устранена, перенёс пути.",
         L"Новые пути уже записаны в %1.",
-        {L"Название", L"EXE игры", L"Сущность браша по умолчанию", L"Точечная сущность по умолчанию",
-         L"Инструмент BSP", L"Инструмент RAD", L"Инструмент VIS", L"Папка игры", L"Папка исходников карт",
-         L"Папка скомпилированных карт", L"Инструмент CSG", L"Папка мода", L"Папка основной игры", L"Файл FGD %1"},
+        {L"Название", L"EXE игры", L"Сущность браша по умолчанию", L"Точечная сущность по умолчанию", L"Инструмент BSP",
+         L"Инструмент RAD", L"Инструмент VIS", L"Папка игры", L"Папка исходников карт", L"Папка скомпилированных карт",
+         L"Инструмент CSG", L"Папка мода", L"Папка основной игры", L"Файл FGD %1"},
     },
 }};
 

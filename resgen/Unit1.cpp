@@ -85,11 +85,10 @@ void TForm1::Button4Click() {
     const size_t length = GeneratorCommandLine(program, parameters).size() + 1;
     const LanguageTexts& texts = common::InMessageLanguage(kTexts);
     if (length > kMaxCommandLine)
-        throw common::Error(
-            common::FillText(texts.tooLong, {program, common::CountText(texts.characters, length),
-                                             common::CountText(texts.characters, kMaxCommandLine),
-                                             std::to_wstring(MapsThatFit(program, maps)),
-                                             common::CountText(texts.maps, maps.size())}));
+        throw common::Error(common::FillText(
+            texts.tooLong,
+            {program, common::CountText(texts.characters, length), common::CountText(texts.characters, kMaxCommandLine),
+             std::to_wstring(MapsThatFit(program, maps)), common::CountText(texts.maps, maps.size())}));
     common::Execute({.fileName = program, .parameters = parameters, .directory = programFolder_});
 }
 

@@ -55,15 +55,18 @@ std::vector<std::uint32_t> ShownPixels(const Texture8& texture) {
 
 int NearestMultipleOf16(int size) { return size < 24 ? 16 : (size + 8) / 16 * 16; }
 
-std::wstring WriteResizedCopy(const Picture& picture, const std::wstring& originalPath, const std::wstring& folder) {
+std::wstring ResizedCopyPath(const Picture& picture, const std::wstring& originalPath, const std::wstring& folder) {
     std::wstring name = common::NamePart(originalPath);
     if (const size_t dot = name.rfind(L'.'); dot != std::wstring::npos)
         name.resize(dot);
     wchar_t suffix[48];
     std::swprintf(suffix, 48, L"-%08x %dx%d.tga", PathHash(originalPath), picture.width, picture.height);
-    CreateDirectoryW(folder.c_str(), nullptr);  // an existing folder is fine; a failure shows at the write
+    return folder + name + suffix;
+}
 
-    std::wstring path = folder + name + suffix;
+std::wstring WriteResizedCopy(const Picture& picture, const std::wstring& originalPath, const std::wstring& folder) {
+    CreateDirectoryW(folder.c_str(), nullptr);  // an existing folder is fine; a failure shows at the write
+    std::wstring path = ResizedCopyPath(picture, originalPath, folder);
     common::WriteFileReplacing(path, imaging::EncodeTga(picture));
     return path;
 }

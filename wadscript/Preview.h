@@ -18,10 +18,14 @@ std::vector<std::uint32_t> ShownPixels(const textures::Texture8& texture);
 // The multiple of 16 nearest to size, at least 16 (halves go up).
 int NearestMultipleOf16(int size);
 
-// Writes the picture as a 32-bit TGA into folder (made when missing) under a
-// name from the original file's name, a short hash of its full path and the
-// new size, so that the same picture resized again lands on the same file.
-// Returns the copy's path; throws common::Error when it cannot be written.
+// The resized copy's path in folder: the original file's name, a short hash
+// of its full path and the new size, so that the same picture resized again
+// lands on the same file.
+std::wstring ResizedCopyPath(const imaging::Picture& picture, const std::wstring& originalPath,
+                             const std::wstring& folder);
+// Writes the picture as a 32-bit TGA to ResizedCopyPath (folder made when
+// missing). Returns the copy's path; throws common::Error when it cannot be
+// written.
 std::wstring WriteResizedCopy(const imaging::Picture& picture, const std::wstring& originalPath,
                               const std::wstring& folder);
 

@@ -219,8 +219,9 @@ void TForm1::resize(Lumpy& entry, const Picture& picture) const {
     try {
         entry.SourcePath = WriteResizedCopy(resized, entry.SourcePath, programFolder_ + kResizedFolder);
     } catch (const common::Error& e) {
-        const std::wstring copy = programFolder_ + kResizedFolder + common::NamePart(entry.SourcePath);
-        throw common::Error(common::FillText(MessagesFor(language_).resizedCopy, {copy, e.message()}));
+        const std::wstring copy = ResizedCopyPath(resized, entry.SourcePath, programFolder_ + kResizedFolder);
+        throw common::Error(
+            common::FillText(MessagesFor(language_).resizedCopy, {entry.SourcePath, copy, e.message()}));
     }
     entry.Width = resized.width;
     entry.Height = resized.height;
@@ -230,7 +231,8 @@ void TForm1::resize(Lumpy& entry, const Picture& picture) const {
 void TForm1::Button1Click() {
     // Refused before the dialog, so that no pick is asked for in vain.
     if (Entries.size() >= kMaxEntries)
-        throw common::Error(common::FillText(MessagesFor(language_).listFull, {std::to_wstring(kMaxEntries)}));
+        throw common::Error(common::FillText(MessagesFor(language_).listFull,
+                                             {common::CountText(MessagesFor(language_).pictures, kMaxEntries)}));
     const auto chosen = ui::OpenFileDialog(hwnd(), OpenDialog1);
     if (chosen.empty()) {
         RefreshList();
@@ -285,7 +287,7 @@ void TForm1::FilesDropped(const std::vector<std::wstring>& paths) {
     size_t toResize = 0;
     for (const std::wstring& file : files) {
         if (Entries.size() + added.size() >= kMaxEntries) {
-            refused.push_back(common::FillText(messages.listFull, {std::to_wstring(kMaxEntries)}));
+            refused.push_back(common::FillText(messages.listFull, {common::CountText(messages.pictures, kMaxEntries)}));
             break;
         }
         try {
@@ -297,18 +299,25 @@ void TForm1::FilesDropped(const std::vector<std::wstring>& paths) {
             refused.push_back(e.message());
         }
     }
-    if (toResize > 0 && ui::Confirm(hwnd(), common::FillText(messages.resizeDropped, {std::to_wstring(toResize)}))) {
+    if (toResize > 0 &&
+        ui::Confirm(hwnd(), common::CountText(messages.resizeDropped, static_cast<uint64_t>(toResize)))) {
+        // A picture whose copy cannot be written is not added: the message
+        // lists it among the files not added.
+        std::vector<Lumpy> resized;
         for (Lumpy& entry : added) {
-            if (!needsResize(entry))
-                continue;
-            try {
-                Picture picture;
-                loadEntry(entry.SourcePath, &picture);
-                resize(entry, picture);
-            } catch (const common::Error& e) {
-                refused.push_back(e.message());
+            if (needsResize(entry)) {
+                try {
+                    Picture picture;
+                    loadEntry(entry.SourcePath, &picture);
+                    resize(entry, picture);
+                } catch (const common::Error& e) {
+                    refused.push_back(e.message());
+                    continue;
+                }
             }
+            resized.push_back(std::move(entry));
         }
+        added = std::move(resized);
     }
     Entries.insert(Entries.end(), added.begin(), added.end());
     RefreshList();
@@ -377,8 +386,8 @@ void TForm1::BuildWadClick() {
     }
     ui::ShowMessage(
         hwnd(),
-        common::FillText(messages.built, {*wadPath, std::to_wstring(Entries.size()), std::to_wstring(result.converted),
-                                          std::to_wstring(result.reused)}),
+        common::FillText(messages.built, {*wadPath, common::CountText(messages.textures, Entries.size()),
+                                          std::to_wstring(result.converted), std::to_wstring(result.reused)}),
         MB_ICONINFORMATION | MB_OK);
 }
 
@@ -437,8 +446,9 @@ void TForm1::showPreview(bool fillSettings) {
         SourceImage.setPixels(shownPicture_->width, shownPicture_->height, ShownPixels(*shownPicture_));
         TextureImage.setPixels(texture.width, texture.height, ShownPixels(texture));
         PreviewInfo.setText(
-            common::FillText(messages.previewInfo, {std::to_wstring(texture.width), std::to_wstring(texture.height),
-                                                    OneDecimal(Psnr(*shownPicture_, texture, kind))}));
+            common::FillText(common::PluralText(messages.previewInfo, static_cast<uint64_t>(texture.height)),
+                             {std::to_wstring(texture.width), std::to_wstring(texture.height),
+                              OneDecimal(Psnr(*shownPicture_, texture, kind))}));
         setSettingsEnabled(kind);
     } catch (const common::Error& e) {
         clearPreview(common::FillText(messages.previewOf, {e.message()}));

@@ -158,7 +158,15 @@ Previous ReadPrevious(const std::wstring& wadPath) {
     } catch (const common::Error&) {
         // An unreadable or damaged WAD or state file only costs a full build.
         return {};
+    } catch (const wad::WadError&) {
+        return {};
     }
+}
+
+// What the WAD code refused, about file (the WAD, or the picture whose lump
+// it could not make).
+std::wstring WadFaultText(const wad::WadError& error, const std::wstring& file, const WadTexts& texts) {
+    return common::FillText(texts.wadFaults[static_cast<size_t>(error.fault())], {file, std::to_wstring(error.lump())});
 }
 
 // name, recipe, size, time, hash, path: the path last, as Windows allows
@@ -209,7 +217,8 @@ std::vector<std::wstring> CheckTextureNames(const std::vector<WadSource>& source
             switch (problem.fault) {
             case NameFault::Empty: problems.push_back(common::FillText(texts.nameEmpty, {picture})); break;
             case NameFault::TooLong:
-                problems.push_back(common::FillText(texts.nameTooLong, {picture, name, problem.detail}));
+                problems.push_back(common::FillText(
+                    texts.nameTooLong, {picture, name, common::CountText(texts.characters, name.size(), language)}));
                 break;
             case NameFault::HasBlank: problems.push_back(common::FillText(texts.nameHasBlank, {picture, name})); break;
             case NameFault::HasOtherCharacter:
@@ -298,16 +307,26 @@ WadBuildResult BuildWad(const std::vector<WadSource>& sources, const std::wstrin
         if (!problems.empty())
             continue;
         const Texture8 texture = ConvertPicture(picture, kind, source.settings, type == LumpType::Miptex ? 4 : 1);
-        lumps[i] = {
-            name, type,
-            type == LumpType::Miptex ? wad::MiptexLump(ToMiptex(name, texture)) : wad::QpicLump(ToQpic(texture))};
+        try {
+            lumps[i] = {
+                name, type,
+                type == LumpType::Miptex ? wad::MiptexLump(ToMiptex(name, texture)) : wad::QpicLump(ToQpic(texture))};
+        } catch (const wad::WadError& e) {
+            problems.push_back(WadFaultText(e, source.picturePath, texts));
+            continue;
+        }
         ++result.converted;
         entries += StateLine(name, entry);
     }
     if (!problems.empty())
         throw common::Error(JoinLines(problems));
 
-    const std::string wad = wad::WadBytes(lumps);
+    std::string wad;
+    try {
+        wad = wad::WadBytes(lumps);
+    } catch (const wad::WadError& e) {
+        throw common::Error(WadFaultText(e, wadPath, texts));
+    }
     state += Fingerprint(wad) + "\n" + entries;
     // The state names the WAD by its hash: a state that is the same as
     // before describes a WAD on disk that is the same bytes, which then

@@ -5,8 +5,6 @@
 #include <cstring>
 #include <limits>
 
-#include "common/Error.h"
-
 namespace wad {
 namespace {
 
@@ -30,13 +28,13 @@ std::uint32_t Get32(std::string_view bytes, size_t at) {
 
 std::uint32_t Size32(size_t size) {
     if (size > std::numeric_limits<std::uint32_t>::max())
-        throw common::Error(L"The WAD would be larger than 4 GB, more than its offsets can hold");
+        throw WadError(WadFault::TooLarge);
     return static_cast<std::uint32_t>(size);
 }
 
 void PutName(std::vector<std::uint8_t>& out, const std::string& name) {
     if (name.size() >= kNameSize)
-        throw common::Error(L"A WAD lump name holds at most 15 characters");
+        throw WadError(WadFault::NameTooLong);
     out.insert(out.end(), name.begin(), name.end());
     out.insert(out.end(), kNameSize - name.size(), 0);
 }
@@ -55,14 +53,14 @@ void PutPaletteAndPad(std::vector<std::uint8_t>& out, const Palette& palette) {
 
 void CheckLevel(const std::vector<std::uint8_t>& pixels, int width, int height, size_t level) {
     if (pixels.size() != static_cast<size_t>(width >> level) * static_cast<size_t>(height >> level))
-        throw common::Error(L"The texture's level " + std::to_wstring(level) + L" does not match its size");
+        throw WadError(WadFault::BadTextureSize);
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> MiptexLump(const Miptex& texture) {
     if (texture.width <= 0 || texture.height <= 0 || texture.width % 16 != 0 || texture.height % 16 != 0)
-        throw common::Error(L"A map texture needs sides that are multiples of 16");
+        throw WadError(WadFault::BadTextureSize);
     std::vector<std::uint8_t> lump;
     PutName(lump, texture.name);
     Put32(lump, static_cast<std::uint32_t>(texture.width));
@@ -81,7 +79,7 @@ std::vector<std::uint8_t> MiptexLump(const Miptex& texture) {
 
 std::vector<std::uint8_t> QpicLump(const Qpic& picture) {
     if (picture.width <= 0 || picture.height <= 0)
-        throw common::Error(L"A picture lump needs a width and a height");
+        throw WadError(WadFault::BadTextureSize);
     CheckLevel(picture.pixels, picture.width, picture.height, 0);
     std::vector<std::uint8_t> lump;
     Put32(lump, static_cast<std::uint32_t>(picture.width));
@@ -118,13 +116,12 @@ std::string WadBytes(const std::vector<WadLump>& lumps) {
 }
 
 std::vector<WadLump> ParseWad(std::string_view bytes) {
-    const auto damaged = [](const std::wstring& what) { throw common::Error(L"The WAD is damaged: " + what); };
     if (bytes.size() < kHeaderSize || bytes.substr(0, 4) != "WAD3")
-        throw common::Error(L"The file is no WAD3: it does not begin with \"WAD3\"");
+        throw WadError(WadFault::NotWad3);
     const size_t count = Get32(bytes, 4);
     const size_t directory = Get32(bytes, 8);
     if (directory > bytes.size() || (bytes.size() - directory) / kEntrySize < count)
-        damaged(L"its directory lies beyond the end of the file");
+        throw WadError(WadFault::DirectoryBeyond);
     std::vector<WadLump> lumps;
     lumps.reserve(count);
     for (size_t i = 0; i < count; ++i) {
@@ -132,13 +129,13 @@ std::vector<WadLump> ParseWad(std::string_view bytes) {
         const size_t offset = Get32(bytes, entry);
         const size_t diskSize = Get32(bytes, entry + 4);
         if (offset > bytes.size() || bytes.size() - offset < diskSize)
-            damaged(L"lump " + std::to_wstring(i + 1) + L" lies beyond the end of the file");
+            throw WadError(WadFault::LumpBeyond, i + 1);
         if (bytes[entry + 13] != 0)
-            damaged(L"lump " + std::to_wstring(i + 1) + L" is compressed");
+            throw WadError(WadFault::LumpCompressed, i + 1);
         const std::string_view name = bytes.substr(entry + 16, kNameSize);
         const size_t end = name.find('\0');
         if (end == std::string_view::npos)
-            damaged(L"the name of lump " + std::to_wstring(i + 1) + L" has no end");
+            throw WadError(WadFault::NameWithoutEnd, i + 1);
         WadLump& lump = lumps.emplace_back();
         lump.name = std::string(name.substr(0, end));
         lump.type = static_cast<LumpType>(static_cast<std::uint8_t>(bytes[entry + 12]));

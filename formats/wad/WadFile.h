@@ -4,6 +4,7 @@
 // is the texture code's business.
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,32 @@
 namespace wad {
 
 enum class LumpType : std::uint8_t { Qpic = 0x42, Miptex = 0x43 };
+
+// Why bytes could not be made into a WAD or read as one; the program words
+// it in its language.
+enum class WadFault {
+    TooLarge,         // the WAD would pass 4 GB, more than its offsets hold
+    NameTooLong,      // a lump name of 16 characters or more
+    BadTextureSize,   // sides that are no multiple of 16 (miptex), or none, or
+                      // pixels that do not fill the size
+    NotWad3,          // the bytes do not begin with "WAD3"
+    DirectoryBeyond,  // the directory lies beyond the end of the bytes
+    LumpBeyond,       // lump: its data lies beyond the end of the bytes
+    LumpCompressed,   // lump
+    NameWithoutEnd,   // lump: its name has no closing zero
+};
+
+class WadError : public std::exception {
+public:
+    explicit WadError(WadFault fault, size_t lump = 0) : fault_(fault), lump_(lump) {}
+    WadFault fault() const noexcept { return fault_; }
+    size_t lump() const noexcept { return lump_; }  // from 1, where the fault names one
+    const char* what() const noexcept override { return "wad::WadError"; }
+
+private:
+    WadFault fault_;
+    size_t lump_;
+};
 
 struct Colour {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -43,14 +70,16 @@ struct WadLump {
 
 // A map texture lump: 40-byte header (name, size, four offsets), four
 // levels, the palette count 256, the palette and padding to 4 bytes.
-// Throws common::Error when a side is no multiple of 16 or a level does not
-// fit the size.
+// Throws WadError when a side is no multiple of 16 or a level does not fit
+// the size, or the name is too long.
 std::vector<std::uint8_t> MiptexLump(const Miptex& texture);
 // A picture lump: width, height, the pixels, the palette count and palette.
+// Throws WadError for a size of 0 or pixels that do not fill it.
 std::vector<std::uint8_t> QpicLump(const Qpic& picture);
 
+// Throws WadError for a name too long or a WAD beyond 4 GB.
 std::string WadBytes(const std::vector<WadLump>& lumps);
-// Throws common::Error saying what is wrong when the bytes are no WAD3.
+// Throws WadError saying what is wrong when the bytes are no WAD3.
 std::vector<WadLump> ParseWad(std::string_view bytes);
 
 }  // namespace wad

@@ -13,7 +13,7 @@ namespace gamecfg::codec {
 
 constexpr size_t kHeaderSize = 32;
 constexpr size_t kCountedHeaderSize = kHeaderSize + 4;
-constexpr size_t kRecordSize = 1676;    // one configuration without its FGD entries
+constexpr size_t kRecordSize = 1676;  // one configuration without its FGD entries
 constexpr uint32_t kMaxFgdRead = kMaxFgdCount;
 constexpr size_t kLargestRecord = kRecordSize + kMaxFgdRead * kTextLength;
 

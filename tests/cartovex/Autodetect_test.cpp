@@ -60,7 +60,7 @@ TEST_F(Autodetect, ShowsItselfWithTheGamePathInsteadOfTheMainWindow) {
     EXPECT_EQ(form.Form2.text(), L"Autodetecting...");
     EXPECT_EQ(form.Form2.LabeledEdit1.text(), install.root + L"hl.exe");
     EXPECT_EQ(form.Form2.Button3.text(), L"Accept");
-    EXPECT_EQ(form.Form2.Label1.text(), L"Founded mods:");
+    EXPECT_EQ(form.Form2.Label1.text(), L"Found mods:");
     // The Search button follows the path field as it is typed.
     EXPECT_TRUE(form.Form2.Button2.enabled());
     form.Form2.LabeledEdit1.setText(install.root + L"hl2.exe");

@@ -95,7 +95,7 @@ TEST_F(MainWindow, SelectingShowsFourteenLinesForTheBaseGameAndSeventeenForAMod)
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[1], L"Counter-Strike");
     EXPECT_EQ(lines[14], L"");
-    EXPECT_EQ(lines[15], L"MOD Folder name:");
+    EXPECT_EQ(lines[15], L"Mod folder name:");
     EXPECT_EQ(lines[16], L"cstrike");
 }
 

@@ -282,7 +282,7 @@ TEST_F(NothingLost, CreateRefusesAModFolderWhosePathsDoNotFit) {
             const std::wstring& message = errors.messages[0];
             EXPECT_TRUE(Contains(message, L"\"" + mod + L"\"")) << Utf8(message);
             EXPECT_TRUE(Contains(message, std::to_wstring(c.length + 7) + L" characters")) << Utf8(message);
-            EXPECT_TRUE(Contains(message, L"at most 128")) << Utf8(message);
+            EXPECT_TRUE(Contains(message, L"at most 128 characters")) << Utf8(message);
             // No stray folder at the cut path, nor at the real one.
             EXPECT_FALSE(Exists(mod + L"\\mapsrc"));
             EXPECT_FALSE(Exists(gamecfg::FitText(mod + L"\\mapsrc")));
@@ -329,7 +329,7 @@ TEST_F(NothingLost, AutodetectionLeavesOutModFoldersThatDoNotFitAndSaysHowMany) 
     ASSERT_EQ(errors.messages.size(), 1u);
     // Either folder may be listed first.
     const std::wstring& first = Contains(errors.messages[0], longerMod) ? longerMod : longMod;
-    EXPECT_EQ(errors.messages[0], L"2 mod folder(s) in \"" + install.root +
+    EXPECT_EQ(errors.messages[0], L"2 mod folders in \"" + install.root +
                                       L"\" were left out: a path of their configurations would be longer than the "
                                       L"128 characters a field of GameCfg.wc holds. The first: Map source folder \"" +
                                       first + L"\\mapsrc\", " + std::to_wstring(first.size() + 7) + L" characters.");
@@ -346,9 +346,9 @@ TEST_F(NothingLost, AutodetectionLeavesOutModFoldersWhosePathsWindows1251CannotH
     EXPECT_EQ(window.CheckListBox1.count(), 3);  // valve, cstrike, mymod
     EXPECT_FALSE(Exists(mod + L"\\mapsrc"));
     ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(errors.messages[0], L"1 mod folder(s) in \"" + install.root +
-                                      L"\" were left out: a path of their configurations holds a character that "
-                                      L"GameCfg.wc (Windows-1251) cannot hold. The first: Map source folder \"" +
+    EXPECT_EQ(errors.messages[0], L"1 mod folder in \"" + install.root +
+                                      L"\" was left out: a path of its configuration holds a character that "
+                                      L"GameCfg.wc (Windows-1251) cannot hold: Map source folder \"" +
                                       mod + L"\\mapsrc\", the character \"\u00C9\"");
 }
 
@@ -476,8 +476,8 @@ TEST_F(NothingLost, CreateRefusesEveryTextTooLongNamingTheFieldItsPathAndTheLimi
         ASSERT_EQ(errors.messages.size(), 1u);
         EXPECT_EQ(errors.messages[0], L"The mod folder \"" + mod + L"\" cannot be used. " + c.field + L": \"" + c.path +
                                           L"\" would take " + std::to_wstring(c.path.size()) +
-                                          L" characters, and a field of GameCfg.wc holds at most 128. Nothing was "
-                                          L"added.");
+                                          L" characters, and a field of GameCfg.wc holds at most 128 characters. "
+                                          L"Nothing was added.");
     }
 }
 
@@ -493,12 +493,12 @@ TEST_F(NothingLost, AutodetectionNamesTheGameExecutableThatCannotBeStored) {
         std::wstring message;
     } cases[] = {
         {"too long", longExe,
-         L"3 mod folder(s) in \"" + install.root +
+         L"3 mod folders in \"" + install.root +
              L"\" were left out: a path of their configurations would be longer than the 128 characters a field of "
              L"GameCfg.wc holds. The first: Game EXE \"" +
              longExe + L"\", 130 characters."},
         {"a character Windows-1251 lacks", accented,
-         L"3 mod folder(s) in \"" + install.root +
+         L"3 mod folders in \"" + install.root +
              L"\" were left out: a path of their configurations holds a character that GameCfg.wc (Windows-1251) "
              L"cannot hold. The first: Game EXE \"" +
              accented + L"\", the character \"\u00E9\""},

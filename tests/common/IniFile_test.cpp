@@ -226,7 +226,8 @@ TEST(IniFile, RefusesAFileLargerThanItsOffsetsCanHold) {
         ASSERT_TRUE(sized);
     }
     const std::wstring refusal =
-        L"\"" + path + L"\" is too large for a settings file: it is 4294967296 bytes, and the limit is 4294967294 bytes";
+        L"\"" + path +
+        L"\" is too large for a settings file: it is 4294967296 bytes, and the limit is 4294967294 bytes";
     for (const auto& use : std::initializer_list<std::function<void()>>{
              [&] { IniFile(path).readString(L"S", L"k", L""); },
              [&] { IniFile(path).readInteger(L"S", L"k", 0); },

@@ -74,8 +74,9 @@ TEST(Launch, AWorkingFolderWithATooLongPathIsSaidToBeTooLong) {
         Execute({.fileName = tool, .directory = deep});
         FAIL() << "started";
     } catch (const Error& e) {
-        EXPECT_EQ(e.message(), L"Не вдається запустити \"" + tool + L"\": шлях \"" + deep +
-                                   L"\" має довжину 275 символів, а Windows запускає програми лише зі шляхів завдовжки щонайбільше "
-                                   L"258 символів. Перенесіть папку туди, де шлях коротший");
+        EXPECT_EQ(e.message(),
+                  L"Не вдається запустити \"" + tool + L"\": шлях \"" + deep +
+                      L"\" має довжину 275 символів, а Windows запускає програми лише зі шляхів завдовжки щонайбільше "
+                      L"258 символів. Перенесіть папку туди, де шлях коротший");
     }
 }

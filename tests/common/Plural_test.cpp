@@ -22,7 +22,7 @@ std::string Forms(LanguageIndex language, uint64_t first, uint64_t last) {
 TEST(Plural, FormsOfZeroToThirtyAndOneHundredAndOneToOneHundredAndTwentyFive) {
     const struct {
         LanguageIndex language;
-        const char* zeroToThirty;          // 0, 1, ... 30
+        const char* zeroToThirty;            // 0, 1, ... 30
         const char* hundredOneToTwentyFive;  // 101, 102, ... 125
     } cases[] = {
         {kEnglish, "mommmmmmmmmmmmmmmmmmmmmmmmmmmmm", "mmmmmmmmmmmmmmmmmmmmmmmmm"},

@@ -195,14 +195,14 @@ TEST(DorvikTexts, FollowTheLanguageRule) {
         {"[General]\r\nLanguage=1\r\n",
          "",
          {L"Додати", L"Видалити", L"Очистити", L"Зробити!"},
-         L"Відкрити BSP файл",
-         L"BSP файл (*.bsp)|*.bsp"},
+         L"Відкрити файл BSP",
+         L"Файл BSP (*.bsp)|*.bsp"},
         // The redirection file beside the program points at the hub's choice.
         {"",
          "[LanguageCustomFile]\r\nEnabled=1\r\nName=SDKConfig.ini\r\n",
          {L"Добавить", L"Удалить", L"Очистить", L"Сделать!"},
-         L"Открыть BSP файл",
-         L"BSP файл (*.bsp)|*.bsp"},
+         L"Открыть файл BSP",
+         L"Файл BSP (*.bsp)|*.bsp"},
         {"[General]\r\nLanguage=3\r\n", "", {L"Add", L"Delete", L"Clear", L"Run"}, L"", L"BSP file (*.bsp)|*.bsp"},
     };
     for (const Case& c : cases) {

@@ -201,16 +201,20 @@ TEST(WCFile, CountsAboveWhatTheListHoldsAreNotReadWhole) {
         int config;
     } cases[] = {
         // The low byte alone, 0, once read as an empty file.
-        {"256 configurations", kHeader + std::string("\0\x01\0\0", 4) + configs, first255,
-         GameCfgRead::TooManyConfigs, 256, -1},
+        {"256 configurations", kHeader + std::string("\0\x01\0\0", 4) + configs, first255, GameCfgRead::TooManyConfigs,
+         256, -1},
         {"a high count byte, and the file ends",
          kHeader + std::string("\x01\0\0\x01", 4) + SampleBytes("A"),
          {Sample(L"A")},
-         GameCfgRead::CutShort, 0, -1},
+         GameCfgRead::CutShort,
+         0,
+         -1},
         {"700 FGD files, then the next configuration where the count puts it",
          kHeader + Count(2) + manyFgd + SampleBytes("B"),
          {many, Sample(L"B")},
-         GameCfgRead::TooManyFgdFiles, 700, 0},
+         GameCfgRead::TooManyFgdFiles,
+         700,
+         0},
     };
     TempFolder folder;
     const std::wstring path = folder / L"GameCfg.wc";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/Error.h"
 #include "tests/support/TestSupport.h"
 
@@ -124,16 +126,16 @@ TEST(WadFile, RefusesLumpsItCannotWrite) {
     const auto refused = [](auto make) {
         try {
             make();
-        } catch (const common::Error&) {
-            return true;
+        } catch (const WadError& e) {
+            return std::optional<WadFault>(e.fault());
         }
-        return false;
+        return std::optional<WadFault>();
     };
-    EXPECT_TRUE(refused([] { MiptexLump(MakeMiptex("odd", 24, 16, 4)); }));
-    EXPECT_TRUE(refused([] { MiptexLump(MakeMiptex("short", 16, 16, 3)); }));
-    EXPECT_TRUE(refused([] { MiptexLump(MakeMiptex("sixteen_letters_", 16, 16, 4)); }));
-    EXPECT_TRUE(refused([] { QpicLump(MakeQpic(8, 8, 0)); }));
-    EXPECT_FALSE(refused([] { MiptexLump(MakeMiptex("fifteen_letters", 16, 16, 4)); }));
+    EXPECT_EQ(refused([] { MiptexLump(MakeMiptex("odd", 24, 16, 4)); }), WadFault::BadTextureSize);
+    EXPECT_EQ(refused([] { MiptexLump(MakeMiptex("short", 16, 16, 3)); }), WadFault::BadTextureSize);
+    EXPECT_EQ(refused([] { MiptexLump(MakeMiptex("sixteen_letters_", 16, 16, 4)); }), WadFault::NameTooLong);
+    EXPECT_EQ(refused([] { QpicLump(MakeQpic(8, 8, 0)); }), WadFault::BadTextureSize);
+    EXPECT_EQ(refused([] { MiptexLump(MakeMiptex("fifteen_letters", 16, 16, 4)); }), std::nullopt);
 }
 
 TEST(WadFile, RefusesDamagedWadsSayingWhy) {
@@ -144,25 +146,27 @@ TEST(WadFile, RefusesDamagedWadsSayingWhy) {
     };
     struct Case {
         std::string bytes;
-        const wchar_t* reason;
+        WadFault fault;
+        size_t lump;
     };
     const Case cases[] = {
-        {"", L"no WAD3"},
-        {"WAD2" + good.substr(4), L"no WAD3"},
-        {good.substr(0, good.size() - 1), L"directory lies beyond the end"},
-        {with(4, std::string("\xFF\xFF\xFF\x0F", 4)), L"directory lies beyond the end"},
-        {with(8, std::string("\xFF\xFF\xFF\xFF", 4)), L"directory lies beyond the end"},
-        {with(1164, std::string("\xF0\xFF\xFF\xFF", 4)), L"lump 1 lies beyond the end"},
-        {with(1168, std::string("\x00\x10\x00\x00", 4)), L"lump 1 lies beyond the end"},
-        {with(1164 + 13, "\x01"), L"lump 1 is compressed"},
-        {with(1164 + 16, "0123456789abcdef"), L"the name of lump 1 has no end"},
+        {"", WadFault::NotWad3, 0},
+        {"WAD2" + good.substr(4), WadFault::NotWad3, 0},
+        {good.substr(0, good.size() - 1), WadFault::DirectoryBeyond, 0},
+        {with(4, std::string("\xFF\xFF\xFF\x0F", 4)), WadFault::DirectoryBeyond, 0},
+        {with(8, std::string("\xFF\xFF\xFF\xFF", 4)), WadFault::DirectoryBeyond, 0},
+        {with(1164, std::string("\xF0\xFF\xFF\xFF", 4)), WadFault::LumpBeyond, 1},
+        {with(1168, std::string("\x00\x10\x00\x00", 4)), WadFault::LumpBeyond, 1},
+        {with(1164 + 13, "\x01"), WadFault::LumpCompressed, 1},
+        {with(1164 + 16, "0123456789abcdef"), WadFault::NameWithoutEnd, 1},
     };
     for (const Case& c : cases) {
         try {
             ParseWad(c.bytes);
-            ADD_FAILURE() << "accepted, expected: " << Utf8(c.reason);
-        } catch (const common::Error& e) {
-            EXPECT_NE(e.message().find(c.reason), std::wstring::npos) << Utf8(e.message());
+            ADD_FAILURE() << "accepted, expected fault " << static_cast<int>(c.fault);
+        } catch (const WadError& e) {
+            EXPECT_EQ(e.fault(), c.fault);
+            EXPECT_EQ(e.lump(), c.lump);
         }
     }
 }

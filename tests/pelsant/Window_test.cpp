@@ -146,14 +146,14 @@ TEST_F(PelsantWindow, AddsABitmapWithItsSizeUnderTheTypedName) {
     NameBox seen;
     Add(brick, L"Brick1", &seen);
 
-    EXPECT_EQ(seen.caption, L"Name of Lumpy");
-    EXPECT_EQ(seen.prompt, L"Enter the name of Lumpy");
+    EXPECT_EQ(seen.caption, L"Texture name");
+    EXPECT_EQ(seen.prompt, L"Enter the texture name:");
     EXPECT_EQ(seen.initial, L"(tex)Brick");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_FALSE(asked[0].save);
-    EXPECT_EQ(asked[0].args.title, L"Open bitmap file");
+    EXPECT_EQ(asked[0].args.title, L"Open picture");
     EXPECT_EQ(asked[0].args.filter,
-              L"Pictures (PNG, JPEG, GIF, BMP, TGA)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga|Bitmap Images (*.bmp)|*.bmp");
+              L"Pictures (PNG, JPEG, GIF, BMP, TGA)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga|BMP pictures (*.bmp)|*.bmp");
     EXPECT_FALSE(asked[0].args.multiSelect);
     EXPECT_TRUE(asked[0].args.fileMustExist);
 
@@ -333,15 +333,15 @@ TEST_F(PelsantWindow, TextsFollowTheLanguageFile) {
     const Case cases[] = {
         {"[General]\r\nLanguage=1\r\n",
          {L"Додати", L"Перейменувати", L"Видалити", L"Запуск"},
-         L"Відкрити bitmap файл",
-         L"Lumpy WAD картинки (*.wad)|*.wad",
-         L"Назва текстурки",
+         L"Відкрити картинку",
+         L"Файли WAD для Lumpy (*.wad)|*.wad",
+         L"Назва текстури",
          L"Зібрати WAD"},
         {"[General]\r\nLanguage=$2\r\n",
          {L"Добавить", L"Переименовать", L"Удалить", L"Запуск"},
-         L"Открыть bitmap файл",
-         L"Lumpy WAD картинки (*.wad)|*.wad",
-         L"Имя текстурки",
+         L"Открыть картинку",
+         L"Файлы WAD для Lumpy (*.wad)|*.wad",
+         L"Имя текстуры",
          L"Собрать WAD"},
         {"[General]\r\nLanguage=3\r\n", {L"Button1", L"Button2", L"Button3", L"Button4"}, L"", L"", L"", L"Build WAD"},
     };
@@ -716,6 +716,24 @@ TEST_F(PelsantWindow, OffersToResizeAPictureToMultiplesOf16) {
     form.BuildWad.click();
     ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
     EXPECT_EQ(LumpNames(wad::ParseWad(ReadBytes(bitmaps_ / L"r.wad"))), std::vector<std::string>{"resized"});
+}
+
+// The message once named a copy that exists nowhere ("Resized\Odd.bmp") and
+// did not say that the picture stayed out of the list.
+TEST_F(PelsantWindow, ACopyThatCannotBeWrittenKeepsThePictureOutAndNamesTheCopy) {
+    form.show();
+    WriteBytes(sdk_ / L"Resized", "a file where the folder of copies goes");
+    const std::wstring odd = Bitmap(L"Odd.bmp", 40, 25);
+    nextAnswer = {odd};
+    AnswerQuestion({IDYES});
+    form.Button1.click();
+    ASSERT_EQ(errors.messages.size(), 1u);
+    const std::wstring& message = errors.messages[0];
+    const std::wstring start =
+        L"The picture \"" + odd + L"\" was not added: its resized copy \"" + sdk_ / L"Resized\\Odd-";
+    EXPECT_TRUE(message.starts_with(start)) << Utf8(message);
+    EXPECT_NE(message.find(L" 48x32.tga\": ", start.size()), std::wstring::npos) << Utf8(message);
+    EXPECT_TRUE(form.Entries.empty());
 }
 
 }  // namespace

@@ -402,9 +402,8 @@ TEST(YarlenGameCfg, LeavesTheFileAndTheOldRootAsTheyWereWhenAPathCannotMove) {
              L"\"Half-Life\", the field \"FGD file 2\" would become \"" +
              moved + L"\", longer than the 128 characters the field holds." + keptEnglish},
         {"the same in Russian", whole, "[General]\r\nLanguage=2\r\nPath=" + Cp1251(kOldRoot) + "\r\n",
-         common::FillText(russian.fieldTooLong,
-                          {gameCfg, L"2", L"Half-Life", L"Файл FGD 2", moved}) +
-             L"\n\n" + common::FillText(russian.oldRootKept, {sdkConfig, kOldRoot})},
+         common::FillText(russian.fieldTooLong, {gameCfg, L"2", L"Half-Life", L"Файл FGD 2", moved}) + L"\n\n" +
+             common::FillText(russian.oldRootKept, {sdkConfig, kOldRoot})},
         {"a cut-short file", whole.substr(0, whole.size() - 1), "",
          L"The paths in \"" + gameCfg +
              L"\" were not moved and the file is unchanged, because it could not be read whole: the file ends before "
