@@ -3,8 +3,6 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <optional>
-
 #include "Error.h"
 #include "FillText.h"
 #include "SharedTexts.h"
@@ -18,25 +16,27 @@ BOOL ShellExecute(SHELLEXECUTEINFOW& info) {
     InitializeComOnce();
     return shellExecuteEx(&info);
 }
-// A new process's working folder holds at most MAX_PATH - 2 characters with
-// its trailing backslash (the current folder's own limit), a program's path
-// at most MAX_PATH - 1.
-constexpr size_t kMaxFolder = MAX_PATH - 2;
 
-std::optional<std::wstring> PathTooLong(const LaunchRequest& request) {
-    std::wstring folder = request.directory;
-    if (!folder.empty() && folder.back() != L'\\')
-        folder += L'\\';
-    if (folder.size() > kMaxFolder)
-        return request.directory;
-    if (request.fileName.size() >= MAX_PATH)
-        return request.fileName;
-    return std::nullopt;
+// A process's current folder holds at most MAX_PATH - 1 characters with its
+// trailing backslash; a program's path at most MAX_PATH - 1.
+constexpr size_t kMaxFolder = MAX_PATH - 1;
+
+bool FolderTooLong(const std::wstring& folder) {
+    return folder.size() + (folder.empty() || folder.back() == L'\\' ? 0 : 1) > kMaxFolder;
+}
+
+Error PathTooLong(const std::wstring& fileName, const std::wstring& path, unsigned long code) {
+    return Error(FillText(Shared().pathTooLong, {fileName, path, CountText(Shared().characters, path.size()),
+                                                 CountText(Shared().characters, kMaxFolder)}),
+                 code);
 }
 
 }  // namespace
 
 void Execute(const LaunchRequest& request) {
+    // The system would say "path not found" of a folder that is there.
+    if (FolderTooLong(request.directory))
+        throw PathTooLong(request.fileName, request.directory, ERROR_PATH_NOT_FOUND);
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof(info);
     // NO_UI: failures come back to us instead of a box of the shell's own.
@@ -51,13 +51,8 @@ void Execute(const LaunchRequest& request) {
     DWORD code = GetLastError();
     if (code == ERROR_SUCCESS)
         code = static_cast<DWORD>(reinterpret_cast<INT_PTR>(info.hInstApp));
-    // The system says "not found" for a path it does not take, also when the
-    // folder is there.
-    if (const auto tooLong = PathTooLong(request))
-        throw Error(
-            FillText(Shared().pathTooLong, {request.fileName, *tooLong, CountText(Shared().characters, tooLong->size()),
-                                            CountText(Shared().characters, kMaxFolder)}),
-            code);
+    if (request.fileName.size() > kMaxFolder)
+        throw PathTooLong(request.fileName, request.fileName, code);
     throw Error(CannotStartMessage(request.fileName, code), code);
 }
 

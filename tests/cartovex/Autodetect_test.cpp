@@ -168,7 +168,8 @@ TEST_F(Autodetect, AcceptWritesAMissingFileButNotOneReadOnlyInPart) {
     // Why the checked mod was not added, the read error included.
     ASSERT_EQ(errors.messages.size(), 2u);
     EXPECT_NE(errors.messages[1].find(L"was not read completely"), std::wstring::npos);
-    EXPECT_NE(errors.messages[1].find(common::SystemMessage(ERROR_HANDLE_EOF)), std::wstring::npos);
+    EXPECT_NE(errors.messages[1].find(L"the file ends before the last of the game configurations it counts"),
+              std::wstring::npos);
     EXPECT_EQ(install.fileBytes(), cut);
 }
 

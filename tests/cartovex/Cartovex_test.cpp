@@ -87,7 +87,7 @@ TEST_F(MainWindow, SelectingShowsFourteenLinesForTheBaseGameAndSeventeenForAMod)
     const std::wstring root = install.root.substr(0, install.root.size() - 1);
     EXPECT_EQ(form.CFGInfo.lines(),
               (std::vector<std::wstring>{L"Configuration name:", L"Half-Life", L"", L"Path to game:", root, L"",
-                                         L"EXE used for launch", L"hl.exe", L"", L"Path to map sources:",
+                                         L"EXE used for launch:", L"hl.exe", L"", L"Path to map sources:",
                                          install.root + L"valve\\mapsrc", L"", L"Path to compiled maps:",
                                          install.root + L"valve\\maps"}));
     form.CFGList.selectAsUser(1);

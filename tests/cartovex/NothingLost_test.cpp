@@ -574,8 +574,8 @@ TEST_F(NothingLost, CancelledAutodetectionSaysWhatWasNotWrittenAndWhatToDo) {
                   L"\"" + install.gameCfg() +
                   L"\" was not read completely, so nothing was written to it. Remove or restore the file, or close "
                   L"the program that holds it open; Cartovex reads it again when it opens and when you come back "
-                  L"from Autodetect.\n\nCannot read \"" +
-                  install.gameCfg() + L"\": " + common::SystemMessage(ERROR_HANDLE_EOF)));
+                  L"from Autodetect.\n\nCannot read all of \"" +
+                  install.gameCfg() + L"\": the file ends before the last of the game configurations it counts."));
 
     WriteBytes(install.gameCfg(), "");
     form.Button4Click();
@@ -606,10 +606,9 @@ std::string WithCount(std::string bytes, size_t at, uint32_t count) {
 // The reasons came from the file reader in English, alone at start-up and
 // behind Ukrainian and Russian refusals; each count takes its form.
 TEST_F(NothingLost, WhyTheFileWasNotReadWholeIsSaidInTheWindowsLanguage) {
-    std::vector<GameConfig> many(255, valve);
     gamecfg::ConfigList full;
-    for (const GameConfig& config : many)
-        full.AddConfig(config);
+    for (int i = 0; i < gamecfg::kMaxConfigs; ++i)
+        full.AddConfig(valve);
     const std::string fullBytes = gamecfg::GameCfgToBytes(full);
     // One configuration without FGD files, then 301 counted ones.
     GameConfig bare = valve;

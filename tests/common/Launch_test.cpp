@@ -57,7 +57,7 @@ TEST(Launch, ASystemTextWithAPlaceForTheFileNamesIt) {
     }
 }
 
-// The system says "path not found" for a working folder that is there but
+// The system said "path not found" for a working folder that is there but
 // longer than a process's current folder may be.
 TEST(Launch, AWorkingFolderWithATooLongPathIsSaidToBeTooLong) {
     TempFolder folder;
@@ -77,6 +77,6 @@ TEST(Launch, AWorkingFolderWithATooLongPathIsSaidToBeTooLong) {
         EXPECT_EQ(e.message(),
                   L"Не вдається запустити \"" + tool + L"\": шлях \"" + deep +
                       L"\" має довжину 275 символів, а Windows запускає програми лише зі шляхів завдовжки щонайбільше "
-                      L"258 символів. Перенесіть папку туди, де шлях коротший");
+                      L"259 символів. Перенесіть папку туди, де шлях коротший");
     }
 }

@@ -275,7 +275,7 @@ TEST_F(PelsantWindow, LaunchWritesTheScriptAndOpensQlumpyBat) {
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_TRUE(asked[2].save);
     EXPECT_EQ(asked[2].args.title, L"Save Lumpy WAD file");
-    EXPECT_EQ(asked[2].args.filter, L"Lumpy WAD Images (*.wad)|*.wad");
+    EXPECT_EQ(asked[2].args.filter, L"Lumpy WAD files (*.wad)|*.wad");
     EXPECT_EQ(asked[2].args.defaultExtension, L".wad");
     EXPECT_FALSE(asked[2].args.overwritePrompt);
     EXPECT_FALSE(asked[2].args.fileMustExist);
@@ -431,7 +431,7 @@ TEST_F(PelsantWindow, LaunchListsTheFailingEntriesAndAsksOnceBeforeTheScript) {
     EXPECT_TRUE(asked.empty());  // no file asked for, nothing written
     EXPECT_FALSE(Exists(sdk_ / L"cached.ls"));
     EXPECT_EQ(question,
-              L"2 of the 3 textures will not come out right in qlumpy:\n\n"
+              L"2 of 3 textures will not come out right in qlumpy:\n\n"
               L"wide.bmp wide: 1024 × 512 makes a lump of 525066 bytes, more than the 327,680 that qlumpy holds\n"
               L"good.bmp Камінь: the name holds \"К\", \"а\", \"м\", \"і\", \"н\", \"ь\", which qlumpy reads as a "
               L"blank: it keeps only the letters A-Z, the digits 0-9 and the usual punctuation\n\n"
@@ -452,7 +452,7 @@ TEST_F(PelsantWindow, LaunchListsTheFailingEntriesAndAsksOnceBeforeTheScript) {
     form.Entries.assign(20, wide);
     AnswerQuestion({IDNO, &question});
     form.Button4.click();
-    EXPECT_NE(question.find(L"20 of the 20 textures"), std::wstring::npos);
+    EXPECT_NE(question.find(L"20 of 20 textures"), std::wstring::npos);
     EXPECT_NE(question.find(L"\n... and 8 more\n"), std::wstring::npos) << Utf8(question);
     EXPECT_TRUE(errors.messages.empty());
 }
@@ -467,7 +467,7 @@ TEST_F(PelsantWindow, MapTexturesInEachLanguage) {
     const Case cases[] = {
         {"0", L"40 × 24: a map texture (miptex) needs a width and a height that are multiples of 16",
          L"Keep it anyway?"},
-        {"1", L"40 × 24: текстурі карти (miptex) потрібні ширина й висота, кратні 16", L"Все одно залишити її?"},
+        {"1", L"40 × 24: текстурі карти (miptex) потрібні ширина й висота, кратні 16", L"Усе одно залишити її?"},
         {"2", L"40 × 24: текстуре карты (miptex) нужны ширина и высота, кратные 16", L"Всё равно оставить её?"},
     };
     WriteBytes(sdk_ / L"qlumpy.bat", "@echo off\r\n");

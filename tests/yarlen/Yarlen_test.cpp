@@ -172,9 +172,11 @@ TEST(Yarlen, StopsAtTheFirstFileThatCannotBeWritten) {
         for (const wchar_t* name : c.writtenBefore)
             written += (written.empty() ? L"\"" : L", \"") + game.file(name) + L"\"";
         ASSERT_EQ(errors.messages.size(), 1u) << Utf8(c.readOnly);
-        EXPECT_EQ(errors.messages[0],
-                  L"Unable to write to " + game.file(c.readOnly) + L": " + common::SystemMessage(ERROR_ACCESS_DENIED) +
-                      (written.empty() ? L"" : L"\n\nThe new paths are already written to " + written) + L".");
+        EXPECT_EQ(
+            errors.messages[0],
+            ui::Application::withFullStop(
+                L"Unable to write to " + game.file(c.readOnly) + L": " + common::SystemMessage(ERROR_ACCESS_DENIED) +
+                (written.empty() ? L"" : L"\n\nThe new paths are already written to " + written)));
         EXPECT_EQ(ReadBytes(game.file(c.readOnly)), old);
         for (const wchar_t* name : c.writtenBefore)
             EXPECT_NE(ReadBytes(game.file(name)).find("Path=" + Cp1251(game.root())), std::string::npos) << Utf8(name);
