@@ -61,7 +61,9 @@ int wmain() {
     const auto paired = bench::PairedMs(
         [&] {
             gamecfg::ConfigList read;
-            if (!gamecfg::ReadGameCfg(read, path))
+            gamecfg::GameCfgRead whole;
+            gamecfg::ReadGameCfg(read, path, whole);
+            if (!whole)
                 throw std::runtime_error("the sample GameCfg.wc was not read whole");
             gamecfg::WriteGameCfg(read, path);
             sink += static_cast<size_t>(read.ConfigCount());

@@ -44,6 +44,10 @@ BspViewSettings ReadBspSettings(const std::wstring& settingsPath) {
     return s;
 }
 
+std::wstring ReadStoredGamePath(const std::wstring& settingsPath) {
+    return common::IniFile(settingsPath).readString(kGeneral, L"Path", BspViewSettings().Path);
+}
+
 void WriteBspSettings(const std::wstring& settingsPath, const BspViewSettings& s) {
     const auto text = [](int value) { return std::to_wstring(value); };
     const auto flag = [](bool value) { return std::wstring(value ? L"1" : L"0"); };

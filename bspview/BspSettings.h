@@ -57,6 +57,10 @@ struct BspViewSettings {
 // without hl.exe in it becomes empty. Never creates the file.
 BspViewSettings ReadBspSettings(const std::wstring& settingsPath);
 
+// [General] Path as the file holds it, whether or not hl.exe is there: a
+// drive not mounted or a share offline hides it only for a while.
+std::wstring ReadStoredGamePath(const std::wstring& settingsPath);
+
 // Writes the seventeen entries, keeping every other line of the file. The
 // file is replaced in one piece: a failure leaves it as it was and throws
 // Error("Unable to write to <path>"), or the refusal of a text that the

@@ -136,7 +136,10 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::FormShow() {
-    ShowSettings(ReadBspSettings(settingsPath_));
+    const BspViewSettings settings = ReadBspSettings(settingsPath_);
+    storedGamePath_ = ReadStoredGamePath(settingsPath_);
+    shownGamePath_ = settings.Path;
+    ShowSettings(settings);
     const int edgeMode = EdgesVal.selectedIndex();
     SetLanguageTexts(common::FindLanguageIndex(programPath_, programFolder_, kLanguageFile));
     EdgesVal.setSelectedIndex(edgeMode);
@@ -237,6 +240,8 @@ BspViewSettings TForm1::CollectSettings() const {
     BspViewSettings s;
     s.SpawnEntity = SpawnEntity.text();
     s.Path = HLEXE_Path.text();
+    if (s.Path == shownGamePath_)
+        s.Path = storedGamePath_;
     s.Resolution = Resolution.selectedIndex();
     s.BPP = BPP.selectedIndex();
     s.Herz = Herz.selectedIndex();

@@ -95,6 +95,11 @@ private:
     std::wstring settingsPath_;
     std::wstring scriptPath_;
     std::wstring programPath_;
+    // The path field as the last show filled it, and the game path the
+    // settings file held then: while the field is unchanged, the stored path
+    // is written back, also one whose hl.exe could not be seen.
+    std::wstring shownGamePath_;
+    std::wstring storedGamePath_;
 };
 
 }  // namespace bspview

@@ -70,6 +70,14 @@ size_t FileReader::read(char* out, size_t size) {
     return done;
 }
 
+FileState FileReader::state() const {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(file_.get(), &info))
+        ThrowLastError(FillText(Shared().cannotRead, {path_}));
+    return {(uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
+            (uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) | info.ftLastWriteTime.dwLowDateTime};
+}
+
 namespace {
 
 // Attributes that the replacing file takes over from the file it replaces
@@ -77,34 +85,67 @@ namespace {
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                                   FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE;
 
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+struct Target {
+    std::wstring path;
+    bool made = false;
+};
+
 // The file a symbolic link finally points to: replacing the link itself
 // would cut it off, and the program reading its target would never see the
-// new contents. Any other existing file resolves to itself; a missing one
-// (or one the system cannot name) is written where the path says.
-std::wstring FinalTarget(const std::wstring& path) {
-    const FileHandle file = Owned(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!file)
-        return path;
+// new contents. Any other existing file resolves to itself. Where there is no
+// file, one is made through the path: a link whose target is yet to be made
+// then leads to it and keeps leading to it (Wine does not show such a link at
+// all, only what opening it makes). A path the system cannot open or name is
+// written where it says.
+Target FinalTarget(const std::wstring& path) {
+    Target result{path};
+    FileHandle file =
+        Owned(CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file) {
+        if (GetLastError() != ERROR_FILE_NOT_FOUND)
+            return result;
+        // Not CREATE_NEW: on a link without its target that reports the link
+        // as an existing file.
+        file = Owned(
+            CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file)
+            return result;
+        result.made = true;
+    }
     std::wstring target(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetFinalPathNameByHandleW(file.get(), target.data(), static_cast<DWORD>(target.size()),
                                                        FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
         if (length == 0)
-            return path;
+            return result;
         if (length < target.size()) {
             target.resize(length);
-            return target;
+            result.path = std::move(target);
+            return result;
         }
         target.resize(length);
     }
+}
+
+// An empty file made for a write that did not happen goes again; one that
+// another program has filled meanwhile stays.
+void RemoveIfEmpty(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) && data.nFileSizeHigh == 0 &&
+        data.nFileSizeLow == 0)
+        DeleteFileW(path.c_str());
 }
 
 }  // namespace
 
 void CloseFile::operator()(void* handle) const { CloseHandle(handle); }
 
-ReplacingFileWriter::ReplacingFileWriter(std::wstring path) : path_(std::move(path)), target_(FinalTarget(path_)) {
+ReplacingFileWriter::ReplacingFileWriter(std::wstring path) : path_(std::move(path)) {
+    Target target = FinalTarget(path_);
+    target_ = std::move(target.path);
+    madeTarget_ = target.made;
     const DWORD attributes = GetFileAttributesW(target_.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
         throw Error(FillText(Shared().cannotWrite, {path_}) + L": " + SystemMessage(ERROR_ACCESS_DENIED),
@@ -113,20 +154,28 @@ ReplacingFileWriter::ReplacingFileWriter(std::wstring path) : path_(std::move(pa
     temp_ = target_ + L".~" + std::to_wstring(GetCurrentProcessId()) + L".tmp";
     file_ = Owned(CreateFileW(temp_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               kept ? kept : FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file_)
-        ThrowLastError(FillText(Shared().cannotWrite, {path_}));
-}
-
-ReplacingFileWriter::~ReplacingFileWriter() {
-    if (file_) {
-        file_.reset();
-        DeleteFileW(temp_.c_str());
+    if (!file_) {
+        const DWORD code = GetLastError();
+        if (madeTarget_)
+            RemoveIfEmpty(target_);
+        throw Error(FillText(Shared().cannotWrite, {path_}) + L": " + SystemMessage(code), code);
     }
 }
 
-void ReplacingFileWriter::fail(unsigned long code) {
+ReplacingFileWriter::~ReplacingFileWriter() {
+    if (file_)
+        discard();
+}
+
+void ReplacingFileWriter::discard() {
     file_.reset();
     DeleteFileW(temp_.c_str());
+    if (madeTarget_)
+        RemoveIfEmpty(target_);
+}
+
+void ReplacingFileWriter::fail(unsigned long code) {
+    discard();
     throw Error(FillText(Shared().cannotWrite, {path_}) + L": " + SystemMessage(code), code);
 }
 
@@ -153,7 +202,7 @@ void ReplacingFileWriter::commit() {
             : MoveFileExW(temp_.c_str(), target_.c_str(), MOVEFILE_WRITE_THROUGH);
     if (!replaced) {
         const DWORD code = GetLastError();
-        DeleteFileW(temp_.c_str());
+        discard();
         throw Error(FillText(Shared().cannotWrite, {path_}) + L": " + SystemMessage(code), code);
     }
 }

@@ -4,6 +4,7 @@
 // beside the target, which then replaces it. Path strings are PathText's.
 // Free of <windows.h>, so that parsers that read their files through it
 // still build natively for fuzzing.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,14 @@ std::optional<std::string> ReadFileBytes(const std::wstring& path);
 // as it was when the new one cannot be written completely.
 void WriteFileReplacing(const std::wstring& path, std::string_view bytes);
 
+// What the system tells of a file without reading it: with a hash of its
+// bytes, enough to notice that another program has written it since.
+struct FileState {
+    uint64_t size = 0;
+    uint64_t lastWrite = 0;  // FILETIME
+    bool operator==(const FileState&) const = default;
+};
+
 // A file read front to back in pieces, for formats that are decoded in one
 // pass without holding the whole file.
 class FileReader {
@@ -37,6 +46,9 @@ public:
     // Up to size bytes into out; fewer only at the end of the file. Throws
     // Error naming the file when the read fails.
     size_t read(char* out, size_t size);
+    // The size and last-write time of the open file (the target of a link).
+    // Throws Error naming the file when the system cannot tell them.
+    FileState state() const;
 
 private:
     FileReader(std::wstring path, void* handle) : path_(std::move(path)), file_(handle) {}
@@ -47,7 +59,7 @@ private:
 // A file written front to back in pieces with WriteFileReplacing's promise:
 // the bytes go to a temporary file that replaces the target only on commit.
 // A path that is a symbolic link is written through: the file it points to
-// is replaced, and the link stays. The replaced file keeps its attributes
+// is replaced, or made when it is not there yet, and the link stays. The replaced file keeps its attributes
 // (hidden, system, archive, not content indexed), its creation time and its
 // security; a read-only file is refused.
 // Dropped without commit, it removes the temporary file and the target
@@ -63,8 +75,11 @@ public:
 
 private:
     [[noreturn]] void fail(unsigned long code);
+    // Removes the temporary file, and a target made for this write.
+    void discard();
     std::wstring path_;
-    std::wstring target_;  // the file behind a symbolic link, else path_
+    std::wstring target_;      // the file behind a symbolic link, else path_
+    bool madeTarget_ = false;  // target_ was made empty here and goes if nothing is committed
     std::wstring temp_;
     FileHandle file_;
 };

@@ -6,6 +6,7 @@
 #include "FillText.h"
 #include "SharedTexts.h"
 #include "FileIO.h"
+#include "IniText.h"
 
 namespace common {
 namespace {
@@ -56,6 +57,14 @@ bool IniFile::readBool(std::wstring_view section, std::wstring_view key, bool fa
 }
 
 bool IniFile::hasSection(std::wstring_view section) const { return contents().hasSection(section); }
+
+bool IniFile::ReadsBackWhole(std::wstring_view value) {
+    if (value.size() > kMaxTextLength)
+        return false;
+    WideIniText text;
+    text.set(L"s", L"k", value);
+    return text.find(L"s", L"k") == value;
+}
 
 void IniFile::writeString(std::wstring_view section, std::wstring_view key, std::wstring_view value) {
     const Entry entry{section, key, value};

@@ -43,6 +43,11 @@ public:
 
     static constexpr size_t kMaxTextLength = 2047;
 
+    // Whether a value written by writeString reads back exactly: no longer
+    // than kMaxTextLength, with no line break, no blank at either end and no
+    // pair of quotes around it, which the reading rules would drop.
+    static bool ReadsBackWhole(std::wstring_view value);
+
 private:
     const IniContents& contents() const;
 

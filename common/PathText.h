@@ -12,6 +12,14 @@ namespace common {
 std::wstring FolderPart(std::wstring_view path);
 // Everything behind the last backslash or colon.
 std::wstring NamePart(std::wstring_view path);
+// The name part's extension: from its last dot, the dot included; empty
+// when the name has no dot. ".png" is a name of extension ".png" and no stem.
+std::wstring ExtensionPart(std::wstring_view path);
+// The name part without its extension.
+std::wstring StemPart(std::wstring_view path);
+// The text with A to Z made small and every other character, Cyrillic too,
+// as it is: the letters that Windows and the game compare without case.
+std::wstring LowerLatin(std::wstring_view text);
 // The path with its extension (from the last dot of the name part) replaced.
 std::wstring ChangeExtension(std::wstring_view path, std::wstring_view extension);
 // The text without any trailing backslashes and forward slashes.

@@ -12,7 +12,7 @@ const EditorTexts kTexts[] = {
                 .LaunchExeLabel = L"EXE used for launch:",
                 .RenameCaption = L"Rename",
                 .NewNamePrompt = L"New name:",
-                .DeleteQuestion = L"Delete configuration?",
+                .DeleteQuestion = L"Delete the configuration \"%1\"?",
                 .OpenDialogTitle = L"Open liblist.gam"},
      .mainButtons = {L"Rename", L"Delete", L"Create", L"Autodetect"},
      .pathLabel = L"Game EXE path:",
@@ -70,6 +70,9 @@ const EditorTexts kTexts[] = {
                        L"configurations; delete one before adding another"},
           .nameNotStorable = L"The name \"%1\" cannot be stored in \"%2\": the character \"%3\" is not in the "
                              L"Windows-1251 code page. Nothing was written",
+          .configGone = L"\"%1\" was changed by another program after Cartovex read it, and the configuration "
+                        L"\"%2\" can no longer be found in it. Nothing was written; the list now shows what the "
+                        L"file holds",
           .problemsHeading = L"Problems:",
           .missingFile = L"%1: no file \"%2\"",
           .missingFolder = L"%1: no folder \"%2\"",
@@ -88,7 +91,7 @@ const EditorTexts kTexts[] = {
                 .LaunchExeLabel = L"EXE для запуску:",
                 .RenameCaption = L"Перейменування",
                 .NewNamePrompt = L"Нова назва:",
-                .DeleteQuestion = L"Видалити конфігурацію?",
+                .DeleteQuestion = L"Видалити конфігурацію \"%1\"?",
                 .OpenDialogTitle = L"Відкрити liblist.gam"},
      .mainButtons = {L"Перейменувати", L"Видалити", L"Створити", L"Автопошук"},
      .pathLabel = L"Шлях до EXE гри:",
@@ -147,6 +150,9 @@ const EditorTexts kTexts[] = {
                        L"видаліть одну, перш ніж додати нову"},
           .nameNotStorable = L"Назву \"%1\" не можна зберегти в \"%2\": символу \"%3\" немає в кодовій сторінці "
                              L"Windows-1251. Нічого не записано",
+          .configGone = L"Інша програма змінила \"%1\" після того, як Cartovex його прочитав, і конфігурацію "
+                        L"\"%2\" в ньому вже не знайти. Нічого не записано; список тепер показує те, що є у "
+                        L"файлі",
           .problemsHeading = L"Проблеми:",
           .missingFile = L"%1: немає файлу \"%2\"",
           .missingFolder = L"%1: немає папки \"%2\"",
@@ -166,7 +172,7 @@ const EditorTexts kTexts[] = {
                 .LaunchExeLabel = L"EXE для запуска:",
                 .RenameCaption = L"Переименование",
                 .NewNamePrompt = L"Новое название:",
-                .DeleteQuestion = L"Удалить конфигурацию?",
+                .DeleteQuestion = L"Удалить конфигурацию \"%1\"?",
                 .OpenDialogTitle = L"Открыть liblist.gam"},
      .mainButtons = {L"Переименовать", L"Удалить", L"Создать", L"Автопоиск"},
      .pathLabel = L"Путь к EXE игры:",
@@ -228,6 +234,9 @@ const EditorTexts kTexts[] = {
                        L"удалите одну, прежде чем добавить новую"},
           .nameNotStorable = L"Название \"%1\" нельзя сохранить в \"%2\": символа \"%3\" нет в кодовой странице "
                              L"Windows-1251. Ничего не записано",
+          .configGone = L"Другая программа изменила \"%1\" после того, как Cartovex его прочитал, и конфигурацию "
+                        L"\"%2\" в нём больше не найти. Ничего не записано; список теперь показывает то, что есть "
+                        L"в файле",
           .problemsHeading = L"Проблемы:",
           .missingFile = L"%1: нет файла \"%2\"",
           .missingFolder = L"%1: нет папки \"%2\"",

@@ -20,7 +20,7 @@ struct Locale {
     std::wstring LaunchExeLabel;
     std::wstring RenameCaption;
     std::wstring NewNamePrompt;
-    std::wstring DeleteQuestion;
+    std::wstring DeleteQuestion;  // %1 the configuration's name
     std::wstring OpenDialogTitle;
 };
 
@@ -52,6 +52,9 @@ struct Messages {
     const wchar_t* tooManyConfigs;   // %1 the limit
     common::Plural notAdded;         // %1 how many, %2 the limit
     const wchar_t* nameNotStorable;  // %1 the name, %2 the file, %3 the character
+    // %1 the file, %2 the name of the configuration another program changed
+    // or removed there.
+    const wchar_t* configGone;
     const wchar_t* problemsHeading;
     const wchar_t* missingFile;    // %1 the field, %2 the path
     const wchar_t* missingFolder;  // %1 the field, %2 the path

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "ModSearch.h"
+#include "PickedConfig.h"
 #include "Problems.h"
 #include "ReadRefusal.h"
 #include "common/Cp1251.h"
@@ -68,24 +69,14 @@ TForm1::TForm1(std::wstring programFolder, std::wstring programPath)
 TForm1::~TForm1() { ui::Application::setKeyFilter(nullptr); }
 
 void TForm1::FormShow() {
-    listHoldsWholeFile_ = false;
-    fileIsEmpty_ = false;
-    readError_.clear();
     centre();
     SetLanguageTexts(common::FindLanguageIndex(programPath_, programFolder_, kLanguageFile));
     const std::wstring parent =
         common::StripTrailingSeparators(common::FolderPart(common::StripTrailingSeparators(programFolder_)));
     SuiteRoot = common::ReadGamePath(programFolder_ + common::kSdkConfigName, parent) + L"\\";
-    Configs.ClearConfigs();
     try {
-        if (const GameCfgRead read = ReadGameCfg(Configs, GameCfgPath()); !read)
-            throw common::Error(NotReadWholeText(read, GameCfgPath(), MessageTexts));
-    } catch (const common::Error& e) {
-        // No file at all leaves nothing unread: the level editor has not
-        // made one yet, and the first accepted mods may create it.
-        listHoldsWholeFile_ = !FileIsThere(GameCfgPath());
-        fileIsEmpty_ = IsEmptyFile(GameCfgPath());
-        readError_ = e.message();
+        ReadConfigs();
+    } catch (const common::Error&) {
         // Show what could be read; the message follows from the handler,
         // or, back from autodetection, from the return, which says as well
         // what was not written.
@@ -95,6 +86,27 @@ void TForm1::FormShow() {
         throw;
     }
     FillConfigList();
+}
+
+void TForm1::ReadConfigs() {
+    listHoldsWholeFile_ = false;
+    fileIsEmpty_ = false;
+    readError_.clear();
+    stamp_ = {};
+    Configs.ClearConfigs();
+    try {
+        GameCfgRead read;
+        stamp_ = ReadGameCfg(Configs, GameCfgPath(), read);
+        if (!read)
+            throw common::Error(NotReadWholeText(read, GameCfgPath(), MessageTexts));
+    } catch (const common::Error& e) {
+        // No file at all leaves nothing unread: the level editor has not
+        // made one yet, and the first accepted mods may create it.
+        listHoldsWholeFile_ = !FileIsThere(GameCfgPath());
+        fileIsEmpty_ = IsEmptyFile(GameCfgPath());
+        readError_ = e.message();
+        throw;
+    }
     listHoldsWholeFile_ = true;
 }
 
@@ -179,9 +191,34 @@ HWND TForm1::DialogOwner() const {
     return Form2.visible() ? Form2.hwnd() : hwnd_;
 }
 
-void TForm1::WriteConfigs() {
+void TForm1::WriteChange(const std::function<void(ConfigList&)>& change) {
     RefuseUnlessReadWhole();
-    WriteGameCfg(Configs, GameCfgPath());
+    try {
+        if (GameCfgChangedSince(stamp_, GameCfgPath())) {
+            try {
+                ReadConfigs();
+            } catch (const common::Error&) {
+                // Gone meanwhile: an empty list, which the change may fill.
+                RefuseUnlessReadWhole();
+            }
+        }
+        ConfigList changed = Configs;
+        change(changed);
+        stamp_ = WriteGameCfg(changed, GameCfgPath());
+        Configs = std::move(changed);
+    } catch (...) {
+        // Configs holds what the file holds: the list box shows the same.
+        FillConfigList();
+        ShowConfigDetails(-1);
+        throw;
+    }
+    FillConfigList();
+}
+
+int TForm1::Locate(const ConfigList& list, const GameConfig& picked, int index) const {
+    if (const auto at = FindPicked(list, picked, index))
+        return *at;
+    throw common::Error(common::FillText(MessageTexts.configGone, {GameCfgPath(), picked.Name}));
 }
 
 void TForm1::RefuseUnlessReadWhole() const {
@@ -199,7 +236,7 @@ bool TForm1::MayWrite() {
     if (windowGone_ || !startAnew || !IsEmptyFile(GameCfgPath()))
         return false;
     Configs.ClearConfigs();
-    WriteGameCfg(Configs, GameCfgPath());
+    stamp_ = WriteGameCfg(Configs, GameCfgPath());
     listHoldsWholeFile_ = true;
     fileIsEmpty_ = false;
     FillConfigList();
@@ -236,49 +273,58 @@ void TForm1::RefuseUnstorablePaths(const std::wstring& modFolder, GameConfig con
                                               TextField(config, unstorable->field), unstorable->character}));
 }
 
-void TForm1::AddWithinLimit(const GameConfig& config) {
-    if (Configs.ConfigCount() >= kMaxConfigs)
+void TForm1::AddWithinLimit(ConfigList& list, const GameConfig& config) const {
+    if (list.ConfigCount() >= kMaxConfigs)
         throw common::Error(common::FillText(MessageTexts.tooManyConfigs, {std::to_wstring(kMaxConfigs)}));
-    Configs.AddConfig(config);
+    list.AddConfig(config);
 }
 
 void TForm1::Button1Click() {
     // Refused before the box, so the user types nothing in vain.
     if (!MayWrite())
         return;
-    // After a failed write the list box may show more entries than the list
-    // holds; an entry with nothing behind it counts as no selection.
-    if (const int index = CFGList.selectedIndex(); index >= 0 && index < Configs.ConfigCount()) {
-        GameConfig config = Configs.GetConfig(index);
-        const auto name = AskForName(config.Name);
+    const int index = CFGList.selectedIndex();
+    std::optional<GameConfig> picked;
+    std::wstring newName;
+    if (index >= 0 && index < Configs.ConfigCount()) {
+        picked = Configs.GetConfig(index);
+        const auto name = AskForName(picked->Name);
         if (!name)
             return;
-        config.Name = *name;
+        newName = *name;
         // A key pressed in the box may have changed the list meanwhile.
-        const int now = CFGList.selectedIndex();
-        if (now >= 0 && now < Configs.ConfigCount())
-            Configs.PutConfig(config, now);
+        if (CFGList.selectedIndex() < 0)
+            picked.reset();
     }
-    WriteConfigs();
-    FillConfigList();
+    WriteChange([&](ConfigList& list) {
+        if (!picked)
+            return;
+        const int at = Locate(list, *picked, index);
+        GameConfig config = list.GetConfig(at);
+        config.Name = newName;
+        list.PutConfig(config, at);
+    });
     ShowConfigDetails(-1);
 }
 
 void TForm1::Button2Click() {
     if (!MayWrite())
         return;
-    const int selected = CFGList.selectedIndex();
-    if (selected >= 0 && selected < Configs.ConfigCount()) {
-        const bool yes = ui::Confirm(DialogOwner(), Texts.DeleteQuestion);
+    const int index = CFGList.selectedIndex();
+    std::optional<GameConfig> picked;
+    if (index >= 0 && index < Configs.ConfigCount()) {
+        picked = Configs.GetConfig(index);
+        const bool yes = ui::Confirm(DialogOwner(), common::FillText(Texts.DeleteQuestion, {picked->Name}));
         if (windowGone_)
             return;
         // A key pressed in the box may have changed the selection meanwhile.
-        const int now = CFGList.selectedIndex();
-        if (yes && now >= 0 && now < Configs.ConfigCount())
-            Configs.DeleteConfig(now);
+        if (!yes || CFGList.selectedIndex() < 0)
+            picked.reset();
     }
-    WriteConfigs();
-    FillConfigList();
+    WriteChange([&](ConfigList& list) {
+        if (picked)
+            list.DeleteConfig(Locate(list, *picked, index));
+    });
     ShowConfigDetails(-1);
 }
 
@@ -302,8 +348,7 @@ void TForm1::Button3Click() {
             return;
         config.Name = *name;
         CreateMapSourceFolder(config.MapSourceFolder);
-        AddWithinLimit(config);
-        WriteConfigs();
+        WriteChange([&](ConfigList& list) { AddWithinLimit(list, config); });
     }
     FillConfigList();
 }
@@ -330,21 +375,24 @@ void TForm1::AutodetectionClosed() {
         Form2.Accepted = false;
         return;
     }
-    int refused = 0;
+    std::vector<const GameConfig*> accepted;
     if (Form2.Accepted) {
         const int entries = Form2.CheckListBox1.count();
-        for (int i = 0; i < entries && i < static_cast<int>(Form2.FoundConfigs.size()); ++i) {
-            if (!Form2.CheckListBox1.checked(i))
-                continue;
-            if (Configs.ConfigCount() >= kMaxConfigs)
-                ++refused;
-            else
-                Configs.AddConfig(Form2.FoundConfigs[static_cast<size_t>(i)]);
-        }
+        for (int i = 0; i < entries && i < static_cast<int>(Form2.FoundConfigs.size()); ++i)
+            if (Form2.CheckListBox1.checked(i))
+                accepted.push_back(&Form2.FoundConfigs[static_cast<size_t>(i)]);
     }
     Form2.Accepted = false;
-    FillConfigList();
-    WriteConfigs();
+    int refused = 0;
+    WriteChange([&](ConfigList& list) {
+        refused = 0;
+        for (const GameConfig* config : accepted) {
+            if (list.ConfigCount() >= kMaxConfigs)
+                ++refused;
+            else
+                list.AddConfig(*config);
+        }
+    });
     if (refused)
         throw common::Error(common::FillText(common::PluralText(MessageTexts.notAdded, static_cast<uint64_t>(refused)),
                                              {std::to_wstring(refused), std::to_wstring(kMaxConfigs)}));

@@ -2,6 +2,7 @@
 // The editor's main window: lists the level editor's game configurations and
 // renames, deletes, creates and autodetects them, writing GameCfg.wc back
 // after every change.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -62,9 +63,19 @@ protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void WriteConfigs();
+    // Reads GameCfg.wc afresh into Configs and notes how far it was read.
+    // Throws its read error after taking in what could be read.
+    void ReadConfigs();
+    // Writes the user's one change: applied to Configs, or, when another
+    // program has written GameCfg.wc since it was read, to what the file
+    // holds now. Whether written or not, the list box, Configs and the file
+    // then agree. change throws when it cannot be applied.
+    void WriteChange(const std::function<void(ConfigList&)>& change);
+    // The index of the configuration picked at index before (FindPicked), or
+    // throws, naming it, when the file no longer holds it.
+    int Locate(const ConfigList& list, const GameConfig& picked, int index) const;
     void RefuseUnstorablePaths(const std::wstring& modFolder, GameConfig config) const;
-    void AddWithinLimit(const GameConfig& config);
+    void AddWithinLimit(ConfigList& list, const GameConfig& config) const;
     // Throws, naming the file and why, while the list does not hold all of
     // GameCfg.wc: writing it then would lose what could not be read.
     void RefuseUnlessReadWhole() const;
@@ -89,6 +100,9 @@ private:
     bool listHoldsWholeFile_ = false;
     // Whether that file was empty (0 bytes): then a new one loses nothing.
     bool fileIsEmpty_ = false;
+    // What the last read or write of GameCfg.wc saw, so that a write notices
+    // another program's.
+    GameCfgStamp stamp_;
     // Set while the main window comes back from autodetection.
     bool returningFromAutodetection_ = false;
     // Why the last show could not read GameCfg.wc whole.

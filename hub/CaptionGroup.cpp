@@ -4,6 +4,7 @@
 
 #include "ui/Application.h"
 #include "ui/Font.h"
+#include "ui/Subclass.h"
 
 namespace hub {
 namespace {
@@ -29,7 +30,7 @@ void ExcludeInnerSiblings(HWND hwnd, HDC dc) {
 // The frame and caption are drawn here rather than by the button class: a
 // themed group box draws its caption in the theme's colour, whatever the
 // parent asks for, and leaves its inside to the theme.
-void Paint(HWND hwnd, COLORREF background) {
+void Paint(HWND hwnd, COLORREF background, int dpi) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
     ExcludeInnerSiblings(hwnd, dc);
@@ -49,7 +50,8 @@ void Paint(HWND hwnd, COLORREF background) {
 
         wchar_t caption[256] = {};
         GetWindowTextW(hwnd, caption, 256);
-        RECT text{8, 0, client.right - 8, metrics.tmHeight};
+        const int inset = ui::Scale(8, dpi);
+        RECT text{inset, 0, client.right - inset, metrics.tmHeight};
         DrawTextW(dc, caption, -1, &text, DT_SINGLELINE | DT_CALCRECT);
         RECT gap{text.left - 1, 0, text.right + 1, text.bottom};
         FillRect(dc, &gap, brush);
@@ -59,9 +61,6 @@ void Paint(HWND hwnd, COLORREF background) {
     }
     EndPaint(hwnd, &ps);
 }
-
-// The system's button procedure, behind every group.
-WNDPROC gButtonProcedure = nullptr;
 }  // namespace
 
 LRESULT CALLBACK CaptionGroup::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -70,30 +69,25 @@ LRESULT CALLBACK CaptionGroup::Procedure(HWND hwnd, UINT message, WPARAM wParam,
         // system's handling is left.
         const auto* group = static_cast<const CaptionGroup*>(ui::Window::FromHandle(hwnd));
         switch (group ? message : 0) {
-        case WM_PAINT: Paint(hwnd, group->background_); return 0;
+        case WM_PAINT: Paint(hwnd, group->background_, group->dpi()); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_SETTEXT: {
-            const LRESULT result = CallWindowProcW(gButtonProcedure, hwnd, message, wParam, lParam);
+            const LRESULT result = ui::CallPrevious(&CaptionGroup::Procedure, hwnd, message, wParam, lParam);
             if (IsWindowVisible(hwnd))  // a hidden group is painted whole when it shows
                 InvalidateRect(hwnd, nullptr, FALSE);
             return result;
         }
         default: break;
         }
-        return CallWindowProcW(gButtonProcedure, hwnd, message, wParam, lParam);
+        return ui::CallPrevious(&CaptionGroup::Procedure, hwnd, message, wParam, lParam);
     });
 }
 
 void CaptionGroup::create(ui::Container& parent, const Args& args) {
     background_ = args.background;
     GroupBox::create(parent, {args.bounds, args.text});
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(ui::SharedFont({.bold = true})), FALSE);
-    // Subclassed by hand: SetWindowSubclass looks its data up in a window
-    // property at every message, a trip to the window server under Wine.
-    const auto previous = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CaptionGroup::Procedure)));
-    if (!gButtonProcedure)
-        gButtonProcedure = previous;
+    setFont({.bold = true});
+    ui::Subclass(hwnd_, &CaptionGroup::Procedure);
 }
 
 }  // namespace hub

@@ -81,18 +81,27 @@ const std::array<LanguageTexts, 3> kLanguageTexts{{
         .nicknamePrompt = L"Enter nickname here:",
         .notInstalled = L"Not installed: expects %1 in %2",
         .cannotSetData = L"Failed to set data for '%1'",
+        .nicknameNotWhole = L"The nickname was not saved: [User] Nickname in \"%1\" would not read back as typed. "
+                            L"A nickname has at most %2 characters, no space at either end and no quotation "
+                            L"marks around it",
     },
     {
         .nicknameCaption = L"Псевдонім користувача",
         .nicknamePrompt = L"Введіть псевдонім:",
         .notInstalled = L"Не встановлено: очікується %1 у %2",
         .cannotSetData = L"Не вдалося записати дані для '%1'",
+        .nicknameNotWhole = L"Нік не збережено: [User] Nickname у \"%1\" не прочитався б таким, яким його "
+                            L"введено. Нік має не більше %2 символів, не починається й не закінчується пробілом "
+                            L"і не береться в лапки",
     },
     {
         .nicknameCaption = L"Псевдоним пользователя",
         .nicknamePrompt = L"Введите псевдоним:",
         .notInstalled = L"Не установлено: ожидается %1 в %2",
         .cannotSetData = L"Не удалось записать данные для '%1'",
+        .nicknameNotWhole = L"Имя не сохранено: [User] Nickname в \"%1\" не прочиталось бы таким, каким его "
+                            L"ввели. Имя содержит не больше %2 символов, не начинается и не заканчивается "
+                            L"пробелом и не берётся в кавычки",
     },
 }};
 

@@ -34,6 +34,8 @@ struct LanguageTexts {
     const wchar_t* notInstalled;
     // %1 the registry value.
     const wchar_t* cannotSetData;
+    // %1 the settings file, %2 the most characters a nickname may have.
+    const wchar_t* nicknameNotWhole;
 };
 extern const std::array<LanguageTexts, 3> kLanguageTexts;
 

@@ -1,9 +1,12 @@
 #include "Unit1.h"
 
+#include "RadEditorFiles.h"
 #include "Texts.h"
 #include "WebAddresses.h"
 #include "common/Error.h"
+#include "common/FileIO.h"
 #include "common/FillText.h"
+#include "common/IniFile.h"
 #include "common/Launch.h"
 #include "common/Registry.h"
 #include "common/SdkConfig.h"
@@ -178,27 +181,39 @@ void TForm1::SetPanelHints(common::LanguageIndex language) {
 }
 
 void TForm1::Lang0Click() {
-    common::WriteLanguage(settingsFile_, common::kEnglish);
+    StoreLanguage(common::kEnglish);
     FormShow();
 }
 
 void TForm1::Lang1Click() {
-    common::WriteLanguage(settingsFile_, common::kUkrainian);
+    StoreLanguage(common::kUkrainian);
     FormShow();
 }
 
 // Russian reloads the texts but leaves the window where the user put it.
 void TForm1::Lang2Click() {
-    common::WriteLanguage(settingsFile_, common::kRussian);
+    StoreLanguage(common::kRussian);
     LoadSettings();
+}
+
+// The language the file already holds is not written again.
+void TForm1::StoreLanguage(common::LanguageIndex language) {
+    if (common::ReadLanguage(settingsFile_) != language)
+        common::WriteLanguage(settingsFile_, language);
 }
 
 void TForm1::Menu20Click() {
     const std::wstring current = common::ReadNickname(settingsFile_, kUnnamedUser);
-    std::wstring nickname = ui::InputBox(hwnd_, NicknameCaption, NicknamePrompt, current);
-    if (nickname.empty())
-        nickname = current;
-    common::WriteNickname(settingsFile_, nickname);
+    const auto nickname = ui::InputQuery(hwnd_, NicknameCaption, NicknamePrompt, current);
+    // Cancel, an empty answer and the same nickname change nothing.
+    if (!nickname || nickname->empty() || *nickname == current)
+        return;
+    // Written, a longer one would come back cut at the next start, and the
+    // cut one would be written back.
+    if (!common::IniFile::ReadsBackWhole(*nickname))
+        throw common::Error(common::FillText(common::InMessageLanguage(kLanguageTexts).nicknameNotWhole,
+                                             {settingsFile_, std::to_wstring(common::IniFile::kMaxTextLength)}));
+    common::WriteNickname(settingsFile_, *nickname);
     LoadSettings();
 }
 
@@ -233,7 +248,7 @@ void TForm1::PanelMouseUp(const ToolPanel& tool) {
 void TForm1::PanelClick(const ToolPanel& tool) {
     switch (tool.action) {
     case ToolAction::WebPage: common::OpenUrl(tool.file); return;
-    case ToolAction::RadEditor: PrepareRadEditor(); break;
+    case ToolAction::RadEditor: StartRadEditor(tool); return;
     case ToolAction::PakExplorer: PreparePakExplorer(); break;
     case ToolAction::Launch: break;
     }
@@ -247,11 +262,16 @@ void TForm1::Launch(const ToolPanel& tool) {
     common::Execute(FileRun1);
 }
 
-// The RAD file editor always starts without the RAD file and the settings
-// of an earlier run; a file that is missing or locked is passed over.
-void TForm1::PrepareRadEditor() {
-    DeleteFileW((programFolder_ + L"newRadFile.rad").c_str());
-    DeleteFileW((programFolder_ + L"lux.ini").c_str());
+// A RAD file editor that cannot start leaves every file as it was: when it
+// is missing the shell's refusal comes before any file moves.
+void TForm1::StartRadEditor(const ToolPanel& tool) {
+    if (!common::FileExists(programFolder_ + tool.file)) {
+        Launch(tool);
+        return;
+    }
+    RadEditorFiles leftovers(programFolder_);
+    Launch(tool);
+    leftovers.started();
 }
 
 // The PAK explorer would otherwise take over the PAK file type at its start.

@@ -82,7 +82,8 @@ private:
     void CreateControls();
     void LayOut();
     void Launch(const ToolPanel& tool);
-    void PrepareRadEditor();
+    void StartRadEditor(const ToolPanel& tool);
+    void StoreLanguage(common::LanguageIndex language);
     void PreparePakExplorer();
     void StartClock();
     void FindMissingTools();
@@ -100,7 +101,7 @@ using Texts = std::array<const wchar_t*, 3>;
 // What a panel's click does besides or instead of starting its file.
 enum class ToolAction {
     Launch,       // start the file
-    RadEditor,    // delete the RAD editor's leftovers, then start
+    RadEditor,    // move the RAD editor's leftovers out of its way, then start
     PakExplorer,  // switch off the PAK explorer's own association, then start
     WebPage,      // open the web address in the file column
 };

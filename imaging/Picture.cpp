@@ -19,15 +19,7 @@ namespace {
 // The extensions the system's imaging component decodes for us; TGA is ours.
 constexpr std::wstring_view kSystemExtensions[] = {L".png", L".jpg", L".jpeg", L".jpe", L".gif", L".bmp", L".dib"};
 
-std::wstring LowerExtension(const std::wstring& path) {
-    const std::wstring name = common::NamePart(path);
-    const size_t dot = name.rfind(L'.');
-    std::wstring extension = dot == std::wstring::npos ? L"" : name.substr(dot);
-    for (wchar_t& c : extension)
-        if (c >= L'A' && c <= L'Z')
-            c = static_cast<wchar_t>(c - L'A' + L'a');
-    return extension;
-}
+std::wstring LowerExtension(const std::wstring& path) { return common::LowerLatin(common::ExtensionPart(path)); }
 
 [[noreturn]] void Refuse(const std::wstring& path, const std::wstring& reason, common::LanguageIndex language) {
     throw common::Error(common::FillText(PictureTextsFor(language).refused, {path, reason}));
@@ -39,7 +31,14 @@ std::wstring Hex(HRESULT hr) {
     return text;
 }
 
-Picture DecodeWithSystem(std::string_view bytes, const std::wstring& path, common::LanguageIndex language) {
+// The first frame (of a GIF too) of a picture the system decodes, its size
+// checked; the stream reads the bytes in place, so they must outlive it.
+struct SystemFrame {
+    Com<IWICBitmapFrameDecode> frame;
+    UINT width = 0, height = 0;
+};
+
+SystemFrame OpenWithSystem(std::string_view bytes, const std::wstring& path, common::LanguageIndex language) {
     const auto fail = [&](PictureFault fault, std::initializer_list<std::wstring_view> details) {
         Refuse(path, PictureFaultText(fault, details, language), language);
     };
@@ -57,19 +56,32 @@ Picture DecodeWithSystem(std::string_view bytes, const std::wstring& path, commo
                                        static_cast<DWORD>(bytes.size())));
     Com<IWICBitmapDecoder> decoder;
     check(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.out()));
-    Com<IWICBitmapFrameDecode> frame;  // the first frame of a GIF
-    check(decoder->GetFrame(0, frame.out()));
-    UINT width = 0, height = 0;
-    check(frame->GetSize(&width, &height));
-    if (width == 0 || height == 0)
+    SystemFrame opened;
+    check(decoder->GetFrame(0, opened.frame.out()));
+    check(opened.frame->GetSize(&opened.width, &opened.height));
+    if (opened.width == 0 || opened.height == 0)
         fail(PictureFault::NoPixels, {});
+    return opened;
+}
+
+Picture DecodeWithSystem(std::string_view bytes, const std::wstring& path, common::LanguageIndex language) {
+    const auto fail = [&](PictureFault fault, std::initializer_list<std::wstring_view> details) {
+        Refuse(path, PictureFaultText(fault, details, language), language);
+    };
+    const auto check = [&](HRESULT hr) {
+        if (FAILED(hr))
+            fail(PictureFault::Undecodable, {Hex(hr)});
+    };
+    const SystemFrame opened = OpenWithSystem(bytes, path, language);
+    const UINT width = opened.width, height = opened.height;
     if (static_cast<long long>(width) * height > kMaxPicturePixels)
         fail(PictureFault::TooLarge, {std::to_wstring(width), std::to_wstring(height)});
+    IWICImagingFactory* factory = Factory();
     // 32-bit BGRA, not premultiplied, is the one form every version of the
     // component converts to.
     Com<IWICFormatConverter> converter;
     check(factory->CreateFormatConverter(converter.out()));
-    check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
+    check(converter->Initialize(opened.frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
                                 WICBitmapPaletteTypeCustom));
     Picture picture{.width = static_cast<int>(width), .height = static_cast<int>(height)};
     picture.pixels.resize(static_cast<size_t>(width) * height);
@@ -106,7 +118,22 @@ Picture DecodePicture(std::string_view bytes, const std::wstring& path, common::
     return DecodeWithSystem(bytes, path, language);
 }
 
-Picture LoadPicture(const std::wstring& path, common::LanguageIndex language) {
+PictureSize MeasurePicture(std::string_view bytes, const std::wstring& path, common::LanguageIndex language) {
+    const std::wstring extension = LowerExtension(path);
+    if (extension == L".tga") {
+        try {
+            return MeasureTga(bytes, language);
+        } catch (const common::Error& e) {
+            Refuse(path, e.message(), language);
+        }
+    }
+    if (!IsPictureExtension(extension))
+        Refuse(path, PictureFaultText(PictureFault::UnknownKind, {extension}, language), language);
+    const SystemFrame opened = OpenWithSystem(bytes, path, language);
+    return {static_cast<int>(opened.width), static_cast<int>(opened.height)};
+}
+
+std::string ReadPictureFile(const std::wstring& path, common::LanguageIndex language) {
     std::optional<std::string> bytes;
     try {
         bytes = common::ReadFileBytes(path);
@@ -115,7 +142,11 @@ Picture LoadPicture(const std::wstring& path, common::LanguageIndex language) {
     }
     if (!bytes)
         Refuse(path, PictureFaultText(PictureFault::Missing, {}, language), language);
-    return DecodePicture(*bytes, path, language);
+    return std::move(*bytes);
+}
+
+Picture LoadPicture(const std::wstring& path, common::LanguageIndex language) {
+    return DecodePicture(ReadPictureFile(path, language), path, language);
 }
 
 }  // namespace imaging

@@ -43,11 +43,27 @@ enum class PictureFault {
 // The file extensions that LoadPicture reads, in small letters, with the dot.
 bool IsPictureExtension(std::wstring_view extension);
 
+// The bytes of a picture file, read once for all that is done with them.
+// Throws common::Error naming the file, in the given language, when it is
+// missing or cannot be read.
+std::string ReadPictureFile(const std::wstring& path, common::LanguageIndex language = common::kEnglish);
+
 // Reads a PNG, JPEG, GIF (first frame) or BMP file through the system's
 // imaging component and a TGA file through DecodeTga; the extension says
 // which. Throws common::Error naming the file and what is wrong with it, in
 // the given language, when it is missing, damaged or of a kind not read.
 Picture LoadPicture(const std::wstring& path, common::LanguageIndex language = common::kEnglish);
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The size that the picture's header gives, without decoding its pixels, so
+// that a limit is checked before any memory is spent on them. Throws as
+// DecodePicture does when the header cannot be read.
+PictureSize MeasurePicture(std::string_view bytes, const std::wstring& path,
+                           common::LanguageIndex language = common::kEnglish);
 
 // The same over bytes already read from path (path names the file in the
 // message and its extension picks the decoder).

@@ -57,7 +57,7 @@ inline constexpr std::array<PictureTexts, 3> kPictureTexts{{
 
 // Any index but 0, 1 and 2 reads as English, the designed texts.
 inline const PictureTexts& PictureTextsFor(common::LanguageIndex language) {
-    return kPictureTexts[common::IsKnownLanguage(language) ? static_cast<size_t>(language) : 0];
+    return common::RowFor(kPictureTexts, language);
 }
 
 inline std::wstring PictureFaultText(PictureFault fault, std::initializer_list<std::wstring_view> details,

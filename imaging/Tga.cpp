@@ -144,7 +144,8 @@ private:
     }
 
     // Packets of up to 128 pixels: a repeated one or as many plain ones.
-    // Writers let packets run across rows, so the stream is decoded whole.
+    // Writers let packets run across rows (not past the picture), so the
+    // stream is decoded whole.
     std::vector<Rgba> runLength(size_t count) {
         // Every packet holds at least a count byte and one pixel for at most
         // 128 pixels: a short file cannot ask for a huge picture.
@@ -155,7 +156,11 @@ private:
             need(1);
             const std::uint8_t packet = at(0);
             ++pos_;
-            const size_t length = std::min<size_t>((packet & 0x7F) + 1u, count - stream.size());
+            // A packet running past the last pixel is no picture's: the file
+            // is damaged, and what it holds beyond is not known to be pixels.
+            const size_t length = (packet & 0x7Fu) + 1u;
+            if (length > count - stream.size())
+                fail(PictureFault::Damaged);
             if (packet & 0x80) {
                 need(pixelBytes_);
                 stream.insert(stream.end(), length, pixel());
@@ -212,6 +217,15 @@ private:
 
 Picture DecodeTga(std::string_view bytes, common::LanguageIndex language) {
     return TgaDecoder(bytes, language).decode();
+}
+
+PictureSize MeasureTga(std::string_view bytes, common::LanguageIndex language) {
+    if (bytes.size() < 18)
+        throw common::Error(PictureFaultText(PictureFault::CutShort, {}, language));
+    const PictureSize size{Word(bytes, 12), Word(bytes, 14)};
+    if (size.width == 0 || size.height == 0)
+        throw common::Error(PictureFaultText(PictureFault::NoPixels, {}, language));
+    return size;
 }
 
 std::string EncodeTga(const Picture& picture) {

@@ -14,6 +14,10 @@ namespace imaging {
 // given language (no file name: the caller adds it).
 Picture DecodeTga(std::string_view bytes, common::LanguageIndex language = common::kEnglish);
 
+// Width and height from the header alone; throws as DecodeTga does when the
+// header is cut short or gives no pixels.
+PictureSize MeasureTga(std::string_view bytes, common::LanguageIndex language = common::kEnglish);
+
 // Uncompressed true colour, 32 bits with 8 of alpha, rows from the top.
 std::string EncodeTga(const Picture& picture);
 

@@ -3,6 +3,8 @@
 #include <objbase.h>
 #include <wincodec.h>
 
+#include <utility>
+
 namespace imaging {
 
 // Holds one COM interface and releases it.
@@ -12,6 +14,8 @@ public:
     Com() = default;
     Com(const Com&) = delete;
     Com& operator=(const Com&) = delete;
+    Com(Com&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+    Com& operator=(Com&&) = delete;
     ~Com() {
         if (p_)
             p_->Release();

@@ -6,10 +6,15 @@
 ;   OUTDIR  where the setup goes             Mirelka-installed.txt and the
 ;   MIRELKA_VERSION, MIRELKA_VERSION4        uninstaller's starter (Uninstall.nsi)
 ; Exit codes (setup and SDK\Mirelka-uninstall.exe alike):
-;   0 done, 1 cancelled, 2 the folder holds no hl.exe (setup /S) or was not
-;   installed into by this setup (uninstaller), 3 a suite program runs from
-;   the folder, 4 a /D that was not taken as given or names a drive's root.
-; In every case but 0 nothing has been written.
+;   0 done, 1 cancelled, 2 no Half-Life folder: none named or found, or the
+;   folder holds no hl.exe (setup /S), or not installed into by this setup
+;   (uninstaller), 3 a file to replace or remove is in use, 4 a /D that was
+;   not taken as given or names a drive's root, 5 a newer version is
+;   installed there (setup /S without /DOWNGRADE), 6 several copies and none
+;   in Steam's Half-Life: /D must name one (setup /S), 7 the folder's path
+;   is too long for the files, 8 a file could not be written and everything
+;   was put back.
+; In every case but 0 nothing has been changed.
 
 Unicode true
 Target amd64-unicode
@@ -52,16 +57,22 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 Orvane and Mirel
 !define MUI_ABORTWARNING_TEXT "$(AbortWarning)"
 !define MUI_UNABORTWARNING
 !define MUI_UNABORTWARNING_TEXT "$(UnAbortWarning)"
-; Every language in the chooser, whatever the system's code page.
-!define MUI_LANGDLL_ALLLANGUAGES
-!define MUI_LANGDLL_WINDOWTITLE "Mirelka"
-!define MUI_LANGDLL_INFO "Language / Мова / Язык"
 
 Var DirText      ; the folder page's words: what to choose, other copies
-Var Key          ; the Uninstall key of $INSTDIR (below UNINST_ROOT)
-Var InUse        ; suite programs that run from the folder, one a line
+Var KeyName      ; the name of this copy's Uninstall key (below UNINST_ROOT)
+Var Key          ; the whole key
+Var InUse        ; the files in use, one a line
 Var Root         ; uninstaller: the game folder
-Var Copies       ; the folders of installed copies, one a line
+Var Copies       ; the folders that hold an installed copy, one a line
+Var CopyCount    ; how many
+Var FirstCopy    ; the first of them
+Var SteamCopy    ; the one in Steam's Half-Life folder, or ""
+Var SteamGame    ; Steam's Half-Life folder, or ""
+Var Dead         ; the folders of entries whose copy is gone, one a line
+Var Usable       ; IsUsableFolder's answer
+Var Failed       ; the first file that could not be written, or ""
+Var Touched      ; the list of the files written (see Replace.nsh)
+Var ConfigHash   ; the hash of the SDKConfig.ini the setup made, or ""
 
 !define MUI_WELCOMEPAGE_TITLE "$(WelcomeTitle)"
 !define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
@@ -77,6 +88,7 @@ Var Copies       ; the folders of installed copies, one a line
 !define MUI_DIRECTORYPAGE_TEXT_TOP "$DirText"
 !define MUI_DIRECTORYPAGE_TEXT_DESTINATION "$(FolderBox)"
 !define MUI_PAGE_CUSTOMFUNCTION_PRE DirectoryPre
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW DirectoryShow
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE DirectoryLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !define MUI_PAGE_HEADER_TEXT "$(InstallingTitle)"
@@ -118,369 +130,87 @@ Var Copies       ; the folders of installed copies, one a line
 !insertmacro MUI_LANGUAGE "Russian"
 !insertmacro MUI_RESERVEFILE_LANGDLL
 
-!include "${SOURCE}/packaging/Texts.nsh"
 !include "${LISTS}/Files.nsh"
-
-; ------------------------------------------------------- shared functions
-
-!macro MirelkaSharedFunctions UN
-; $R0 a folder -> $R0 the name of its Uninstall key: the same for every
-; spelling of the folder that differs only in letter case.
-Function ${UN}KeyOfFolder
-  Push $R1
-  System::Call 'user32::CharLowerW(w R0 R0)'
-  StrLen $R1 $R0
-  IntOp $R1 $R1 * 2
-  System::Call 'ntdll::RtlComputeCrc32(i 0, w R0, i R1) i .R1'
-  IntFmt $R0 "Mirelka-%08X" $R1
-  Pop $R1
-FunctionEnd
-
-; $R0 a file -> $R0 its SHA-256 in lower-case hex, or "" when it cannot be read.
-Function ${UN}FileHash
-  Push $R1
-  Push $R2
-  Push $R3
-  Push $R4
-  Push $R5
-  Push $R6
-  StrCpy $R6 ""
-  System::Call 'kernel32::CreateFileW(w R0, i 0x80000000, i 1, p 0, i 3, i 0, p 0) p .R1'
-  ${If} $R1 P<> -1
-    System::Call 'kernel32::GetFileSize(p R1, p 0) i .R2'
-    System::Alloc $R2
-    Pop $R3
-    System::Call 'kernel32::ReadFile(p R1, p R3, i R2, *i .R4, p 0) i .R5'
-    System::Call 'kernel32::CloseHandle(p R1)'
-    ${If} $R5 <> 0
-    ${AndIf} $R4 = $R2
-      System::Call 'advapi32::CryptAcquireContextW(*p .R1, p 0, p 0, i 24, i 0xF0000000) i .R5'
-      System::Call 'advapi32::CryptCreateHash(p R1, i 0x800c, p 0, i 0, *p .R4) i .R5'
-      System::Call 'advapi32::CryptHashData(p R4, p R3, i R2, i 0) i .R5'
-      System::Free $R3
-      System::Alloc 32
-      Pop $R3
-      System::Call 'advapi32::CryptGetHashParam(p R4, i 2, p R3, *i 32, i 0) i .R5'
-      System::Call 'advapi32::CryptDestroyHash(p R4)'
-      System::Call 'advapi32::CryptReleaseContext(p R1, i 0)'
-      StrCpy $R2 0
-      ${Do}
-        IntOp $R4 $R3 + $R2
-        System::Call '*$R4(&i1 .R5)'
-        IntOp $R5 $R5 & 0xFF
-        IntFmt $R5 "%02x" $R5
-        StrCpy $R6 "$R6$R5"
-        IntOp $R2 $R2 + 1
-      ${LoopUntil} $R2 = 32
-    ${EndIf}
-    System::Free $R3
-  ${EndIf}
-  StrCpy $R0 $R6
-  Pop $R6
-  Pop $R5
-  Pop $R4
-  Pop $R3
-  Pop $R2
-  Pop $R1
-FunctionEnd
-
-; $R0 a line, $R1 a list file -> $R2 = 1 when the file holds that line
-; (letter case aside), else 0.
-Function ${UN}ListHas
-  Push $R3
-  Push $R4
-  StrCpy $R2 0
-  ClearErrors
-  FileOpen $R3 $R1 r
-  ${IfNot} ${Errors}
-    ${Do}
-      ClearErrors
-      FileRead $R3 $R4
-      ${If} ${Errors}
-        ${Break}
-      ${EndIf}
-      ${TrimNewLines} $R4 $R4
-      ${If} $R4 == $R0
-        StrCpy $R2 1
-        ${Break}
-      ${EndIf}
-    ${Loop}
-    FileClose $R3
-  ${EndIf}
-  Pop $R4
-  Pop $R3
-FunctionEnd
-
-; $R0 a path below $INSTDIR: added to $InUse when the file is there but
-; cannot be opened for writing (a running program's file cannot).
-Function ${UN}AddIfInUse
-  ${If} ${FileExists} "$INSTDIR\$R0"
-    ClearErrors
-    FileOpen $R1 "$INSTDIR\$R0" a
-    ${If} ${Errors}
-      StrCpy $InUse "$InUse$\r$\n    $R0"
-    ${Else}
-      FileClose $R1
-    ${EndIf}
-  ${EndIf}
-FunctionEnd
-
-; Before the first file is touched: nothing goes on while a suite program
-; runs from the folder. Interactive: the user closes them and tries again,
-; or cancels; silent: exit code 3.
-Function ${UN}WaitUntilNotInUse
-  ${Do}
-    StrCpy $InUse ""
-    !insertmacro MirelkaFindInUse "${UN}"
-    ${If} $InUse == ""
-      Return
-    ${EndIf}
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(InUse)" /SD IDCANCEL IDRETRY +3
-    SetErrorLevel 3
-    Quit
-  ${Loop}
-FunctionEnd
-!macroend
+; Every path the copy has stays within Windows' limit of 259 characters.
+!define /math MIRELKA_MAX_FOLDER 259 - ${MIRELKA_LONGEST}
+!include "${SOURCE}/packaging/Texts.nsh"
+!include "${SOURCE}/packaging/Shared.nsh"
 !insertmacro MirelkaSharedFunctions ""
 !insertmacro MirelkaSharedFunctions "un."
+!include "${SOURCE}/packaging/Steam.nsh"
+!include "${SOURCE}/packaging/Replace.nsh"
+!include "${SOURCE}/packaging/HubLanguage.nsh"
 
 ; ---------------------------------------------------------------- install
 
-; $R0: a folder as Steam writes it (forward slashes, maybe a trailing one)
-; becomes a Windows folder without a trailing backslash.
-Function CleanFolder
-  StrCpy $R1 ""
-  StrCpy $R2 0
-  ${Do}
-    StrCpy $R3 $R0 1 $R2
-    ${If} $R3 == ""
-      ${Break}
-    ${EndIf}
-    ${If} $R3 == "/"
-      StrCpy $R3 "\"
-    ${EndIf}
-    StrCpy $R1 "$R1$R3"
-    IntOp $R2 $R2 + 1
-  ${Loop}
-  ${Do}
-    StrCpy $R3 $R1 1 -1
-    ${If} $R3 != "\"
-      ${Break}
-    ${EndIf}
-    StrCpy $R1 $R1 -1
-  ${Loop}
-  StrCpy $R0 $R1
-FunctionEnd
-
-; $R0: an existing folder -> the same folder with the letter case of the
-; names on disk (Steam keeps its path in small letters).
-Function RealCase
+; $R0 a folder -> $Usable = 1 when it can be a game folder: "X:\name..." or
+; "\\server\share\...", no quote in it, not a drive's root.
+Function IsUsableFolder
   Push $R1
   Push $R2
   Push $R3
   Push $R4
-  Push $R5
-  StrCpy $R1 $R0 2     ; the drive, "d:"
-  System::Call 'user32::CharUpperW(w R1 R1)'
-  StrCpy $R2 3         ; where the next name starts
+  StrCpy $Usable 0
+  StrCpy $R1 $R0 1 1
+  StrCpy $R2 $R0 1 2
+  StrCpy $R3 $R0 2
+  StrLen $R4 $R0
+  ${If} $R1 == ":"
+  ${AndIf} $R2 == "\"
+  ${AndIf} $R4 > 3
+    StrCpy $Usable 1
+  ${ElseIf} $R3 == "\\"
+  ${AndIf} $R4 > 4
+    StrCpy $Usable 1
+  ${EndIf}
+  StrCpy $R2 0
   ${Do}
-    StrCpy $R3 ""      ; the name
-    ${Do}
-      StrCpy $R4 $R0 1 $R2
-      IntOp $R2 $R2 + 1
-      ${If} $R4 == ""
-      ${OrIf} $R4 == "\"
-        ${Break}
-      ${EndIf}
-      StrCpy $R3 "$R3$R4"
-    ${Loop}
-    ${If} $R3 == ""
-      ${Break}
+    StrCpy $R1 $R0 1 $R2
+    ${If} $R1 == '"'
+      StrCpy $Usable 0
     ${EndIf}
-    FindFirst $R5 $R4 "$R1\$R3"
-    ${If} $R4 == ""
-      StrCpy $R4 $R3
-    ${EndIf}
-    FindClose $R5
-    StrCpy $R1 "$R1\$R4"
-  ${Loop}
-  StrCpy $R0 $R1
-  Pop $R5
+    IntOp $R2 $R2 + 1
+  ${LoopUntil} $R1 == ""
   Pop $R4
   Pop $R3
   Pop $R2
   Pop $R1
 FunctionEnd
 
-; $R0: a library folder as Steam writes it; sets $INSTDIR when it holds Half-Life.
-Function TryLibrary
-  Call CleanFolder
-  ${If} $R0 != ""
-  ${AndIf} ${FileExists} "$R0\steamapps\common\Half-Life\hl.exe"
-    StrCpy $INSTDIR "$R0\steamapps\common\Half-Life"
+; $R1 = 1 when the longest path the copy will have below $INSTDIR stays
+; within Windows' limit (Velmar, the programs and the uninstaller could
+; not open one beyond it); $R2 the folder's length.
+Function FitsPathLimit
+  StrLen $R2 $INSTDIR
+  ${If} $R2 > ${MIRELKA_MAX_FOLDER}
+    StrCpy $R1 0
+  ${Else}
+    StrCpy $R1 1
   ${EndIf}
 FunctionEnd
 
-; Reads the quoted strings of the VDF file $R0 byte by byte (the file is
-; UTF-8; \\ and \" are escapes) and tries every library it names: the value
-; of a "path" key (the form since 2021) or of a numbered key when the value
-; is a folder (the form before). A line end closes whatever it interrupts,
-; so one broken line never hides the libraries after it.
-Function ScanLibraryFolders
-  ClearErrors
-  FileOpen $R9 $R0 r
-  ${If} ${Errors}
-    Return
-  ${EndIf}
-  StrCpy $R1 0   ; inside a quoted string
-  StrCpy $R2 0   ; the byte before was a backslash
-  StrCpy $R3 ""  ; the quoted string read so far
-  StrCpy $R4 ""  ; the key whose value comes next, or "" when a key comes next
-  StrCpy $R5 0   ; the code point being decoded
-  StrCpy $R6 0   ; its continuation bytes still due
-  ${Do}
-    ClearErrors
-    FileReadByte $R9 $R7
-    ${If} ${Errors}
-      ${Break}
-    ${EndIf}
-    ${If} $R7 = 10
-    ${OrIf} $R7 = 13
-      StrCpy $R1 0
-      StrCpy $R2 0
-      StrCpy $R4 ""
-      ${Continue}
-    ${EndIf}
-    ${If} $R1 = 0
-      ${If} $R7 = 34
-        StrCpy $R1 1
-        StrCpy $R3 ""
-        StrCpy $R6 0
-      ${ElseIf} $R7 = 123  ; { opens the value of the key before
-      ${OrIf} $R7 = 125
-        StrCpy $R4 ""
-      ${EndIf}
-      ${Continue}
-    ${EndIf}
-    ${If} $R2 = 0
-      ${If} $R7 = 92
-        StrCpy $R2 1
-        ${Continue}
-      ${EndIf}
-      ${If} $R7 = 34
-        StrCpy $R1 0
-        ${If} $R4 == ""
-          StrCpy $R4 $R3
-          ${If} $R4 == ""
-            StrCpy $R4 "-"  ; an empty key still takes a value
-          ${EndIf}
-          ${Continue}
-        ${EndIf}
-        StrCpy $R8 $R3 2 1
-        ${If} $R4 == "path"
-        ${OrIf} $R8 == ":\"
-          Push $R0
-          Push $R1
-          Push $R2
-          Push $R3
-          StrCpy $R0 $R3
-          ${If} $R4 == "path"
-            Call TryLibrary
-          ${Else}
-            ; a numbered key
-            IntOp $R1 $R4 + 0
-            ${If} "$R1" == $R4
-              Call TryLibrary
-            ${EndIf}
-          ${EndIf}
-          Pop $R3
-          Pop $R2
-          Pop $R1
-          Pop $R0
-          ${If} $INSTDIR != ""
-            ${Break}
-          ${EndIf}
-        ${EndIf}
-        StrCpy $R4 ""
-        ${Continue}
-      ${EndIf}
-    ${EndIf}
-    StrCpy $R2 0
-    ${If} $R7 < 0x80
-      IntFmt $R8 "%c" $R7
-      StrCpy $R3 "$R3$R8"
-      StrCpy $R6 0
-    ${ElseIf} $R7 < 0xC0
-      ${If} $R6 > 0
-        IntOp $R5 $R5 << 6
-        IntOp $R8 $R7 & 0x3F
-        IntOp $R5 $R5 | $R8
-        IntOp $R6 $R6 - 1
-        ${If} $R6 = 0
-          ${If} $R5 >= 0x10000
-            IntOp $R5 $R5 - 0x10000
-            IntOp $R8 $R5 >> 10
-            IntOp $R8 $R8 + 0xD800
-            IntFmt $R8 "%c" $R8
-            StrCpy $R3 "$R3$R8"
-            IntOp $R5 $R5 & 0x3FF
-            IntOp $R5 $R5 + 0xDC00
-          ${EndIf}
-          IntFmt $R8 "%c" $R5
-          StrCpy $R3 "$R3$R8"
-        ${EndIf}
-      ${EndIf}
-    ${ElseIf} $R7 < 0xE0
-      IntOp $R5 $R7 & 0x1F
-      StrCpy $R6 1
-    ${ElseIf} $R7 < 0xF0
-      IntOp $R5 $R7 & 0x0F
-      StrCpy $R6 2
-    ${Else}
-      IntOp $R5 $R7 & 0x07
-      StrCpy $R6 3
-    ${EndIf}
-  ${Loop}
-  FileClose $R9
-FunctionEnd
-
-; $R0: a Steam folder: its own library first, then those libraryfolders.vdf names.
-Function TrySteam
-  ${If} $R0 == ""
-    Return
-  ${EndIf}
-  Call TryLibrary
-  ${If} $INSTDIR == ""
-  ${AndIf} $R0 != ""
-    StrCpy $R0 "$R0\steamapps\libraryfolders.vdf"
-    Call ScanLibraryFolders
+; $R0 an entry -> $R1 its folder and $R2 = 1 when that folder still holds
+; its copy and can be a game folder.
+Function CopyState
+  Call EntryState
+  ${If} $R2 = 1
+    Push $R0
+    StrCpy $R0 $R1
+    Call IsUsableFolder
+    StrCpy $R2 $Usable
+    Pop $R0
   ${EndIf}
 FunctionEnd
 
-; Finding Half-Life: the user's Steam, then the machine-wide install path
-; (the 32-bit Steam's own key, then the native one).
-Function FindHalfLife
-  ReadRegStr $R0 HKCU "Software\Valve\Steam" "SteamPath"
-  Call TrySteam
-  ${If} $INSTDIR == ""
-    ReadRegStr $R0 HKLM "SOFTWARE\WOW6432Node\Valve\Steam" "InstallPath"
-    Call TrySteam
-  ${EndIf}
-  ${If} $INSTDIR == ""
-    ReadRegStr $R0 HKLM "SOFTWARE\Valve\Steam" "InstallPath"
-    Call TrySteam
-  ${EndIf}
-  ${If} $INSTDIR != ""
-    StrCpy $R0 $INSTDIR
-    Call RealCase
-    StrCpy $INSTDIR $R0
-  ${EndIf}
-FunctionEnd
-
-; Every installed copy: $Copies gets the game folders, one a line, and
-; $INSTDIR the first of them when it is still empty.
+; Every entry of an installed copy: $Copies, $CopyCount, $FirstCopy and
+; $SteamCopy tell the copies whose folder still holds them, $Dead the
+; entries whose copy is gone (the folder moved or was deleted).
 Function FindInstalledCopies
   StrCpy $Copies ""
+  StrCpy $CopyCount 0
+  StrCpy $FirstCopy ""
+  StrCpy $SteamCopy ""
+  StrCpy $Dead ""
   StrCpy $R7 0
   ${Do}
     EnumRegKey $R6 HKLM "${UNINST_ROOT}" $R7
@@ -491,22 +221,57 @@ Function FindInstalledCopies
     StrCpy $R5 $R6 8
     ${If} $R6 == "Mirelka"
     ${OrIf} $R5 == "Mirelka-"
-      ReadRegStr $R5 HKLM "${UNINST_ROOT}\$R6" "InstallLocation"
-      ${If} $R5 != ""
-        StrCpy $Copies "$Copies$\r$\n    $R5"
-        ${If} $INSTDIR == ""
-          StrCpy $INSTDIR $R5
+      StrCpy $R0 $R6
+      Call CopyState
+      ${If} $R2 = 1
+        StrCpy $Copies "$Copies$R1$\r$\n"
+        IntOp $CopyCount $CopyCount + 1
+        ${If} $FirstCopy == ""
+          StrCpy $FirstCopy $R1
         ${EndIf}
+        ${If} $R1 == $SteamGame
+          StrCpy $SteamCopy $R1
+        ${EndIf}
+      ${Else}
+        ${If} $R1 == ""
+          ReadRegStr $R1 HKLM "${UNINST_ROOT}\$R6" "DisplayName"
+        ${EndIf}
+        StrCpy $Dead "$Dead$\r$\n    $R1"
       ${EndIf}
     ${EndIf}
   ${Loop}
+FunctionEnd
+
+; Removes the entries whose copy is gone, with their Start menu shortcuts.
+Function RemoveDeadEntries
+  StrCpy $R7 0
+  ${Do}
+    EnumRegKey $R6 HKLM "${UNINST_ROOT}" $R7
+    ${If} $R6 == ""
+      ${Break}
+    ${EndIf}
+    StrCpy $R5 $R6 8
+    StrCpy $R2 1
+    ${If} $R6 == "Mirelka"
+    ${OrIf} $R5 == "Mirelka-"
+      StrCpy $R0 $R6
+      Call CopyState
+      ${If} $R2 = 0
+        Call RemoveEntry
+      ${EndIf}
+    ${EndIf}
+    ${If} $R2 = 1  ; a removed key moves the next one to its index
+      IntOp $R7 $R7 + 1
+    ${EndIf}
+  ${Loop}
+  StrCpy $Dead ""
 FunctionEnd
 
 ; $R0 = 1 when the command line holds "/D=" anywhere (any letter case). The
 ; process's own command line: NSIS removes a /D it took from $CMDLINE, also
 ; one whose folder it then refused (a drive's root).
 Function HasDirOption
-  System::Call 'kernel32::GetCommandLineW() w .R1' 
+  System::Call 'kernel32::GetCommandLineW() w .R1'
   StrCpy $R0 0
   StrCpy $R2 0
   ${Do}
@@ -522,59 +287,108 @@ Function HasDirOption
   ${Loop}
 FunctionEnd
 
-; $R0 = 1 when $INSTDIR can be a game folder: "X:\name..." or "\\server\share\...",
-; no quote in it, not a drive's root.
-Function IsUsableFolder
-  StrCpy $R0 0
-  StrCpy $R1 $INSTDIR 1 1
-  StrCpy $R2 $INSTDIR 1 2
-  StrCpy $R3 $INSTDIR 2
-  StrLen $R4 $INSTDIR
-  ${If} $R1 == ":"
-  ${AndIf} $R2 == "\"
-  ${AndIf} $R4 > 3
-    StrCpy $R0 1
-  ${ElseIf} $R3 == "\\"
-  ${AndIf} $R4 > 4
-    StrCpy $R0 1
-  ${EndIf}
-  StrCpy $R2 0
-  ${Do}
-    StrCpy $R1 $INSTDIR 1 $R2
-    ${If} $R1 == '"'
-      StrCpy $R0 0
+; An older version over a newer one: interactive, the user's choice after a
+; warning; silent, only with /DOWNGRADE (else exit code 5). A copy moved
+; here knows its version by the entry its list names.
+Function CheckDowngrade
+  StrCpy $R0 $INSTDIR
+  Call KeyOfFolder
+  ReadRegStr $R1 HKLM "${UNINST_ROOT}\$R0" "DisplayVersion"
+  ${If} $R1 == ""
+    StrCpy $R1 "$INSTDIR\SDK\${MARKER}"
+    Call MarkerEntry
+    StrCpy $R1 ""
+    ${If} $R3 != ""
+      ReadRegStr $R1 HKLM "${UNINST_ROOT}\$R3" "DisplayVersion"
     ${EndIf}
-    IntOp $R2 $R2 + 1
-  ${LoopUntil} $R1 == ""
+  ${EndIf}
+  ${If} $R1 != ""
+    ${VersionCompare} "${MIRELKA_VERSION}" $R1 $R2
+    ${If} $R2 = 2
+      ${If} ${Silent}
+        ${GetParameters} $R3
+        ClearErrors
+        ${GetOptions} $R3 "/DOWNGRADE" $R4
+        ${If} ${Errors}
+          SetErrorLevel 5
+          Quit
+        ${EndIf}
+      ${Else}
+        MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON2 "$(Downgrade)" IDYES +2
+        Abort
+      ${EndIf}
+    ${EndIf}
+  ${EndIf}
 FunctionEnd
 
 Function .onInit
   ; Taken before anything else sets it: a /D that NSIS understood.
   StrCpy $R9 $INSTDIR
-  !insertmacro MUI_LANGDLL_DISPLAY
-  ${If} ${Silent}
-    Call HasDirOption
-    ${If} $R0 = 1
-      ${If} $R9 == ""
-        SetErrorLevel 4
-        Quit
-      ${EndIf}
-      Call IsUsableFolder
-      ${If} $R0 = 0
-        SetErrorLevel 4
-        Quit
-      ${EndIf}
+  StrCpy $INSTDIR ""
+  ${IfNot} ${Silent}
+    ; Every language in the chooser, whatever the system's code page.
+    LangDLL::LangDialog "Mirelka" "Language / Мова / Язык" A ${MUI_LANGDLL_LANGUAGES} ""
+    Pop $LANGUAGE
+    ${If} $LANGUAGE == "cancel"
+      SetErrorLevel 1
+      Quit
     ${EndIf}
   ${EndIf}
-  Call FindInstalledCopies
-  ${If} $INSTDIR == ""
-    Call FindHalfLife
-  ${EndIf}
-  ; Nobody can confirm a folder without hl.exe in a silent install.
+  Call HasDirOption
   ${If} ${Silent}
-  ${AndIfNot} ${FileExists} "$INSTDIR\hl.exe"
-    SetErrorLevel 2
-    Quit
+  ${AndIf} $R0 = 1
+    StrCpy $R0 $R9
+    Call IsUsableFolder
+    ${If} $Usable = 1
+      Call Normalise
+      Call IsUsableFolder
+    ${EndIf}
+    ${If} $Usable = 0
+      SetErrorLevel 4
+      Quit
+    ${EndIf}
+    StrCpy $INSTDIR $R0
+  ${ElseIf} $R9 != ""
+    StrCpy $R0 $R9
+    Call Normalise
+    StrCpy $INSTDIR $R0
+  ${EndIf}
+  Call FindHalfLife
+  Call FindInstalledCopies
+  ; Without a folder named: the one copy; of several, the one in Steam's
+  ; Half-Life (a silent setup refuses to pick any other); else Steam's.
+  ${If} $INSTDIR == ""
+    ${If} $CopyCount = 1
+      StrCpy $INSTDIR $FirstCopy
+    ${ElseIf} $CopyCount > 1
+      ${If} $SteamCopy != ""
+        StrCpy $INSTDIR $SteamCopy
+      ${ElseIf} ${Silent}
+        SetErrorLevel 6
+        Quit
+      ${Else}
+        StrCpy $INSTDIR $FirstCopy
+      ${EndIf}
+    ${Else}
+      StrCpy $INSTDIR $SteamGame
+    ${EndIf}
+  ${EndIf}
+  ${If} ${Silent}
+    ; Nobody can confirm a folder without hl.exe in a silent install.
+    ${If} $INSTDIR == ""
+    ${OrIfNot} ${FileExists} "$INSTDIR\hl.exe"
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+    Call FitsPathLimit
+    ${If} $R1 = 0
+      SetErrorLevel 7
+      Quit
+    ${EndIf}
+    Call CheckDowngrade
+  ${ElseIf} $Dead != ""
+    MessageBox MB_YESNO|MB_ICONQUESTION "$(DeadEntries)" IDNO +2
+    Call RemoveDeadEntries
   ${EndIf}
 FunctionEnd
 
@@ -586,35 +400,92 @@ Function DirectoryPre
     StrCpy $DirText "$(FolderTop)"
   ${EndIf}
   ${If} $Copies != ""
-    StrCpy $DirText "$DirText$\r$\n$(FolderCopies)$Copies"
+    StrCpy $DirText "$DirText$\r$\n$(FolderCopies)"
   ${EndIf}
 FunctionEnd
 
-; An older version over a newer one is the user's choice, after a warning.
-Function WarnDowngrade
-  StrCpy $R0 $INSTDIR
-  Call KeyOfFolder
-  ReadRegStr $R1 HKLM "${UNINST_ROOT}\$R0" "DisplayVersion"
-  ${If} $R1 != ""
-    ${VersionCompare} "${MIRELKA_VERSION}" $R1 $R2
-    ${If} $R2 = 2
-      MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON2 "$(Downgrade)" /SD IDYES IDYES +2
-      Abort
-    ${EndIf}
+; $R0 a page, $R1 a control's id -> $R2 the control, $R3 its left, $R4 its
+; top, $R6 its right, $R5 its bottom, in the page's pixels.
+Function ControlPlace
+  GetDlgItem $R2 $R0 $R1
+  System::Call '*(i 0, i 0, i 0, i 0) p .R9'
+  System::Call 'user32::GetWindowRect(p R2, p R9)'
+  System::Call 'user32::MapWindowPoints(p 0, p R0, p R9, i 2)'
+  System::Call '*$R9(i .R3, i .R4, i .R6, i .R5)'
+  System::Free $R9
+FunctionEnd
+
+; The installed copies in a read-only box of their own between the words
+; and the folder box: every copy with its whole path, scrolled when they
+; do not fit (control 1300, which checks read). The space texts give way:
+; the folder box moves down into their place.
+Function DirectoryShow
+  ${If} $Copies == ""
+    Return
   ${EndIf}
+  FindWindow $R0 "#32770" "" $HWNDPARENT
+  StrCpy $R1 1024  ; space available, the lowest line
+  Call ControlPlace
+  StrCpy $R8 $R5
+  ShowWindow $R2 ${SW_HIDE}
+  GetDlgItem $R2 $R0 1023
+  ShowWindow $R2 ${SW_HIDE}
+  StrCpy $R1 1020  ; the folder box
+  Call ControlPlace
+  IntOp $R8 $R8 - $R5
+  IntOp $R7 $R4 + $R8  ; the folder box's new top
+  IntOp $R6 $R6 - $R3
+  Push $R6  ; the folder box's width: the box's too
+  ${ForEach} $R1 1019 1020 + 1
+    Call ControlPlace
+    IntOp $R4 $R4 + $R8
+    System::Call 'user32::SetWindowPos(p R2, p 0, i R3, i R4, i 0, i 0, i 0x15)'
+  ${Next}
+  StrCpy $R1 1001  ; Browse
+  Call ControlPlace
+  IntOp $R4 $R4 + $R8
+  System::Call 'user32::SetWindowPos(p R2, p 0, i R3, i R4, i 0, i 0, i 0x15)'
+  ; Three lines of words (8 dialog units each), the box below them down to
+  ; 4 units above the folder box.
+  StrCpy $R1 1006
+  Call ControlPlace
+  System::Call '*(i 0, i 26, i 0, i 4) p .R6'
+  System::Call 'user32::MapDialogRect(p R0, p R6)'
+  System::Call '*$R6(i, i .R8, i, i .R9)'
+  System::Free $R6
+  Pop $R5
+  System::Call 'user32::SetWindowPos(p R2, p 0, i 0, i 0, i R5, i R8, i 0x16)'
+  IntOp $R4 $R4 + $R8  ; the box's top
+  IntOp $R7 $R7 - $R9
+  IntOp $R7 $R7 - $R4  ; its height
+  StrCpy $R9 $Copies -2
+  System::Call 'user32::CreateWindowExW(i 0x200, w "EDIT", w R9, i 0x503108C4, i R3, i R4, i R5, i R7, p R0, p 1300, p 0, p 0) p .R9'
+  SendMessage $R2 ${WM_GETFONT} 0 0 $R1
+  SendMessage $R9 ${WM_SETFONT} $R1 1
 FunctionEnd
 
 Function DirectoryLeave
+  StrCpy $R0 $INSTDIR
   Call IsUsableFolder
-  ${If} $R0 = 0
+  ${If} $Usable = 1
+    Call Normalise
+    Call IsUsableFolder
+  ${EndIf}
+  ${If} $Usable = 0
     MessageBox MB_OK|MB_ICONEXCLAMATION "$(DriveRoot)"
+    Abort
+  ${EndIf}
+  StrCpy $INSTDIR $R0
+  Call FitsPathLimit
+  ${If} $R1 = 0
+    MessageBox MB_OK|MB_ICONEXCLAMATION "$(TooLong)"
     Abort
   ${EndIf}
   ${IfNot} ${FileExists} "$INSTDIR\hl.exe"
     MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON2 "$(NoHlExe)" IDYES +2
     Abort
   ${EndIf}
-  Call WarnDowngrade
+  Call CheckDowngrade
   Call WaitUntilNotInUse
 FunctionEnd
 
@@ -625,64 +496,61 @@ Function StartMirelka
   ExecShell "open" "$INSTDIR\Velmar.exe"
 FunctionEnd
 
-; A template that the user may edit: put in place while missing, or while it
-; is still as this or an earlier installed version shipped it.
-!macro MirelkaPlaceEditable OUTPATH RELPATH SOURCE
-  StrCpy $R0 "$INSTDIR\${RELPATH}"
-  StrCpy $R5 "${RELPATH}"
-  Call IsReplaceable
-  ${If} $R2 = 1
-    SetOutPath "${OUTPATH}"
-    File "${SOURCE}"
-  ${Else}
-    DetailPrint "$(KeptFile)${RELPATH}"
-  ${EndIf}
-!macroend
-
-; $R0 the file, $R5 its path below the folder -> $R2 = 1 when it may be replaced.
-Function IsReplaceable
-  StrCpy $R2 1
-  ${If} ${FileExists} $R0
-    Call FileHash
-    StrCpy $R0 "$R0 $R5"
-    StrCpy $R1 "$PLUGINSDIR\previous.txt"
-    Call ListHas
+; This copy's entry from before it moved here, which its list names: it goes
+; with its shortcuts once its own folder no longer holds the copy.
+Function ForgetMovedEntry
+  StrCpy $R1 "$PLUGINSDIR\previous.txt"
+  Call MarkerEntry
+  ${If} $R3 != ""
+  ${AndIf} $R3 != $KeyName
+    StrCpy $R0 $R3
+    Call EntryState
     ${If} $R2 = 0
-      StrCpy $R1 "$PLUGINSDIR\shipped.txt"
-      Call ListHas
+      Call RemoveEntry
     ${EndIf}
   ${EndIf}
 FunctionEnd
 
-; The new list of installed files, and every hash line of the previous one
-; that it lacks: the uninstaller knows what each installed version shipped.
-Function WriteMarker
-  CopyFiles /SILENT "$PLUGINSDIR\shipped.txt" "$INSTDIR\SDK\${MARKER}"
-  ClearErrors
-  FileOpen $R6 "$PLUGINSDIR\previous.txt" r
-  ${If} ${Errors}
-    Return
-  ${EndIf}
-  FileOpen $R7 "$INSTDIR\SDK\${MARKER}" a
-  FileSeek $R7 0 END
-  StrCpy $R1 "$PLUGINSDIR\shipped.txt"
-  ${Do}
-    ClearErrors
-    FileRead $R6 $R0
-    ${If} ${Errors}
-      ${Break}
-    ${EndIf}
-    ${TrimNewLines} $R0 $R0
-    StrCpy $R3 $R0 1 64
-    ${If} $R3 == " "
-      Call ListHas
-      ${If} $R2 = 0
-        FileWrite $R7 "$R0$\r$\n"
+; $R1 <- this copy's Start menu folder, named after its game folder:
+; "Mirelka (Half-Life)"; when another copy has that, the whole path of the
+; game folder goes into the name, and past that a number.
+Function PickMenuFolder
+  SetShellVarContext all
+  ${GetFileName} $INSTDIR $R2
+  StrCpy $R1 "${MENU} ($R2)"
+  ${If} ${FileExists} "$R1\*.*"
+    StrCpy $R3 ""
+    StrCpy $R4 0
+    ${Do}
+      StrCpy $R5 $INSTDIR 1 $R4
+      ${If} $R5 == ""
+        ${Break}
       ${EndIf}
+      IntOp $R4 $R4 + 1
+      ${If} $R5 == ":"
+        ${Continue}
+      ${ElseIf} $R5 == "\"
+        StrCpy $R6 $R3 1 -1
+        ${If} $R3 != ""
+        ${AndIf} $R6 != " "
+          StrCpy $R3 "$R3 - "
+        ${EndIf}
+        ${Continue}
+      ${EndIf}
+      StrCpy $R3 "$R3$R5"
+    ${Loop}
+    StrCpy $R5 "${MENU} ($R3)"
+    StrLen $R6 $R5
+    ${If} $R6 < 200
+      StrCpy $R1 $R5
     ${EndIf}
-  ${Loop}
-  FileClose $R7
-  FileClose $R6
+  ${EndIf}
+  StrCpy $R5 $R1
+  StrCpy $R3 1
+  ${While} ${FileExists} "$R1\*.*"
+    IntOp $R3 $R3 + 1
+    StrCpy $R1 "$R5 $R3"
+  ${EndWhile}
 FunctionEnd
 
 Section "Mirelka"
@@ -692,21 +560,45 @@ Section "Mirelka"
   SetOutPath "$PLUGINSDIR"
   File "/oname=shipped.txt" "${LISTS}/${MARKER}"
   CopyFiles /SILENT "$INSTDIR\SDK\${MARKER}" "$PLUGINSDIR\previous.txt"
-
-  !insertmacro MirelkaInstallFiles
-  !insertmacro MirelkaInstallEditable
-  Call WriteMarker
-  SetOutPath "$INSTDIR\SDK"
-  File "${LISTS}/${UNINSTALLER}"
-  WriteUninstaller "$INSTDIR\SDK\${UNINSTALLER_CORE}"
-
   StrCpy $R0 $INSTDIR
   Call KeyOfFolder
+  StrCpy $KeyName $R0
   StrCpy $Key "${UNINST_ROOT}\$R0"
+
+  Call BeginReplacing
+  SetOverwrite try
+  !insertmacro MirelkaInstallFiles
+  !insertmacro MirelkaInstallEditable
+  SetOutPath "$INSTDIR\SDK"
+  !insertmacro MirelkaPlace "SDK\${UNINSTALLER}" "${LISTS}/${UNINSTALLER}"
+  StrCpy $R0 "SDK\${UNINSTALLER_CORE}"
+  Call SetAside
+  ${If} $Failed == ""
+    WriteUninstaller "$INSTDIR\SDK\${UNINSTALLER_CORE}"
+    Call CheckWritten
+  ${EndIf}
+  Call WriteHubLanguage
+  Call WriteMarker
+  SetOutPath "$PLUGINSDIR"  ; a folder in use cannot be removed
+  ${If} $Failed != ""
+    StrCpy $R0 0
+    Call EndReplacing
+    MessageBox MB_OK|MB_ICONSTOP "$(WriteFailed)" /SD IDOK
+    SetErrorLevel 8
+    Abort
+  ${EndIf}
+  StrCpy $R0 1
+  Call EndReplacing
+
+  Call ForgetMovedEntry
   ; The one key of a setup before keys were made per folder, when it is this folder's.
-  ReadRegStr $R9 HKLM "${LEGACY_KEY}" "InstallLocation"
-  ${If} $R9 == $INSTDIR
-    DeleteRegKey HKLM "${LEGACY_KEY}"
+  ReadRegStr $R0 HKLM "${LEGACY_KEY}" "InstallLocation"
+  ${If} $R0 != ""
+    Call Normalise
+    ${If} $R0 == $INSTDIR
+      StrCpy $R0 "Mirelka"
+      Call RemoveEntry
+    ${EndIf}
   ${EndIf}
   ${GetTime} "" "L" $R0 $R1 $R2 $R3 $R4 $R5 $R6
   WriteRegStr HKLM "$Key" "DisplayName" "Mirelka ($INSTDIR)"
@@ -722,30 +614,20 @@ Section "Mirelka"
   WriteRegDWORD HKLM "$Key" "NoModify" 1
   WriteRegDWORD HKLM "$Key" "NoRepair" 1
 
-  ; Each copy has a Start menu folder of its own: "Mirelka", else the first
-  ; free "Mirelka N"; an upgrade keeps the one its key names.
-  SetShellVarContext all
-  ReadRegStr $R1 HKLM "$Key" "StartMenuFolder"
-  ${If} $R1 == ""
-  ${AndIf} $R9 == $INSTDIR  ; this folder's copy by a setup before this one
-    StrCpy $R1 "${MENU}"
-    Delete "$R1\Velmar.lnk"
-    Delete "$R1\Uninstall Mirelka.lnk"
-  ${EndIf}
-  ${If} $R1 == ""
-    StrCpy $R1 "${MENU}"
-    StrCpy $R3 1
-    ${While} ${FileExists} "$R1\*.*"
-      IntOp $R3 $R3 + 1
-      StrCpy $R1 "${MENU} $R3"
-    ${EndWhile}
-  ${EndIf}
+  ; The shortcuts an earlier install of this copy made, in whatever language,
+  ; go; the new ones are recorded in the entry, which the uninstaller reads.
+  StrCpy $R0 $KeyName
+  Call RemoveShortcuts
+  Call PickMenuFolder
   CreateDirectory "$R1"
   SetOutPath "$INSTDIR"  ; the shortcut's working folder, as Velmar expects
-  CreateShortcut "$R1\Mirelka.lnk" "$INSTDIR\Velmar.exe"
-  CreateShortcut "$R1\$(MenuReadme).lnk" "$INSTDIR\$(ReadmeFile)"
-  CreateShortcut "$R1\$(MenuUninstall).lnk" "$INSTDIR\SDK\${UNINSTALLER}"
+  CreateShortcut "$R1\Mirelka.lnk" "$INSTDIR\Velmar.exe" "" "" "" SW_SHOWNORMAL "" "$INSTDIR"
+  CreateShortcut "$R1\$(MenuReadme).lnk" "$INSTDIR\$(ReadmeFile)" "" "" "" SW_SHOWNORMAL "" "$INSTDIR"
+  CreateShortcut "$R1\$(MenuUninstall).lnk" "$INSTDIR\SDK\${UNINSTALLER}" "" "" "" SW_SHOWNORMAL "" "$INSTDIR"
   WriteRegStr HKLM "$Key" "StartMenuFolder" "$R1"
+  WriteRegStr HKLM "$Key" "Shortcut0" "$R1\Mirelka.lnk"
+  WriteRegStr HKLM "$Key" "Shortcut1" "$R1\$(MenuReadme).lnk"
+  WriteRegStr HKLM "$Key" "Shortcut2" "$R1\$(MenuUninstall).lnk"
 SectionEnd
 
 ; -------------------------------------------------------------- uninstall
@@ -784,8 +666,10 @@ SectionEnd
 !macroend
 
 ; The uninstaller lives in SDK and runs from a copy (see Uninstall.nsi); it
-; works only on the folder whose Uninstall key names it and that holds the
-; list this setup left there.
+; works only on a folder that holds the list this setup left there, and
+; whose entry names that folder, or, for a copy whose folder was moved,
+; whose list names an entry whose own folder no longer holds the copy (or
+; an entry already gone).
 Function un.onInit
   ${GetParameters} $R0
   ClearErrors
@@ -803,18 +687,39 @@ Function un.onInit
     SetErrorLevel 0
     Quit
   ${EndIf}
+  StrCpy $R0 $INSTDIR
+  Call un.Normalise
+  StrCpy $INSTDIR $R0
   ${GetParent} "$INSTDIR" $Root
   StrCpy $R0 $Root
   Call un.KeyOfFolder
-  StrCpy $Key "${UNINST_ROOT}\$R0"
+  StrCpy $KeyName $R0
+  StrCpy $R8 0  ; this copy is known
+  ${If} ${FileExists} "$Root\SDK\${MARKER}"
+  ${AndIf} "$Root\SDK" == $INSTDIR
+    Call un.EntryState
+    ${If} $R2 = 1
+    ${AndIf} $R1 == $Root
+      StrCpy $R8 1
+    ${Else}
+      StrCpy $R1 "$Root\SDK\${MARKER}"
+      Call un.MarkerEntry
+      ${If} $R3 != ""
+        StrCpy $R0 $R3
+        Call un.EntryState
+        ${If} $R2 = 0
+          StrCpy $KeyName $R3
+          StrCpy $R8 1
+        ${EndIf}
+      ${EndIf}
+    ${EndIf}
+  ${EndIf}
+  StrCpy $Key "${UNINST_ROOT}\$KeyName"
   ReadRegStr $R0 HKLM "$Key" "InstallerLanguage"
   ${If} $R0 != ""
     StrCpy $LANGUAGE $R0
   ${EndIf}
-  ReadRegStr $R0 HKLM "$Key" "InstallLocation"
-  ${If} $R0 != $Root
-  ${OrIf} "$Root\SDK" != $INSTDIR
-  ${OrIfNot} ${FileExists} "$Root\SDK\${MARKER}"
+  ${If} $R8 = 0
     MessageBox MB_OK|MB_ICONSTOP "$(NotInstalledHere)" /SD IDOK
     SetErrorLevel 2
     Quit
@@ -866,13 +771,6 @@ Section "Uninstall"
   !insertmacro MirelkaRemoveFileType WAD .wad
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 
-  SetShellVarContext all
-  ReadRegStr $R1 HKLM "$Key" "StartMenuFolder"
-  ${If} $R1 != ""
-    Delete "$R1\Mirelka.lnk"
-    Delete "$R1\$(MenuReadme).lnk"
-    Delete "$R1\$(MenuUninstall).lnk"
-    RMDir "$R1"
-  ${EndIf}
-  DeleteRegKey HKLM "$Key"
+  StrCpy $R0 $KeyName
+  Call un.RemoveEntry
 SectionEnd

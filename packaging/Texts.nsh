@@ -7,6 +7,12 @@
   LangString ${NAME} ${LANG_RUSSIAN} "${RU}"
 !macroend
 
+; A built-in Ukrainian text that words a folder otherwise, or reads badly:
+; the English and Russian ones stay as NSIS has them.
+!macro UK NAME TEXT
+  LangString ${NAME} ${LANG_UKRAINIAN} "${TEXT}"
+!macroend
+
 ; ---- built-in texts that the pages show
 !insertmacro T ^DirSubCaption ": Half-Life folder" ": Папка Half-Life" ": Папка Half-Life"
 !insertmacro T ^UnDirSubCaption ": Folder" ": Папка" ": Папка"
@@ -18,6 +24,28 @@
 !insertmacro T ^UninstallBtn "&Uninstall" "&Видалити" "&Удалить"
 !insertmacro T ^SpaceRequired "Space required: " "Потрібно місця: " "Требуется места: "
 !insertmacro T ^SpaceAvailable "Space available: " "Вільно місця: " "Доступно места: "
+!insertmacro T ^SetupCaption "Mirelka ${MIRELKA_VERSION} Setup" "Встановлення Mirelka ${MIRELKA_VERSION}" "Установка Mirelka ${MIRELKA_VERSION}"
+!insertmacro T ^UninstallCaption "Uninstall Mirelka" "Видалення Mirelka" "Удаление Mirelka"
+
+; ---- built-in texts of the details list, in Ukrainian
+!insertmacro UK ^OutputFolder "Папка: "
+!insertmacro UK ^CreateFolder "Створення папки: "
+!insertmacro UK ^RemoveFolder "Видалення папки: "
+!insertmacro UK ^Extract "Розпакування: "
+!insertmacro UK ^ErrorWriting "Розпакування: не вдалося записати файл "
+!insertmacro UK ^Delete "Видалення файлу: "
+!insertmacro UK ^Skipped "Пропущено: "
+!insertmacro UK ^Rename "Перейменування: "
+!insertmacro UK ^RenameOnReboot "Перейменування після перезавантаження: "
+!insertmacro UK ^DeleteOnReboot "Видалення після перезавантаження: "
+!insertmacro UK ^CopyDetails "Копіювати подробиці в буфер обміну"
+!insertmacro UK ^ErrorDecompressing "Не вдалося розпакувати дані: програму встановлення пошкоджено."
+!insertmacro UK ^CreatedUninstaller "Створено програму видалення: "
+!insertmacro UK ^DirText "Оберіть папку Half-Life, у якій лежить hl.exe."
+!insertmacro UK ^UnDirText "Оберіть папку, з якої треба видалити Mirelka."
+!insertmacro UK ^UninstallingText "Mirelka буде видалено з папки, указаної нижче."
+!insertmacro UK ^UninstallingSubText "Видалення з:"
+!insertmacro UK ^DirSubText "Папка Half-Life"
 
 ; ---- setup
 !insertmacro T WelcomeTitle "Mirelka ${MIRELKA_VERSION}" "Mirelka ${MIRELKA_VERSION}" "Mirelka ${MIRELKA_VERSION}"
@@ -28,8 +56,8 @@
 !insertmacro T LicenseTitle "Licence" "Ліцензія" "Лицензия"
 !insertmacro T LicenseSubtitle "Mirelka is free software under the MIT License." "Mirelka — вільна програма за ліцензією MIT." "Mirelka — свободная программа по лицензии MIT."
 !insertmacro T LicenseTop "The licence (in English):" "Текст ліцензії (англійською):" "Текст лицензии (на английском):"
-!insertmacro T LicenseBottom "Click I Agree to continue." "Натисніть «Згоден», щоб продовжити." "Нажмите «Принимаю», чтобы продолжить."
-!insertmacro T LicenseButton "I &Agree" "&Згоден" "&Принимаю"
+!insertmacro T LicenseBottom "Click I Agree to continue." "Натисніть «Приймаю», щоб продовжити." "Нажмите «Принимаю», чтобы продолжить."
+!insertmacro T LicenseButton "I &Agree" "&Приймаю" "&Принимаю"
 !insertmacro T FolderTitle "Half-Life folder" "Папка Half-Life" "Папка Half-Life"
 !insertmacro T FolderSubtitle "Where is your Half-Life?" "Де ваш Half-Life?" "Где ваш Half-Life?"
 !insertmacro T FolderTop \
@@ -50,12 +78,12 @@
 !insertmacro T InstalledTitle "Installed" "Встановлено" "Установлено"
 !insertmacro T InstalledSubtitle "Mirelka is installed." "Mirelka встановлено." "Mirelka установлена."
 !insertmacro T AbortedTitle "Stopped" "Зупинено" "Остановлено"
-!insertmacro T AbortedSubtitle "Mirelka was not installed completely." "Mirelka встановлено не повністю." "Mirelka установлена не полностью."
+!insertmacro T AbortedSubtitle "Mirelka was not installed; nothing has been changed." "Mirelka не встановлено; нічого не змінено." "Mirelka не установлена; ничего не изменено."
 !insertmacro T FinishTitle "Mirelka is installed" "Mirelka встановлено" "Mirelka установлена"
 !insertmacro T FinishText \
   "Start it with Velmar.exe in your Half-Life folder or from the Start menu." \
-  "Запускайте її файлом Velmar.exe у папці Half-Life або з меню «Пуск»." \
-  "Запускайте её файлом Velmar.exe в папке Half-Life или из меню «Пуск»."
+  "Щоб запустити Mirelka, відкрийте Velmar.exe у папці Half-Life або знайдіть Mirelka в меню «Пуск»." \
+  "Чтобы запустить Mirelka, откройте Velmar.exe в папке Half-Life или найдите Mirelka в меню «Пуск»."
 !insertmacro T FinishButton "&Finish" "&Готово" "&Готово"
 !insertmacro T FinishRun "&Start Mirelka" "&Запустити Mirelka" "&Запустить Mirelka"
 !insertmacro T FinishReadme "Show the &read-me" "Показати &опис" "Показать &описание"
@@ -76,9 +104,21 @@
   "У папці $INSTDIR встановлено Mirelka $R1, новішу за версію ${MIRELKA_VERSION} цієї програми встановлення.$\r$\n$\r$\nЗамінити її старішою версією?" \
   "В папке $INSTDIR установлена Mirelka $R1, более новая, чем версия ${MIRELKA_VERSION} этой программы установки.$\r$\n$\r$\nЗаменить её более старой версией?"
 !insertmacro T InUse \
-  "These Mirelka programs are running from $INSTDIR:$InUse$\r$\n$\r$\nClose them, then click Retry. Nothing has been changed yet." \
-  "Ці програми Mirelka працюють із папки $INSTDIR:$InUse$\r$\n$\r$\nЗакрийте їх і натисніть «Повторити». Поки що нічого не змінено." \
-  "Эти программы Mirelka работают из папки $INSTDIR:$InUse$\r$\n$\r$\nЗакройте их и нажмите «Повтор». Пока ничего не изменено."
+  "These files in $INSTDIR are in use:$InUse$\r$\n$\r$\nClose the programs that use them (a Mirelka program, a viewer, an editor), then click Retry. Nothing has been changed yet." \
+  "Ці файли в папці $INSTDIR зараз використовуються:$InUse$\r$\n$\r$\nЗакрийте програми, які їх використовують (програму Mirelka, переглядач, редактор), і натисніть «Повторити». Поки що нічого не змінено." \
+  "Эти файлы в папке $INSTDIR сейчас используются:$InUse$\r$\n$\r$\nЗакройте программы, которые их используют (программу Mirelka, просмотрщик, редактор), и нажмите «Повторить». Пока ничего не изменено."
+!insertmacro T TooLong \
+  "The path of this folder is too long for Windows (its length: $R2): the paths of the Mirelka files in it would pass the limit of 259 characters.$\r$\n$\r$\nChoose a folder whose path has at most ${MIRELKA_MAX_FOLDER} characters." \
+  "Шлях до цієї папки задовгий для Windows (довжина — $R2): шляхи файлів Mirelka в ній перевищили б межу в 259 символів.$\r$\n$\r$\nОберіть папку, шлях до якої має не більше ніж ${MIRELKA_MAX_FOLDER} символів." \
+  "Путь к этой папке слишком длинный для Windows (длина — $R2): пути файлов Mirelka в ней превысили бы предел в 259 символов.$\r$\n$\r$\nВыберите папку, путь к которой не длиннее ${MIRELKA_MAX_FOLDER} символов."
+!insertmacro T DeadEntries \
+  "Mirelka is listed as installed in these folders, but they no longer hold it (moved or deleted):$Dead$\r$\n$\r$\nRemove these entries from Apps & features, with their Start menu shortcuts? No file is touched. (A copy you moved is uninstalled from its new folder, or upgraded by installing into it.)" \
+  "Mirelka значиться встановленою в цих папках, але її там уже немає (папку переміщено або видалено):$Dead$\r$\n$\r$\nПрибрати ці записи з «Програм і компонентів» разом з їхніми ярликами в меню «Пуск»? Жодного файлу не буде змінено. (Переміщену копію можна видалити з її нової папки або оновити, встановивши Mirelka туди.)" \
+  "Mirelka значится установленной в этих папках, но её там больше нет (папку переместили или удалили):$Dead$\r$\n$\r$\nУбрать эти записи из «Программ и компонентов» вместе с их ярлыками в меню «Пуск»? Ни один файл не изменится. (Перемещённую копию можно удалить из её новой папки или обновить, установив Mirelka туда.)"
+!insertmacro T WriteFailed \
+  "Setup could not write $INSTDIR\$Failed.$\r$\n$\r$\nEverything has been put back as it was; nothing has been changed." \
+  "Не вдалося записати $INSTDIR\$Failed.$\r$\n$\r$\nУсе повернуто як було; нічого не змінено." \
+  "Не удалось записать $INSTDIR\$Failed.$\r$\n$\r$\nВсё возвращено как было; ничего не изменено."
 !insertmacro T KeptFile "Kept, as you changed it: " "Залишено, бо ви його змінили: " "Оставлен, так как вы его изменили: "
 
 ; ---- uninstaller
@@ -86,7 +126,7 @@
 !insertmacro T UnConfirmSubtitle "Half-Life itself stays." "Сам Half-Life залишиться." "Сам Half-Life останется."
 !insertmacro T UnConfirmTop \
   "The Mirelka programs go from the Half-Life folder below. Half-Life stays, and so do your settings, the files you changed and every file that Mirelka did not install. Click Uninstall to start." \
-  "Програми Mirelka буде прибрано з папки Half-Life, що нижче. Half-Life залишиться, як і ваші налаштування, змінені вами файли та всі файли, яких не встановлювала Mirelka. Натисніть «Видалити», щоб почати." \
+  "Програми Mirelka буде прибрано з папки Half-Life, указаної нижче. Half-Life залишиться, як і ваші налаштування, змінені вами файли та всі файли, яких не встановлювала Mirelka. Натисніть «Видалити», щоб почати." \
   "Программы Mirelka будут убраны из папки Half-Life, указанной ниже. Half-Life останется, как и ваши настройки, изменённые вами файлы и все файлы, которые не устанавливала Mirelka. Нажмите «Удалить», чтобы начать."
 !insertmacro T UnConfirmLocation "Mirelka in:" "Mirelka в:" "Mirelka в:"
 !insertmacro T UnRemovingTitle "Uninstalling" "Видалення" "Удаление"

@@ -43,16 +43,24 @@ outpath() {  # the SetOutPath argument for the folder of $1
 {
     line "; Made by packaging/gen-lists.sh from the cmake --install tree; do not edit."
     line "!define MIRELKA_SIZE_KB $(du -sk "$stage" | cut -f1)"
+    # The longest path below the game folder, with its leading backslash:
+    # every shipped file and the three the setup writes into SDK, each with
+    # the ".old" that an upgrade gives it until the new one is in place, and
+    # the temporary file beside SDKConfig.ini that the programs write through.
+    longest=$( { printf '%s\n' "$files"; printf 'SDK/%s\n' Mirelka-uninstall.exe Mirelka-uninstall.dat Mirelka-installed.txt; } |
+        awk '{ n = length($0) + 5; if (n > m) m = n } END { print m }')
+    temp=$(printf '\\SDK\\SDKConfig.ini.~4294967295.tmp' | wc -c)
+    [ "$temp" -gt "$longest" ] && longest=$temp
+    line "!define MIRELKA_LONGEST $longest"
     # Programs and everything else the user does not edit: always replaced.
     line "!macro MirelkaInstallFiles"
-    line "  SetOverwrite on"
     dir=-
     printf '%s\n' "$files" | while IFS= read -r f; do
         is_editable "$f" && continue
         d=$(outpath "$f")
         [ "$d" = "$dir" ] || line "  SetOutPath \"$d\""
         dir=$d
-        line "  File \"$stage/$f\""
+        line "  !insertmacro MirelkaPlace \"$(win "$f")\" \"$stage/$f\""
     done
     line "!macroend"
     # Replaced only while missing or still as some version shipped it.
@@ -68,9 +76,10 @@ outpath() {  # the SetOutPath argument for the folder of $1
         is_editable "$f" || line "  Delete \"\$INSTDIR\\$(win "$f")\""
     done
     line "!macroend"
-    # A program that runs from the folder cannot be replaced or removed.
+    # A file that a running program or a viewer holds open cannot be
+    # replaced or removed: every shipped file is looked at.
     line "!macro MirelkaFindInUse UN"
-    printf '%s\n' "$files" | grep -i '\.exe$' | while IFS= read -r f; do
+    printf '%s\n' "$files" | while IFS= read -r f; do
         line "  StrCpy \$R0 \"$(win "$f")\""
         line "  Call \${UN}AddIfInUse"
     done

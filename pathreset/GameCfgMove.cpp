@@ -52,7 +52,9 @@ GameCfgMove PrepareGameCfgMove(const std::wstring& path, const std::wstring& old
     } catch (const common::Error& e) {
         return {std::nullopt, common::FillText(texts.gameCfgNotWhole, {path, e.message()})};
     }
-    if (!bytes)
+    // The level editor and Cartovex start an empty file anew: it is an empty
+    // list, with nothing in it to keep the old root for.
+    if (!bytes || bytes->empty())
         return {};
     GameCfgBytesMove move = MoveGameCfgBytes(*bytes, from, newRoot, path);
     if (!move.read)
@@ -62,7 +64,20 @@ GameCfgMove PrepareGameCfgMove(const std::wstring& path, const std::wstring& old
                                                                     move.before.GetConfig(field->config).Name,
                                                                     FieldName(texts, field->field), field->movedText})};
     }
-    return {std::move(move.bytes), L""};
+    return {std::move(move.bytes), L"", std::move(*bytes)};
+}
+
+void WriteGameCfgMove(const std::wstring& path, GameCfgMove& move, const std::wstring& oldRoot,
+                      const std::wstring& newRoot, const ResetTexts& texts) {
+    constexpr int kAttempts = 3;
+    for (int attempt = 1; move.bytes; ++attempt) {
+        if (common::ReadFileBytes(path).value_or(std::string()) == move.read) {
+            common::WriteFileReplacing(path, *move.bytes);
+            return;
+        }
+        move = attempt < kAttempts ? PrepareGameCfgMove(path, oldRoot, newRoot, texts)
+                                   : GameCfgMove{std::nullopt, common::FillText(texts.gameCfgChanging, {path})};
+    }
 }
 
 }  // namespace pathreset

@@ -99,23 +99,21 @@ void WriteStoredPaths(const std::wstring& programFolder, common::LanguageIndex l
         throw common::Error(common::FillText(texts.rootNotStorable, {root, *character, sdkConfig}));
     // The old root is the one this write replaces, so it is read first.
     const std::wstring oldRoot = common::ReadGamePath(sdkConfig, L"");
-    const GameCfgMove gameCfg = PrepareGameCfgMove(programFolder + L"GameCfg.wc", oldRoot, root, texts);
+    const std::wstring gameCfgPath = programFolder + L"GameCfg.wc";
+    GameCfgMove gameCfg = PrepareGameCfgMove(gameCfgPath, oldRoot, root, texts);
 
     // GameCfg.wc first: once its paths are moved, a failure of a later write
     // leaves nothing below the old root to move again.
-    if (gameCfg.bytes) {
-        try {
-            common::WriteFileReplacing(programFolder + L"GameCfg.wc", *gameCfg.bytes);
-        } catch (const common::Error& e) {
-            throw common::Error(
-                e.message() + L"\n\n" + common::FillText(texts.nothingElseChanged, {sdkConfig, oldRoot}),
-                e.systemCode());
-        }
+    try {
+        WriteGameCfgMove(gameCfgPath, gameCfg, oldRoot, root, texts);
+    } catch (const common::Error& e) {
+        throw common::Error(e.message() + L"\n\n" + common::FillText(texts.nothingElseChanged, {sdkConfig, oldRoot}),
+                            e.systemCode());
     }
     // A later failure says which files already hold the new root.
     std::vector<std::wstring> written;
     if (gameCfg.bytes)
-        written.push_back(programFolder + L"GameCfg.wc");
+        written.push_back(gameCfgPath);
     const auto write = [&](const std::wstring& file, const std::function<void()>& action) {
         try {
             action();

@@ -27,6 +27,8 @@ const std::array<ResetTexts, 3> kTexts = {{
         L"No other file was changed: [General] Path in \"%1\" still names \"%2\", so that running Yarlen again "
         L"once this is put right moves the paths.",
         L"The new paths are already written to %1.",
+        L"The paths in \"%1\" were not moved and the file is unchanged: another program kept writing it "
+        L"while Yarlen was moving them.",
         {L"Name", L"Game EXE", L"Default brush entity", L"Default point entity", L"BSP tool", L"RAD tool", L"VIS tool",
          L"Game folder", L"Map source folder", L"Compiled map folder", L"CSG tool", L"Mod folder", L"Base game folder",
          L"FGD file %1"},
@@ -52,6 +54,8 @@ const std::array<ResetTexts, 3> kTexts = {{
         L"Інших файлів не змінено: [General] Path у \"%1\" досі вказує на \"%2\", щоб повторний запуск Yarlen, "
         L"коли причину буде усунено, переніс шляхи.",
         L"Нові шляхи вже записано в %1.",
+        L"Шляхи в \"%1\" не перенесено, файл не змінено: поки Yarlen їх переносив, файл раз у раз "
+        L"записувала інша програма.",
         {L"Назва", L"EXE гри", L"Типова сутність браша", L"Типова точкова сутність", L"Інструмент BSP",
          L"Інструмент RAD", L"Інструмент VIS", L"Папка гри", L"Папка вихідних файлів карт",
          L"Папка скомпільованих карт", L"Інструмент CSG", L"Папка моду", L"Папка основної гри", L"Файл FGD %1"},
@@ -77,6 +81,8 @@ const std::array<ResetTexts, 3> kTexts = {{
         L"Другие файлы не изменены: [General] Path в \"%1\" по-прежнему указывает на \"%2\", чтобы повторный "
         L"запуск Yarlen, когда причина будет устранена, перенёс пути.",
         L"Новые пути уже записаны в %1.",
+        L"Пути в \"%1\" не перенесены, файл не изменён: пока Yarlen их переносил, файл то и дело "
+        L"записывала другая программа.",
         {L"Название", L"EXE игры", L"Сущность браша по умолчанию", L"Точечная сущность по умолчанию", L"Инструмент BSP",
          L"Инструмент RAD", L"Инструмент VIS", L"Папка игры", L"Папка исходников карт", L"Папка скомпилированных карт",
          L"Инструмент CSG", L"Папка мода", L"Папка основной игры", L"Файл FGD %1"},

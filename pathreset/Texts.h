@@ -31,6 +31,8 @@ struct ResetTexts {
     const wchar_t* nothingElseChanged;
     // After a later file could not be written: %1 the files already written.
     const wchar_t* alreadyWritten;
+    // %1 GameCfg.wc, which another program kept writing meanwhile.
+    const wchar_t* gameCfgChanging;
     // The thirteen single fields of a configuration in file order, then an
     // FGD entry (%1 its number from 1).
     const wchar_t* fieldNames[14];

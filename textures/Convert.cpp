@@ -9,6 +9,7 @@
 #include "imaging/Quantize.h"
 #include "imaging/Resize.h"
 #include "common/Error.h"
+#include "common/PathText.h"
 
 namespace textures {
 using namespace imaging;
@@ -64,6 +65,45 @@ Rgb AverageColour(const Picture& picture, const std::vector<float>& weight) {
             ToSrgb(static_cast<float>(b / total))};
 }
 
+// At most `size` colours for a texture and its mip levels. Level 0, what the
+// game shows up close, keeps its colours exactly when they fit, and the
+// room left goes to the mips' own colours; otherwise all levels' colours
+// are chosen from together, each counted by its pixels.
+std::vector<Rgb> LevelsPalette(std::vector<std::uint32_t> level0, std::vector<std::uint32_t> mips, int size) {
+    std::vector<ColourCount> counted = CountColours(std::move(level0));
+    if (counted.size() > static_cast<size_t>(size)) {
+        std::vector<ColourCount> inMips = CountColours(std::move(mips));
+        counted.insert(counted.end(), inMips.begin(), inMips.end());
+        std::sort(counted.begin(), counted.end(),
+                  [](const ColourCount& a, const ColourCount& b) { return a.rgb < b.rgb; });
+        std::vector<ColourCount> merged;
+        for (const ColourCount& c : counted) {
+            if (!merged.empty() && merged.back().rgb == c.rgb) {
+                merged.back().count += c.count;
+            } else {
+                merged.push_back(c);
+            }
+        }
+        return ChoosePalette(merged, size);
+    }
+    std::vector<Rgb> palette = ChoosePalette(counted, size);
+    std::vector<ColourCount> mipOnly;
+    for (const ColourCount& c : CountColours(std::move(mips))) {
+        const bool inLevel0 =
+            std::binary_search(counted.begin(), counted.end(), c,
+                               [](const ColourCount& a, const ColourCount& b) { return a.rgb < b.rgb; });
+        if (!inLevel0) {
+            mipOnly.push_back(c);
+        }
+    }
+    const int room = size - static_cast<int>(palette.size());
+    if (room > 0 && !mipOnly.empty()) {
+        const std::vector<Rgb> extra = ChoosePalette(mipOnly, room);
+        palette.insert(palette.end(), extra.begin(), extra.end());
+    }
+    return palette;
+}
+
 // Level n of the picture, made from the full-size picture (level 0 is the picture itself).
 Picture Level(const Picture& picture, int level) {
     return level == 0 ? picture : Resized(picture, picture.width >> level, picture.height >> level);
@@ -81,7 +121,7 @@ std::uint8_t DecalOpacity(const Picture& picture, const Rgba& p) {
     return static_cast<std::uint8_t>(255 - ToSrgb(luminance));
 }
 
-Texture8 ConvertDecal(const Picture& picture, const ConvertSettings& settings, int mipLevels) {
+Texture8 ConvertDecal(const Picture& picture, int mipLevels) {
     Picture opacity = picture;
     std::vector<float> weight(picture.pixels.size());
     for (size_t i = 0; i < picture.pixels.size(); ++i) {
@@ -95,7 +135,7 @@ Texture8 ConvertDecal(const Picture& picture, const ConvertSettings& settings, i
         const auto v = static_cast<std::uint8_t>(i);
         texture.palette[static_cast<size_t>(i)] = {v, v, v};
     }
-    Rgb colour = settings.decalColour ? *settings.decalColour : AverageColour(picture, weight);
+    Rgb colour = AverageColour(picture, weight);
     // Pure blue in the last entry tells the game to draw the decal in full
     // colour with index 255 see-through instead.
     if (colour == kSeeThroughBlue) {
@@ -113,9 +153,7 @@ Texture8 ConvertDecal(const Picture& picture, const ConvertSettings& settings, i
 }  // namespace
 
 TextureKind KindOfTexture(std::wstring_view textureName, std::wstring_view wadPath) {
-    const size_t slash = wadPath.find_last_of(L"\\/");
-    const std::wstring_view wadName = slash == std::wstring_view::npos ? wadPath : wadPath.substr(slash + 1);
-    if (SameLetters(wadName, L"decals.wad")) {
+    if (SameLetters(common::NamePart(wadPath), L"decals.wad")) {
         return TextureKind::Decal;
     }
     if (textureName.starts_with(L'{')) {
@@ -130,7 +168,7 @@ TextureKind KindOfTexture(std::wstring_view textureName, std::wstring_view wadPa
 Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSettings& settings, int mipLevels) {
     CheckSize(source, mipLevels);
     if (kind == TextureKind::Decal) {
-        return ConvertDecal(source, settings, mipLevels);
+        return ConvertDecal(source, mipLevels);
     }
     const bool transparent = kind == TextureKind::Transparent;
 
@@ -139,15 +177,26 @@ Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSe
     // a see-through edge by how much of it is seen.
     Picture picture = source;
     picture.hasAlpha = false;
-    std::vector<std::uint32_t> seen;
-    seen.reserve(picture.pixels.size());
     for (Rgba& p : picture.pixels) {
-        const bool seeThrough = transparent && (p.a < settings.alphaThreshold ||
-                                                (settings.keyColour && Rgb{p.r, p.g, p.b} == *settings.keyColour));
+        const Rgb colour{p.r, p.g, p.b};
+        const bool seeThrough =
+            transparent && (p.a < settings.alphaThreshold || (settings.keyColour && colour == *settings.keyColour) ||
+                            (settings.blueSeeThrough && colour == kSeeThroughBlue));
         p.a = seeThrough ? 0 : 255;
         picture.hasAlpha = picture.hasAlpha || seeThrough;
-        if (!seeThrough) {
-            seen.push_back(Packed(p));
+    }
+    // The seen colours of level 0 and, apart, of the mip levels: a mip
+    // level's filtered colours (the grey of a black and white checker) must
+    // be in the palette too, or the mip is dithered from the extremes.
+    std::vector<Picture> levels;
+    std::vector<std::uint32_t> seen, seenInMips;
+    seen.reserve(picture.pixels.size());
+    for (int level = 0; level < mipLevels; ++level) {
+        const Picture& scaled = levels.emplace_back(Level(picture, level));
+        for (const Rgba& p : scaled.pixels) {
+            if (!transparent || p.a >= 128) {
+                (level == 0 ? seen : seenInMips).push_back(Packed(p));
+            }
         }
     }
 
@@ -174,7 +223,7 @@ Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSe
     }
     const int free = static_cast<int>(std::count(reserved.begin(), reserved.end(), false));
     size_t slot = 0;
-    for (const Rgb& c : ChoosePalette(CountColours(std::move(seen)), free)) {
+    for (const Rgb& c : LevelsPalette(std::move(seen), std::move(seenInMips), free)) {
         while (reserved[slot]) {
             ++slot;
         }
@@ -189,8 +238,7 @@ Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSe
     }
 
     PaletteChoice choice{NearestColour(std::move(colours)), std::move(indices)};
-    for (int level = 0; level < mipLevels; ++level) {
-        const Picture scaled = Level(picture, level);
+    for (const Picture& scaled : levels) {
         std::vector<bool> seeThrough;
         if (transparent) {
             seeThrough.resize(scaled.pixels.size());

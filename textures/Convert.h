@@ -31,12 +31,14 @@ inline constexpr int kDefaultFogIntensity = 128;
 
 // Per-texture settings; kept per entry in Pelsant's project file.
 struct ConvertSettings {
-    float dither = 0.75f;             // error diffusion strength, 0 (none) to 1 (full)
-    int alphaThreshold = 128;         // transparent textures: alpha below it is see-through
-    std::optional<Rgb> keyColour;     // transparent textures: this colour is see-through too
+    float dither = 0.75f;          // error diffusion strength, 0 (none) to 1 (full)
+    int alphaThreshold = 128;      // transparent textures: alpha below it is see-through
+    std::optional<Rgb> keyColour;  // transparent textures: this colour is see-through too
+    // Transparent textures: pure blue 0,0,255 is see-through, as in every
+    // '{' texture made before from an 8-bit picture.
+    bool blueSeeThrough = true;
     std::optional<Rgb> fogColour;     // water: instead of the picture's average
     std::optional<int> fogIntensity;  // water: instead of kDefaultFogIntensity, 0 (clear) to 255 (thick)
-    std::optional<Rgb> decalColour;   // decals: instead of the picture's average colour
     friend bool operator==(const ConvertSettings&, const ConvertSettings&) = default;
 };
 
@@ -51,9 +53,10 @@ struct Texture8 {
 
 // Converts a picture whose sides are multiples of 16 (miptex) or any size
 // (qpic, mipLevels 1). Mip levels are made from the true-colour picture and
-// mapped to the same palette. A decal's pixels are its opacity (alpha, or
+// mapped to the same palette, which is chosen with their colours in view: a
+// mip level is as close to its filtered picture as the palette allows. A decal's pixels are its opacity (alpha, or
 // for a picture without alpha its darkness: masks are drawn dark on white)
-// over a grey ramp, its colour in the last entry. Throws common::Error when
+// over a grey ramp, its colour (the picture's average) in the last entry. Throws common::Error when
 // the pixels do not fill the picture, mipLevels is not 1 to 4, or a side
 // cannot be halved mipLevels - 1 times.
 Texture8 ConvertPicture(const Picture& picture, TextureKind kind, const ConvertSettings& settings, int mipLevels = 4);

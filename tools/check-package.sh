@@ -119,6 +119,59 @@ manifests_ok() {
 }
 check "Sumbrel.exe alone requests elevation; every manifest has version $version" manifests_ok
 
+no_key() { [ -z "$(mirelka_keys)" ]; }
+programs="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+
+# ---- helpers built with NSIS: one drives the setup's windows, where nobody
+# can click; one holds a file open as a viewer or a virus scanner would
+makensis -V1 -DOUTFILE="$work/pilot.exe" "-DWIZARD=Mirelka $version Setup" tools/check-package-pilot.nsi >/dev/null
+makensis -V1 -DOUTFILE="$work/hold.exe" tools/check-package-hold.nsi >/dev/null
+# The setup takes its language from the system's; a Ukrainian locale of the
+# check's own makes a silent one Ukrainian.
+mkdir -p "$work/locale"
+localedef -i uk_UA -f UTF-8 "$work/locale/uk_UA.UTF-8" 2>/dev/null
+ukrainian() { LOCPATH="$work/locale" LC_ALL=uk_UA.UTF-8 "$@"; }
+wait_file() {  # wait_file FILE: up to a minute
+    i=0
+    while [ ! -e "$1" ]; do
+        i=$((i + 1))
+        [ "$i" -le 60 ] || return 1
+        sleep 1
+    done
+}
+
+# ---- words: the built-in Ukrainian texts that say "тека" for a folder are
+# all replaced, and the phrases that read badly are gone
+nlf="/usr/share/nsis/Contrib/Language files/Ukrainian.nlf"
+words_ok() {
+    for text in $(awk '/^# \^/ { name = $2; next } { if (name != "" && $0 ~ /(^| |«|"|\()(Т|т)ек(а|и|і|у)/) print name; name = "" }' "$nlf"); do
+        grep -q "^!insertmacro \(T\|UK\) $text " packaging/Texts.nsh || { echo "  $text still says тека"; return 1; }
+    done
+    for phrase in '(^| |«|"|\()(Т|т)ек(а|и|і|у)' 'що нижче' 'Запускайте' 'Згоден' 'доки все зроблено' 'пока всё сделано' '«Повтор»'; do
+        ! grep -qE "$phrase" packaging/Texts.nsh packaging/README-uk.txt.in packaging/README-ru.txt.in ||
+            { echo "  \"$phrase\" is still there"; return 1; }
+    done
+}
+check "Ukrainian says папка throughout (every built-in text with тека replaced); no awkward phrase left" words_ok
+
+# ---- Cancel on the language chooser: exit code 1
+(timeout 120 wine "$setup" </dev/null >/dev/null 2>&1; echo $? >"$work/code") &
+timeout 120 wine "$work/pilot.exe" chooser:2 </dev/null >/dev/null 2>&1
+wait
+check "Cancel on the language chooser ends the setup with exit code 1" test "$(cat "$work/code")" = 1
+
+# ---- no /D, no Steam, nothing installed: nothing to install into, even
+# when the current drive's root holds an hl.exe
+printf 'MZ stand-in\r\n' >"$WINEPREFIX/drive_c/hl.exe"
+(cd "$WINEPREFIX/drive_c" && timeout 180 wine "$setup" /S </dev/null >/dev/null 2>&1; echo $? >"$work/code")
+settle
+read_keys
+check "silent install with no folder named or found ends with exit code 2, even with hl.exe at the drive's root" \
+    test "$(cat "$work/code")" = 2
+root_untouched() { [ ! -e "$WINEPREFIX/drive_c/Velmar.exe" ] && [ ! -e "$WINEPREFIX/drive_c/SDK" ] && no_key; }
+check "... and writes nothing there, no Uninstall key" root_untouched
+rm -f "$WINEPREFIX/drive_c/hl.exe"
+
 # ---- sample game folders: the Steam library below holds Half-Life, with a
 # blank and Cyrillic letters in its path; libraryfolders.vdf lists an empty
 # library first.
@@ -132,7 +185,6 @@ printf '"libraryfolders"\n{\n\t"0"\n\t{\n\t\t"path"\t\t"%s"\n\t\t"label"\t\t""\n
     "$(vdf_path "$work/Empty library")" "$(vdf_path "$library")" >"$steam/steamapps/libraryfolders.vdf"
 wine_run reg add 'HKCU\Software\Valve\Steam' /v SteamPath /d "$(winpath "$steam" | tr '\\' '/')" /f
 
-no_key() { [ -z "$(mirelka_keys)" ]; }
 # ---- a folder without hl.exe is refused in silent mode, nothing written
 nohl="$work/NoGame"
 mkdir -p "$nohl"
@@ -186,9 +238,11 @@ uninstall_key_ok() {
         [ "$(reg_value "$key" QuietUninstallString)" = "$uninstaller /S" ]
 }
 check "Uninstall key: version, publisher, size, install date, icon, uninstall commands" uninstall_key_ok
-menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Mirelka"
-check "Start menu shortcuts to Velmar, the read-me and the uninstaller" \
+menu="$programs/Mirelka (Half-Life)"
+check "Start menu shortcuts to Velmar, the read-me and the uninstaller, in a folder named after the game folder" \
     test -f "$menu/Mirelka.lnk" -a -f "$menu/Mirelka - read me.lnk" -a -f "$menu/Uninstall Mirelka.lnk"
+check "a new SDKConfig.ini holds the setup's language (English: Language=0), so the hub starts in it" \
+    sh -c 'printf "[General]\r\nLanguage=0\r\n" | cmp -s - "$1"' - "$game/SDK/SDKConfig.ini"
 
 # ---- the installed suite starts: Velmar starts the hub; blank.exe ends at once
 running() {  # running PATTERN: a process of this prefix whose command line matches
@@ -260,6 +314,31 @@ check "... and replaces nothing" test "$setup_changed" = 0
 check "silent uninstall while Bramnet.exe runs ends with exit code 3, removes nothing, keeps the key" \
     test "$uninstall_code" = 3 -a "$uninstall_changed" = 0 -a "$key_after" = "$key"
 
+# ---- a file that is no program, held open by another program (a viewer):
+# setup and uninstaller refuse alike, exit code 3, before touching a file
+rm -f "$work/held"
+(timeout 120 wine "$work/hold.exe" "$(winpath "$work/held")" "$(winpath "$game/Mirelka-README-en.txt")" </dev/null >/dev/null 2>&1) &
+wait_file "$work/held"
+rm -rf "$work/library-before"
+cp -r "$library" "$work/library-before"
+timeout 180 wine "$setup" /S </dev/null >/dev/null 2>&1
+setup_code=$?
+diff -r -q "$work/library-before" "$library" >/dev/null
+setup_changed=$?
+timeout 180 wine "$sdk/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
+uninstall_code=$?
+sleep 2
+diff -r -q "$work/library-before" "$library" >/dev/null
+uninstall_changed=$?
+read_keys
+key_after=$(key_of "$game")
+stop_started
+settle
+check "silent install while a viewer holds a read-me open ends with exit code 3 and replaces nothing" \
+    test "$setup_code" = 3 -a "$setup_changed" = 0
+check "silent uninstall while a viewer holds a read-me open ends with exit code 3, removes nothing, keeps the key" \
+    test "$uninstall_code" = 3 -a "$uninstall_changed" = 0 -a "$key_after" = "$key"
+
 # ---- upgrade: the user's files stay, foreign files stay, programs are replaced
 # No /D: the setup proposes the folder of the previous install.
 wine_run "$setup" /S
@@ -270,6 +349,34 @@ check "upgrade keeps SDKConfig.ini, GameCfg.wc, the changed Cartovex.ini and for
 check "upgrade replaces the programs" \
     sh -c 'cmp -s "$1/SDK/Bramnet.exe" "$2/SDK/Bramnet.exe" && cmp -s "$1/Velmar.exe" "$2/Velmar.exe"' - "$stage" "$game"
 check "upgrade installs a missing shipped file (Strathen.scr)" cmp -s "$stage/SDK/Strathen.scr" "$sdk/Strathen.scr"
+
+# ---- a write that fails midway (a folder where the setup sets Velmar.exe
+# aside, after every SDK file): everything goes back as it was, exit code 8
+printf 'old' >>"$sdk/Bramnet.exe"
+mkdir "$game/Velmar.exe.old"
+rm -rf "$work/library-before"
+cp -r "$library" "$work/library-before"
+timeout 180 wine "$setup" /S </dev/null >/dev/null 2>&1
+code=$?
+settle
+read_keys
+check "an upgrade whose writing fails midway ends with exit code 8" test "$code" = 8
+check "... and puts every file back as it was, the entry too" \
+    sh -c 'diff -r -q "$1" "$2" && [ "$3" = "$4" ]' - "$work/library-before" "$library" "$(key_of "$game")" "$key"
+rmdir "$game/Velmar.exe.old"
+wine_run "$setup" /S
+settle
+sdkfile="$work/File-named-SDK"
+mkdir -p "$sdkfile/valve"
+printf 'MZ stand-in\r\n' >"$sdkfile/hl.exe"
+printf 'not a folder\r\n' >"$sdkfile/SDK"
+cp -r "$sdkfile" "$work/sdkfile-before"
+timeout 180 wine "$setup" /S "/D=$(winpath "$sdkfile")" </dev/null >/dev/null 2>&1
+code=$?
+settle
+read_keys
+check "an install that cannot make SDK (a file of that name) ends with exit code 8, the folder as it was, no entry" \
+    sh -c '[ "$1" = 8 ] && diff -r -q "$2" "$3" && [ -z "$4" ]' - "$code" "$work/sdkfile-before" "$sdkfile" "$(key_of "$sdkfile")"
 
 # ---- an earlier version (0.9.0, other templates) in a second folder, then
 # this version over it: templates as 0.9.0 shipped them are replaced, an
@@ -298,7 +405,55 @@ check "... and keeps the edited Strathen.scr" cmp -s "$work/saved/Strathen.scr" 
 second_key=$(key_of "$second")
 check "a second folder gets an Uninstall key of its own; the first copy's key stays" \
     test -n "$second_key" -a "$second_key" != "$key" -a "$(key_of "$game")" = "$key" -a "$(mirelka_keys | grep -c .)" = 2
-check "... and a Start menu folder of its own" test -f "$menu 2/Mirelka.lnk" -a -f "$menu/Mirelka.lnk"
+check "... and a Start menu folder of its own, named after its game folder" \
+    test -f "$programs/Mirelka (Second-Half-Life)/Mirelka.lnk" -a -f "$menu/Mirelka.lnk"
+
+# ---- several copies, no /D: the one in Steam's Half-Life; without Steam a
+# silent setup refuses to pick one (exit code 6)
+printf 'old' >>"$sdk/Bramnet.exe"
+printf 'old' >>"$second/SDK/Bramnet.exe"
+wine_run reg delete 'HKCU\Software\Valve\Steam' /f
+rm -rf "$work/library-before" "$work/second-before"
+cp -r "$library" "$work/library-before"
+cp -r "$second" "$work/second-before"
+timeout 180 wine "$setup" /S </dev/null >/dev/null 2>&1
+code=$?
+settle
+check "silent install without /D, two copies and no Steam ends with exit code 6 and changes nothing" \
+    sh -c '[ "$1" = 6 ] && diff -r -q "$2" "$3" && diff -r -q "$4" "$5"' - "$code" "$work/library-before" "$library" "$work/second-before" "$second"
+wine_run reg add 'HKCU\Software\Valve\Steam' /v SteamPath /d "$(winpath "$steam" | tr '\\' '/')" /f
+wine_run "$setup" /S
+settle
+check "with Steam it upgrades the copy in Steam's Half-Life folder and leaves the other" \
+    sh -c 'cmp -s "$1/SDK/Bramnet.exe" "$2/SDK/Bramnet.exe" && ! cmp -s "$1/SDK/Bramnet.exe" "$3/SDK/Bramnet.exe"' - "$stage" "$game" "$second"
+cp "$stage/SDK/Bramnet.exe" "$second/SDK/Bramnet.exe"
+
+# ---- the folder page lists every copy, whole paths in a box that scrolls
+more="$work/Third-Half-Life $work/Fourth-Half-Life"
+for d in $more; do
+    mkdir -p "$d/valve"
+    printf 'MZ stand-in\r\n' >"$d/hl.exe"
+    wine_run "$setup" /S "/D=$(winpath "$d")"
+done
+settle
+rm -f "$work/copies.txt"
+(timeout 120 wine "$setup" </dev/null >/dev/null 2>&1) &
+timeout 120 wine "$work/pilot.exe" chooser:1 wizard:1:1000 wizard:1:1019 "read:1300:$(winpath "$work/copies.txt")" </dev/null >/dev/null 2>&1
+stop_started
+copies_listed() {
+    [ -f "$work/copies.txt" ] || { echo "  no list of copies on the folder page"; return 1; }
+    iconv -f UTF-16LE -t UTF-8 "$work/copies.txt" | tr -d '\r' >"$work/copies-utf8.txt"
+    style=$(head -1 "$work/copies-utf8.txt")
+    [ $((0x$style & 0x00200000)) != 0 ] || { echo "  the list does not scroll (style $style)"; return 1; }
+    for d in "$game" "$second" $more; do
+        grep -qxF "$(winpath "$d")" "$work/copies-utf8.txt" || { echo "  $d is not listed whole"; return 1; }
+    done
+}
+check "the folder page lists all four copies with their whole paths, in a box that scrolls" copies_listed
+for d in $more; do
+    wine_run "$d/SDK/Mirelka-uninstall.exe" /S
+done
+settle
 
 # The 0.9.0 Strathen.def put back: the uninstaller knows what 0.9.0 shipped.
 cp "$earlier-stage/SDK/Strathen.def" "$second/SDK/Strathen.def"
@@ -312,7 +467,7 @@ settle
 check "uninstall removes a template as an earlier installed version shipped it, keeps the edited one" \
     test ! -e "$second/SDK/Strathen.def" -a ! -e "$second/SDK/Cartovex.ini" -a -f "$second/SDK/Strathen.scr"
 check "uninstalling the second copy leaves the first copy's key, files and shortcuts" \
-    test "$(key_of "$game")" = "$key" -a -f "$game/SDK/Bramnet.exe" -a -f "$menu/Mirelka.lnk" -a ! -e "$menu 2"
+    test "$(key_of "$game")" = "$key" -a -f "$game/SDK/Bramnet.exe" -a -f "$menu/Mirelka.lnk" -a ! -e "$programs/Mirelka (Second-Half-Life)"
 
 # ---- the uninstaller refuses a folder it did not install into: a suite laid
 # out by hand, even with a copy of the uninstaller and of the list
@@ -394,6 +549,133 @@ check "silent install with /D installs there" same_tree "$clean"
 wine_run "$clean/SDK/Mirelka-uninstall.exe" /S
 settle
 check "install then uninstall leaves a clean game folder as it was (SDK removed)" diff -r -q "$work/clean-before" "$clean"
+
+# ---- a folder whose paths would be too long for Windows: refused (exit
+# code 7) before anything is written; one at the limit installs and
+# uninstalls
+longest=$(sed -n 's/^!define MIRELKA_LONGEST //p' "$packages/lists/Files.nsh")
+long_folder() {  # long_folder N: a folder below $work/long whose Windows path has N characters
+    p="$work/long"
+    rest=$(($1 - $(winpath "$p" | wc -m)))
+    while [ "$rest" -gt 0 ]; do
+        k=$((rest - 1))
+        [ "$k" -gt 100 ] && k=100
+        [ $((rest - 1 - k)) = 1 ] && k=$((k - 1))
+        p="$p/$(printf '%*s' "$k" '' | tr ' ' x)"
+        rest=$((rest - 1 - k))
+    done
+    printf '%s' "$p"
+}
+over=$(long_folder $((260 - longest)))
+fits=$(long_folder $((259 - longest)))
+for d in "$over" "$fits"; do
+    mkdir -p "$d/valve"
+    printf 'MZ stand-in\r\n' >"$d/hl.exe"
+done
+timeout 180 wine "$setup" /S "/D=$(winpath "$over")" </dev/null >/dev/null 2>&1
+code=$?
+settle
+read_keys
+check "silent install into a folder whose longest path would pass 259 characters ends with exit code 7, nothing written" \
+    test "$code" = 7 -a ! -e "$over/SDK" -a ! -e "$over/Velmar.exe" -a -z "$(key_of "$over")"
+wine_run "$setup" /S "/D=$(winpath "$fits")"
+settle
+read_keys
+fits_key=$(key_of "$fits")
+timeout 180 wine "$fits/SDK/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
+code=$?
+settle
+read_keys
+check "a folder at the limit installs, and its uninstaller removes it and its entry" \
+    test -n "$fits_key" -a "$code" = 0 -a ! -e "$fits/SDK" -a -z "$(key_of "$fits")"
+
+# ---- one spelling of a folder: a doubled separator, "..", another letter
+# case and a trailing separator name the same entry, and its uninstaller works
+spelled="$work/w/G7"
+mkdir -p "$spelled/valve"
+printf 'MZ stand-in\r\n' >"$spelled/hl.exe"
+wine_run "$setup" /S "/D=$(winpath "$work/w")\\\\G7"
+settle
+read_keys
+spelled_key=$(key_of "$spelled")
+check "an install whose /D has a doubled separator records the folder in its one spelling" test -n "$spelled_key"
+wine_run "$setup" /S "/D=$(winpath "$work/w")\\x\\..\\g7\\"
+settle
+read_keys
+check "... and a reinstall spelled with .., another letter case and a trailing separator keeps that one entry" \
+    test "$(key_of "$spelled")" = "$spelled_key" -a "$(mirelka_keys | grep -c .)" = 1
+timeout 180 wine "$spelled/SDK/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
+code=$?
+settle
+read_keys
+check "... whose own uninstaller removes the copy" test "$code" = 0 -a ! -e "$spelled/SDK" -a -z "$(mirelka_keys)"
+
+# ---- a moved game folder: upgraded in its new place it keeps one entry;
+# moved again, its uninstaller removes it with its old entry
+mkdir -p "$work/Moved-1/valve"
+printf 'MZ stand-in\r\n' >"$work/Moved-1/hl.exe"
+wine_run "$setup" /S "/D=$(winpath "$work/Moved-1")"
+settle
+mv "$work/Moved-1" "$work/Moved-2"
+wine_run "$setup" /S "/D=$(winpath "$work/Moved-2")"
+settle
+read_keys
+check "a copy moved and upgraded in its new folder has one entry, for that folder; the old one and its shortcuts are gone" \
+    test -n "$(key_of "$work/Moved-2")" -a "$(mirelka_keys | grep -c .)" = 1 \
+    -a ! -e "$programs/Mirelka (Moved-1)" -a -f "$programs/Mirelka (Moved-2)/Mirelka.lnk"
+mv "$work/Moved-2" "$work/Moved-3"
+timeout 180 wine "$work/Moved-3/SDK/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
+code=$?
+settle
+read_keys
+check "the uninstaller of a moved copy removes it, its old entry and its shortcuts" \
+    test "$code" = 0 -a ! -e "$work/Moved-3/SDK" -a -z "$(mirelka_keys)" -a ! -e "$programs/Mirelka (Moved-2)"
+
+# ---- the language: the shortcuts follow the latest setup's language and go
+# whatever language made them; SDKConfig.ini gets one only when it has none
+lang="$work/Language"
+mkdir -p "$lang/valve"
+printf 'MZ stand-in\r\n' >"$lang/hl.exe"
+ukrainian wine_run "$setup" /S "/D=$(winpath "$lang")"
+settle
+check "a Ukrainian install writes Language=1 into a new SDKConfig.ini" \
+    sh -c 'printf "[General]\r\nLanguage=1\r\n" | cmp -s - "$1"' - "$lang/SDK/SDKConfig.ini"
+wine_run "$setup" /S "/D=$(winpath "$lang")"
+settle
+check "an English upgrade replaces the Ukrainian shortcuts: the folder holds exactly the English ones" \
+    test "$(ls "$programs/Mirelka (Language)" | LC_ALL=C sort | tr '\n' '|')" = "Mirelka - read me.lnk|Mirelka.lnk|Uninstall Mirelka.lnk|"
+check "... and leaves the language in SDKConfig.ini as it was" \
+    sh -c 'printf "[General]\r\nLanguage=1\r\n" | cmp -s - "$1"' - "$lang/SDK/SDKConfig.ini"
+printf '[User]\r\nNickname=\314\340\352\361\r\n[General]\r\nPath=C:\\Games\r\n' >"$lang/SDK/SDKConfig.ini"
+ukrainian wine_run "$setup" /S "/D=$(winpath "$lang")"
+settle
+check "over an SDKConfig.ini without a language the line goes below [General]; every other byte stays" \
+    sh -c 'printf "[User]\r\nNickname=\314\340\352\361\r\n[General]\r\nLanguage=1\r\nPath=C:\\Games\r\n" | cmp -s - "$1"' - "$lang/SDK/SDKConfig.ini"
+wine_run "$lang/SDK/Mirelka-uninstall.exe" /S
+settle
+check "uninstall removes the (Ukrainian) shortcuts and keeps the user's SDKConfig.ini" \
+    test ! -e "$programs/Mirelka (Language)" -a -f "$lang/SDK/SDKConfig.ini" -a ! -e "$lang/SDK/Bramnet.exe"
+
+# ---- a silent downgrade: refused (exit code 5) unless /DOWNGRADE allows it
+down="$work/Downgrade"
+mkdir -p "$down/valve"
+printf 'MZ stand-in\r\n' >"$down/hl.exe"
+wine_run "$setup" /S "/D=$(winpath "$down")"
+settle
+cp -r "$down" "$work/down-before"
+timeout 180 wine "$earlier/Mirelka-0.9.0-setup.exe" /S "/D=$(winpath "$down")" </dev/null >/dev/null 2>&1
+code=$?
+settle
+read_keys
+check "a silent downgrade ends with exit code 5 and changes nothing" \
+    sh -c '[ "$1" = 5 ] && diff -r -q "$2" "$3" && [ "$4" = "$5" ]' - "$code" "$work/down-before" "$down" \
+    "$(reg_value "$(key_of "$down")" DisplayVersion)" "$version"
+wine_run "$earlier/Mirelka-0.9.0-setup.exe" /S /DOWNGRADE "/D=$(winpath "$down")"
+settle
+read_keys
+check "... and with /DOWNGRADE installs the older version" test "$(reg_value "$(key_of "$down")" DisplayVersion)" = 0.9.0
+wine_run "$down/SDK/Mirelka-uninstall.exe" /S
+settle
 
 # ---- no user's Steam: the machine-wide Steam's library list in its form
 # before 2021, with a broken line before the library that holds Half-Life;

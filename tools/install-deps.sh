@@ -7,7 +7,8 @@ as_root=""
 [ "$(id -u)" = 0 ] || as_root="sudo"
 need=""
 for p in cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb imagemagick ccache \
-         clang lld libclang-rt-14-dev procps fonts-wine nsis unzip clang-format clang-tidy git xdotool; do
+         clang lld libclang-rt-14-dev procps fonts-wine nsis unzip clang-format clang-tidy git xdotool locales \
+         libxxhash-dev; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need="$need $p"
 done
 if [ -n "$need" ]; then

@@ -120,6 +120,41 @@ for lang in en ru uk; do
     shot uninstalled
     press Return
     timeout 60 wineserver -w || true
+
+    # Several copies: the folder page lists them all; a folder too long; a
+    # copy whose folder moved away.
+    for n in 2 3 4 5; do
+        mkdir -p "$work/D/Games/Copy-$n/Half-Life/valve"
+        printf 'MZ stand-in\r\n' >"$work/D/Games/Copy-$n/Half-Life/hl.exe"
+        wine "$setup" /S "/D=D:\\Games\\Copy-$n\\Half-Life" </dev/null >/dev/null 2>&1
+    done
+    wine "$setup" </dev/null >/dev/null 2>&1 &
+    choose_language $downs
+    press Return
+    press Return
+    shot folder-copies
+    press ctrl+a
+    xdotool type --delay 5 "D:\\$(printf '%0240d' 0)"
+    press Return
+    shot too-long
+    press Return
+    press Escape
+    press Return
+    timeout 60 wineserver -w || true
+    mv "$work/D/Games/Copy-5" "$work/D/Games/Moved"
+    wine "$setup" </dev/null >/dev/null 2>&1 &
+    choose_language $downs
+    shot dead-entries
+    press Return  # Yes: the entry of the moved copy goes
+    press Escape
+    press Return
+    timeout 60 wineserver -w || true
+    for n in 2 3 4; do
+        wine "$work/D/Games/Copy-$n/Half-Life/SDK/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
+    done
+    wine "$work/D/Games/Moved/Half-Life/SDK/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
+    timeout 60 wineserver -w || true
+    rm -rf "$work/D/Games"
     downs=$((downs + 1))
 done
 ls "$work/D/Steam/steamapps/common/Half-Life"

@@ -1,7 +1,5 @@
 #include "Button.h"
 
-#include "Font.h"
-
 namespace ui {
 
 void Button::create(Container& parent, const Args& args) {
@@ -10,7 +8,7 @@ void Button::create(Container& parent, const Args& args) {
         {WC_BUTTONW, static_cast<DWORD>(WS_TABSTOP | (args.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)), 0, args.id},
         args.bounds, args.text);
     if (args.bold)
-        send(WM_SETFONT, reinterpret_cast<WPARAM>(SharedFont({.bold = true})), FALSE);
+        setFont({.bold = true});
 }
 
 void Button::onCommand(WORD code) {

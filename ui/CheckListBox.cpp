@@ -9,14 +9,23 @@ void CheckListBox::create(Container& parent, const Args& args) {
                   args.bounds, L"");
     send(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT,
          LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
-    // One column as wide as the list, less room for the vertical scroll bar,
-    // so long names are cut at the edge instead of scrolling sideways.
-    RECT client;
-    GetClientRect(hwnd_, &client);
     LVCOLUMNW column{};
     column.mask = LVCF_WIDTH;
-    column.cx = client.right - GetSystemMetrics(SM_CXVSCROLL);
+    column.cx = columnWidth();
     send(LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+}
+
+// One column as wide as the list, less room for the vertical scroll bar,
+// so long names are cut at the edge instead of scrolling sideways.
+int CheckListBox::columnWidth() const {
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    return client.right - MetricForDpi(SM_CXVSCROLL, dpi());
+}
+
+void CheckListBox::rescale() {
+    Control::rescale();
+    send(LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(columnWidth(), 0));
 }
 
 void CheckListBox::add(std::wstring_view item, bool checked) {

@@ -31,6 +31,10 @@ public:
 
     std::function<void(int index)> onCheckChange;
     LRESULT onNotify(NMHDR* header) override;
+    void rescale() override;
+
+private:
+    int columnWidth() const;
 };
 
 }  // namespace ui

@@ -12,8 +12,18 @@ public:
     // The window that is the parent of the controls placed here.
     virtual HWND host() const = 0;
     // Where this container's designed (0, 0) lies in the host's client area,
-    // in designed pixels.
+    // in designed pixels, when the host is not scrolled.
     virtual POINT origin() const = 0;
+    // How far the host's content is scrolled up, in screen pixels.
+    virtual int scrolledBy() const { return 0; }
+
+    // Where a designed place on this container lies in the host's client
+    // area, in screen pixels.
+    RECT pixelsOf(Rect bounds) const {
+        RECT r = ScaleRect(origin(), bounds, dpi());
+        OffsetRect(&r, 0, -scrolledBy());
+        return r;
+    }
 };
 
 }  // namespace ui

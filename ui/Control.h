@@ -15,6 +15,9 @@ public:
     void setBounds(Rect bounds);
     int id() const { return id_; }
 
+    int dpi() const override { return parent_ ? parent_->dpi() : ScreenDpi(); }
+    void rescale() override;
+
 protected:
     struct Kind {
         const wchar_t* className;

@@ -3,7 +3,7 @@
 #include <commdlg.h>
 
 #include "Application.h"
-#include "common/Centring.h"
+#include "WorkArea.h"
 #include "common/Error.h"
 #include "common/FillText.h"
 #include "common/SharedTexts.h"
@@ -49,12 +49,7 @@ std::vector<std::wstring> SplitSelection(const wchar_t* buffer) {
 UINT_PTR CALLBACK CentringHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
     Guarded([&] {
         if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE) {
-            HWND dialog = GetParent(child);
-            RECT r;
-            GetWindowRect(dialog, &r);
-            const auto origin = common::CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                                      r.right - r.left, r.bottom - r.top);
-            SetWindowPos(dialog, nullptr, origin.left, origin.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            CentreOnItsMonitor(GetParent(child));
         }
     });
     return 0;

@@ -1,7 +1,9 @@
 #pragma once
-// Fonts shared by every window of a program. They live as long as the
-// program and are never deleted by a control.
+// Fonts shared by every window of a program, one per style and DPI. They
+// live as long as the program and are never deleted by a control.
 #include <windows.h>
+
+#include "Dpi.h"
 
 namespace ui {
 
@@ -14,9 +16,9 @@ struct FontStyle {
 };
 
 // The window font: MS Sans Serif, 8 points.
-HFONT DefaultFont();
-// One font per distinct style, created on first use.
-HFONT SharedFont(const FontStyle& style);
+HFONT DefaultFont(int dpi = ScreenDpi());
+// One font per distinct style and DPI, created on first use.
+HFONT SharedFont(const FontStyle& style, int dpi = ScreenDpi());
 
 // A font selected into a device context while this lives; the font that was
 // selected before comes back when it goes, also when drawing throws. A null

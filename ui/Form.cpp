@@ -4,7 +4,7 @@
 
 #include "Application.h"
 #include "WindowClass.h"
-#include "common/Centring.h"
+#include "WorkArea.h"
 #include "common/Error.h"
 #include "common/SystemLibrary.h"
 
@@ -26,6 +26,22 @@ std::vector<std::wstring> DroppedPaths(HDROP drop) {
     }
     dragFinish(drop);
     return paths;
+}
+
+SIZE OuterSize(const Form::Args& args, DWORD style, DWORD exStyle, int dpi) {
+    RECT r{0, 0, Scale(args.width, dpi), Scale(args.height, dpi)};
+    if (!args.outerSize)
+        AdjustForDpi(r, style, exStyle, dpi);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+// The hint window and any other owned window of ours follows its owner; an
+// owned form rescales nothing here (it follows its own monitor).
+BOOL CALLBACK RescaleIfOwned(HWND window, LPARAM owner) {
+    if (GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner))
+        if (Window* owned = Window::FromHandle(window))
+            owned->rescale();
+    return TRUE;
 }
 
 }  // namespace
@@ -93,16 +109,35 @@ void Form::create(const Args& args) {
         style |= WS_MAXIMIZEBOX;
     const DWORD exStyle = WS_EX_CONTROLPARENT | (args.acceptFiles ? WS_EX_ACCEPTFILES : 0);
 
-    RECT r{0, 0, Scale(args.width), Scale(args.height)};
-    if (!args.outerSize)
-        AdjustWindowRectEx(&r, style, FALSE, exStyle);
+    // Sized for the system DPI until the window is on its monitor, whose
+    // DPI it then takes before any control is placed.
+    dpi_ = ScreenDpi();
+    const SIZE size = OuterSize(args, style, exStyle, dpi_);
     const int x = args.position ? Scale(args.position->x) : CW_USEDEFAULT;
     const int y = args.position ? Scale(args.position->y) : CW_USEDEFAULT;
-    HWND hwnd =
-        CreateWindowExW(exStyle, kFormClass, args.caption.c_str(), style, x, y, r.right - r.left, r.bottom - r.top,
-                        args.owner, nullptr, GetModuleHandleW(nullptr), static_cast<Window*>(this));
+    HWND hwnd = CreateWindowExW(exStyle, kFormClass, args.caption.c_str(), style, x, y, size.cx, size.cy, args.owner,
+                                nullptr, GetModuleHandleW(nullptr), static_cast<Window*>(this));
     if (!hwnd)
         common::ThrowLastError(L"Cannot create the window");
+    if (const int dpi = WindowDpi(hwnd); dpi != dpi_) {
+        dpi_ = dpi;
+        const SIZE resized = OuterSize(args, style, exStyle, dpi_);
+        SetWindowPos(hwnd, nullptr, 0, 0, resized.cx, resized.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+// Every control is placed again from its designed place and gets its font at
+// the new DPI, then the window takes the rectangle the system suggests for
+// it; the program's own layout (onResize) comes last, with the new sizes.
+void Form::changeDpi(int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    RescaleChildren(hwnd_);
+    EnumThreadWindows(GetCurrentThreadId(), RescaleIfOwned, reinterpret_cast<LPARAM>(hwnd_));
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (onResize)
+        onResize();
+    InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void Form::show() { ShowWindow(hwnd_, SW_SHOW); }
@@ -111,13 +146,7 @@ void Form::hide() { ShowWindow(hwnd_, SW_HIDE); }
 
 void Form::close() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
-void Form::centre() {
-    RECT r;
-    GetWindowRect(hwnd_, &r);
-    const auto origin = common::CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                              r.right - r.left, r.bottom - r.top);
-    SetWindowPos(hwnd_, nullptr, origin.left, origin.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
+void Form::centre() { CentreOnItsMonitor(hwnd_); }
 
 void Form::setSizeLimits(SIZE minimum, SIZE maximum) {
     minSize_ = minimum;
@@ -176,15 +205,16 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETMINMAXINFO: {
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
         if (minSize_.cx)
-            info->ptMinTrackSize.x = Scale(minSize_.cx);
+            info->ptMinTrackSize.x = Scale(minSize_.cx, dpi_);
         if (minSize_.cy)
-            info->ptMinTrackSize.y = Scale(minSize_.cy);
+            info->ptMinTrackSize.y = Scale(minSize_.cy, dpi_);
         if (maxSize_.cx)
-            info->ptMaxTrackSize.x = Scale(maxSize_.cx);
+            info->ptMaxTrackSize.x = Scale(maxSize_.cx, dpi_);
         if (maxSize_.cy)
-            info->ptMaxTrackSize.y = Scale(maxSize_.cy);
+            info->ptMaxTrackSize.y = Scale(maxSize_.cy, dpi_);
         return 0;
     }
+    case WM_DPICHANGED: changeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_CLOSE:
         if (modal_) {
             modalResult_ = IDCANCEL;

@@ -35,12 +35,16 @@ public:
 
     HWND host() const override { return hwnd_; }
     POINT origin() const override { return {0, 0}; }
+    // The DPI of the monitor the window is on; every control of the form is
+    // laid out for it.
+    int dpi() const override { return dpi_; }
 
     // Runs every time the window becomes visible.
     std::function<void()> onShow;
     // A menu item or accelerator was chosen (WM_COMMAND without a control).
     std::function<void(int id)> onMenuCommand;
-    // The client area changed its size.
+    // The client area changed its size, or the form moved to a monitor of
+    // another DPI (its controls are then laid out for it already).
     std::function<void()> onResize;
     // Files or folders were dropped on the window: their full paths.
     std::function<void(const std::vector<std::wstring>& paths)> onDropFiles;
@@ -49,7 +53,8 @@ public:
     void hide();
     // The main form ends the program; any other form hides.
     void close();
-    // Places the window in the middle of the screen (halves to the even pixel).
+    // Places the window in the middle of its monitor's work area (halves to
+    // the even pixel).
     void centre();
 
     // Shows the form modally over owner and returns the result given to endModal
@@ -67,11 +72,12 @@ protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    LRESULT routeCommand(WPARAM wParam, LPARAM lParam);
+    void changeDpi(int dpi, const RECT& suggested);
 
     Background background_;
     SIZE minSize_{};
     SIZE maxSize_{};
+    int dpi_ = 96;
     int modalResult_ = 0;
     bool modal_ = false;
 };

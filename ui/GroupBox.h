@@ -17,6 +17,9 @@ public:
     HWND host() const override { return parent_->host(); }
     POINT origin() const override;
     Rect bounds() const { return bounds_; }
+    int dpi() const override { return parent_->dpi(); }
+    int scrolledBy() const override { return parent_->scrolledBy(); }
+    void rescale() override;
 
 private:
     Container* parent_ = nullptr;

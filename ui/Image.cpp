@@ -28,6 +28,21 @@ void Image::create(Container& parent, const Args& args) {
 void Image::clear() { setPixels(0, 0, {}); }
 
 void Image::setPixels(int width, int height, std::span<const std::uint32_t> pixels) {
+    width_ = width;
+    height_ = height;
+    pixels_.assign(pixels.begin(), pixels.end());
+    render();
+}
+
+void Image::rescale() {
+    Control::rescale();
+    render();
+}
+
+void Image::render() {
+    int width = width_;
+    int height = height_;
+    const std::span<const std::uint32_t> pixels = pixels_;
     RECT client;
     GetClientRect(hwnd_, &client);
     const int boxWidth = client.right;

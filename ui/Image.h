@@ -5,6 +5,7 @@
 // https://learn.microsoft.com/windows/win32/controls/stm-setimage
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "Control.h"
 
@@ -25,8 +26,17 @@ public:
     void clear();
     bool empty() const { return empty_; }
 
+    // The picture drawn again for the control's new size.
+    void rescale() override;
+
 private:
+    void render();
     void show(HBITMAP bitmap);
+
+    // Kept, so that the picture can be drawn again at another size.
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
 
     HBITMAP bitmap_ = nullptr;
     bool empty_ = true;

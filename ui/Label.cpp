@@ -2,12 +2,9 @@
 
 #include "Application.h"
 #include "Font.h"
+#include "Subclass.h"
 
 namespace ui {
-namespace {
-// The system's static control procedure, behind every label.
-WNDPROC gStaticProcedure = nullptr;
-}  // namespace
 
 void Label::create(Container& parent, const Args& args) {
     DWORD style = SS_LEFTNOWORDWRAP;
@@ -20,12 +17,7 @@ void Label::create(Container& parent, const Args& args) {
     align_ = args.align;
     wrap_ = args.align != Align::Left || args.wordWrap;
     createControl(parent, {WC_STATICW, style}, args.bounds, args.text);
-    // Subclassed by hand: SetWindowSubclass looks its data up in a window
-    // property at every message, a trip to the window server under Wine.
-    const auto previous = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Label::Procedure)));
-    if (!gStaticProcedure)
-        gStaticProcedure = previous;
+    Subclass(hwnd_, &Label::Procedure);
 }
 
 LRESULT CALLBACK Label::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -48,7 +40,7 @@ LRESULT CALLBACK Label::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM
             break;
         default: break;
         }
-        return CallWindowProcW(gStaticProcedure, hwnd, message, wParam, lParam);
+        return CallPrevious(&Label::Procedure, hwnd, message, wParam, lParam);
     });
 }
 

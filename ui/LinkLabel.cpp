@@ -9,7 +9,7 @@ void LinkLabel::create(Container& parent, const Args& args) {
     background_ = args.background;
     Label::create(parent, {.bounds = args.bounds, .text = args.text, .wordWrap = args.wordWrap});
     SetWindowLongPtrW(hwnd_, GWL_STYLE, GetWindowLongPtrW(hwnd_, GWL_STYLE) | SS_NOTIFY);
-    send(WM_SETFONT, reinterpret_cast<WPARAM>(SharedFont(args.font)), FALSE);
+    setFont(args.font);
     UseHandCursor(hwnd_);
 }
 

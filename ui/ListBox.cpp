@@ -5,7 +5,13 @@ namespace ui {
 void ListBox::create(Container& parent, const Args& args) {
     createControl(parent, {WC_LISTBOXW, WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE},
                   args.bounds, L"");
-    send(LB_SETITEMHEIGHT, 0, Scale(args.itemHeight));
+    itemHeight_ = args.itemHeight;
+    send(LB_SETITEMHEIGHT, 0, Scale(itemHeight_, dpi()));
+}
+
+void ListBox::rescale() {
+    Control::rescale();
+    send(LB_SETITEMHEIGHT, 0, Scale(itemHeight_, dpi()));
 }
 
 void ListBox::add(std::wstring_view item) {

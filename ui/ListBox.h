@@ -32,6 +32,11 @@ public:
 
     std::function<void()> onSelectionChange;
     void onCommand(WORD code) override;
+    // A new font sets the items' height to its own: the designed one follows.
+    void rescale() override;
+
+private:
+    int itemHeight_ = 13;
 };
 
 }  // namespace ui

@@ -101,7 +101,8 @@ void Panel::paint() {
 
     const bool hideFocus = SendMessageW(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS;
     if (GetFocus() == hwnd_ && !hideFocus) {
-        InflateRect(&r, -3, -3);
+        const int inset = Scale(3, dpi());
+        InflateRect(&r, -inset, -inset);
         DrawFocusRect(dc, &r);
     }
     EndPaint(hwnd_, &ps);

@@ -12,15 +12,28 @@ Picture::~Picture() {
 
 void Picture::create(Container& parent, const Args& args) {
     createControl(parent, {WC_STATICW, SS_ICON | SS_REALSIZECONTROL | SS_NOTIFY}, args.bounds, L"");
-    icon_ = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(args.iconResource), IMAGE_ICON,
-                                          Scale(args.bounds.width), Scale(args.bounds.height), LR_DEFAULTCOLOR));
-    if (icon_)
-        send(STM_SETICON, reinterpret_cast<WPARAM>(icon_));
-    // The icon style fits the control to the icon; keep the designed size.
-    setBounds(args.bounds);
+    iconResource_ = args.iconResource;
+    loadIcon();
     if (args.handCursor)
         UseHandCursor(hwnd_);
 }
+
+void Picture::loadIcon() {
+    const Rect designed = bounds();
+    auto* icon =
+        static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconResource_), IMAGE_ICON,
+                                      Scale(designed.width, dpi()), Scale(designed.height, dpi()), LR_DEFAULTCOLOR));
+    if (icon) {
+        send(STM_SETICON, reinterpret_cast<WPARAM>(icon));
+        if (icon_)
+            DestroyIcon(icon_);
+        icon_ = icon;
+    }
+    // The icon style fits the control to the icon; keep the designed size.
+    setBounds(designed);
+}
+
+void Picture::rescale() { loadIcon(); }
 
 void Picture::onCommand(WORD code) {
     if (code == STN_CLICKED && onClick)

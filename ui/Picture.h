@@ -19,8 +19,13 @@ public:
 
     std::function<void()> onClick;
     void onCommand(WORD code) override;
+    // The icon's image for the new size, at the designed place.
+    void rescale() override;
 
 private:
+    void loadIcon();
+
+    int iconResource_ = 1;
     HICON icon_ = nullptr;
 };
 

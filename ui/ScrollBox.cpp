@@ -18,23 +18,49 @@ ScrollBox::~ScrollBox() { destroy(); }
 
 void ScrollBox::create(Container& parent, const Args& args) {
     RegisterWindowClass({.name = kScrollBoxClass, .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
-    contentHeight_ = Scale(args.contentHeight);
+    parent_ = &parent;
+    bounds_ = args.bounds;
+    designedContentHeight_ = args.contentHeight;
+    contentHeight_ = Scale(args.contentHeight, parent.dpi());
     background_.setColor(args.background);
-    const POINT o = parent.origin();
-    HWND hwnd = CreateWindowExW(
-        WS_EX_CONTROLPARENT, kScrollBoxClass, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPCHILDREN | WS_TABSTOP,
-        Scale(o.x + args.bounds.left), Scale(o.y + args.bounds.top), Scale(args.bounds.width),
-        Scale(args.bounds.height), parent.host(), nullptr, GetModuleHandleW(nullptr), static_cast<Window*>(this));
+    const RECT r = parent.pixelsOf(args.bounds);
+    HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kScrollBoxClass, L"",
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPCHILDREN | WS_TABSTOP, r.left, r.top,
+                                r.right - r.left, r.bottom - r.top, parent.host(), nullptr, GetModuleHandleW(nullptr),
+                                static_cast<Window*>(this));
     if (!hwnd)
         common::ThrowLastError(L"Cannot create a scroll box");
     updateScrollBar();
 }
 
 void ScrollBox::place(const RECT& pixels) {
+    placedByProgram_ = true;
     MoveWindow(hwnd_, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top, TRUE);
+    // The same size sends no WM_SIZE, but a rescaled content needs its limits.
+    if (unclamped_)
+        updateScrollBar();
+}
+
+// The content goes to the same share of its height as before and the
+// children straight to their places in it. Until the box has its new size
+// the position is not held to the content's limits, which depend on that
+// size.
+void ScrollBox::rescale() {
+    const int oldContentHeight = contentHeight_;
+    contentHeight_ = Scale(designedContentHeight_, dpi());
+    position_ = oldContentHeight ? MulDiv(position_, contentHeight_, oldContentHeight) : 0;
+    if (!placedByProgram_) {
+        const RECT r = parent_->pixelsOf(bounds_);
+        MoveWindow(hwnd_, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    }
+    RescaleChildren(hwnd_);
+    unclamped_ = true;
+    if (!placedByProgram_)
+        updateScrollBar();
 }
 
 void ScrollBox::updateScrollBar() {
+    unclamped_ = false;
     RECT client;
     GetClientRect(hwnd_, &client);
     const int page = client.bottom - client.top;
@@ -76,8 +102,8 @@ void ScrollBox::onScrollBar(WORD code) {
     const int page = client.bottom - client.top;
     SCROLLINFO info{sizeof(info), SIF_TRACKPOS};
     switch (code) {
-    case SB_LINEUP: scrollTo(position_ - Scale(kLineStep)); break;
-    case SB_LINEDOWN: scrollTo(position_ + Scale(kLineStep)); break;
+    case SB_LINEUP: scrollTo(position_ - Scale(kLineStep, dpi())); break;
+    case SB_LINEDOWN: scrollTo(position_ + Scale(kLineStep, dpi())); break;
     case SB_PAGEUP: scrollTo(position_ - page); break;
     case SB_PAGEDOWN: scrollTo(position_ + page); break;
     case SB_TOP: scrollTo(0); break;
@@ -113,7 +139,7 @@ LRESULT ScrollBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         RECT client;
         GetClientRect(hwnd_, &client);
         const int step = lines == WHEEL_PAGESCROLL ? static_cast<int>(client.bottom - client.top)
-                                                   : static_cast<int>(lines) * Scale(kLineStep * 2);
+                                                   : static_cast<int>(lines) * Scale(kLineStep * 2, dpi());
         scrollTo(position_ - notches * step);
         return 0;
     }

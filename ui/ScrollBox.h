@@ -21,10 +21,16 @@ public:
     void create(Container& parent, const Args& args);
 
     HWND host() const override { return hwnd_; }
+    POINT origin() const override { return {0, 0}; }
     // The content's top moves up as the box scrolls down.
-    POINT origin() const override { return {0, -Unscale(position_)}; }
+    int scrolledBy() const override { return position_; }
+    int dpi() const override { return parent_->dpi(); }
+    // The content scaled again, scrolled as far into it as before.
+    void rescale() override;
 
-    // Places the box in the parent's client area, in screen pixels.
+    // Places the box in the parent's client area, in screen pixels, instead
+    // of its designed place: the program then places it again in its form's
+    // onResize, which also follows a change of DPI.
     void place(const RECT& pixels);
     // Scroll position in screen pixels from the content's top.
     int position() const { return position_; }
@@ -37,7 +43,12 @@ private:
     void updateScrollBar();
     void onScrollBar(WORD code);
 
-    int contentHeight_ = 0;  // screen pixels
+    Container* parent_ = nullptr;
+    Rect bounds_;
+    int designedContentHeight_ = 0;
+    bool placedByProgram_ = false;
+    bool unclamped_ = false;  // rescaled; the program's place still to come
+    int contentHeight_ = 0;   // screen pixels
     int position_ = 0;
     int wheelRest_ = 0;
     Background background_;

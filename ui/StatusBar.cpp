@@ -3,14 +3,25 @@
 namespace ui {
 
 void StatusBar::create(Container& parent, const Args& args) {
+    panelWidths_ = args.panelWidths;
     createControl(parent, {STATUSCLASSNAMEW, CCS_BOTTOM}, {}, L"");
+    setParts();
+}
+
+void StatusBar::setParts() {
     std::vector<int> edges;
     int edge = 0;
-    for (size_t i = 0; i < args.panelWidths.size(); ++i) {
-        edge += Scale(args.panelWidths[i]);
-        edges.push_back(i + 1 == args.panelWidths.size() ? -1 : edge);
+    for (size_t i = 0; i < panelWidths_.size(); ++i) {
+        edge += Scale(panelWidths_[i], dpi());
+        edges.push_back(i + 1 == panelWidths_.size() ? -1 : edge);
     }
     send(SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+}
+
+void StatusBar::rescale() {
+    Window::rescale();
+    setParts();
+    fitToParent();
 }
 
 std::wstring StatusBar::panelText(int panel) const {

@@ -20,6 +20,15 @@ public:
     // Height in screen pixels; the bar keeps to the bottom when the form resizes.
     int height() const;
     void fitToParent() { send(WM_SIZE); }
+
+    // The font and the panels' widths at the new DPI, and the height that
+    // the font asks for; the bar places itself along the bottom.
+    void rescale() override;
+
+private:
+    void setParts();
+
+    std::vector<int> panelWidths_;
 };
 
 }  // namespace ui

@@ -28,15 +28,36 @@ std::wstring WithLineFeeds(std::wstring_view text) {
 }
 }  // namespace
 
+ToolTip::~ToolTip() {
+    destroy();
+    if (font_)
+        DeleteObject(font_);
+}
+
 void ToolTip::create(const Window& owner) {
+    owner_ = &owner;
     HWND hwnd = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner.hwnd(), nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
     if (!hwnd)
         common::ThrowLastError(L"Cannot create the hint window");
     attach(hwnd);
+    // The system gives the hint window the font of the system DPI.
+    if (dpi() != ScreenDpi())
+        rescale();
+    else
+        SendMessageW(hwnd, TTM_SETMAXTIPWIDTH, 0, Scale(600, dpi()));
+}
+
+void ToolTip::rescale() {
     // A maximum width turns on line breaks; wide enough that hints break only where asked.
-    SendMessageW(hwnd, TTM_SETMAXTIPWIDTH, 0, Scale(600));
+    SendMessageW(hwnd_, TTM_SETMAXTIPWIDTH, 0, Scale(600, dpi()));
+    if (HFONT font = StatusFontForDpi(dpi())) {
+        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (font_)
+            DeleteObject(font_);
+        font_ = font;
+    }
 }
 
 bool ToolTip::has(const Window& control) const {

@@ -52,6 +52,22 @@ Window* Window::FromHandle(HWND hwnd) {
     return it == objects.end() ? nullptr : it->second;
 }
 
+void Window::setFont(const FontStyle& style) {
+    fontStyle_ = style;
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(SharedFont(style, dpi())), FALSE);
+}
+
+void Window::rescale() {
+    if (fontStyle_)
+        setFont(*fontStyle_);
+}
+
+void Window::RescaleChildren(HWND host) {
+    for (HWND child = GetWindow(host, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (Window* window = FromHandle(child))
+            window->rescale();
+}
+
 std::wstring Window::text() const {
     const int length = GetWindowTextLengthW(hwnd_);
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');

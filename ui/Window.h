@@ -3,10 +3,12 @@
 // the caption; no copy of it is kept here.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Dpi.h"
+#include "Font.h"
 
 namespace ui {
 
@@ -31,6 +33,17 @@ public:
     // The object behind a window of ours, or nullptr.
     static Window* FromHandle(HWND hwnd);
 
+    // The DPI the window is laid out for: that of its form.
+    virtual int dpi() const { return ScreenDpi(); }
+    // Lays the window out again after its form changed its DPI: its place
+    // from the designed one, its font at the new DPI.
+    virtual void rescale();
+    // Rescales the windows of ours among the direct children of host.
+    static void RescaleChildren(HWND host);
+    // A font of the toolkit at the window's DPI; the style is kept, so a
+    // new DPI brings the same font at its size.
+    void setFont(const FontStyle& style);
+
     // Notifications that the parent window hands on to the control they are about.
     virtual void onCommand(WORD /*code*/) {}
     virtual LRESULT onNotify(NMHDR* /*header*/) { return 0; }
@@ -49,6 +62,9 @@ protected:
     void destroy();
 
     HWND hwnd_ = nullptr;
+
+private:
+    std::optional<FontStyle> fontStyle_;
 };
 
 }  // namespace ui

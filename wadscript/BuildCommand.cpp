@@ -1,29 +1,20 @@
 #include "BuildCommand.h"
 
-#include <windows.h>
-
-#include <algorithm>
-
 #include "common/ConsoleOutput.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
 #include "common/PathText.h"
 #include "common/FillText.h"
 #include "common/ProgramFolder.h"
+#include "LumpKind.h"
+#include "PictureFolder.h"
 #include "common/SharedTexts.h"
 #include "WadTexts.h"
-#include "imaging/Picture.h"
+#include "ui/Application.h"
 
 namespace wadscript {
 using namespace imaging;
 namespace {
-
-std::wstring LowerAscii(std::wstring text) {
-    for (wchar_t& c : text)
-        if (c >= L'A' && c <= L'Z')
-            c = static_cast<wchar_t>(c - L'A' + L'a');
-    return text;
-}
 
 std::vector<std::wstring> Lines(const std::wstring& text) {
     std::vector<std::wstring> lines;
@@ -37,31 +28,15 @@ std::vector<std::wstring> Lines(const std::wstring& text) {
 }  // namespace
 
 bool IsBuildCommand(const std::vector<std::wstring>& arguments) {
-    return !arguments.empty() && LowerAscii(arguments[0]) == L"/build";
+    return !arguments.empty() && common::LowerLatin(arguments[0]) == L"/build";
 }
 
 std::vector<WadSource> PicturesInFolder(const std::wstring& folder) {
-    std::wstring prefix = folder;
-    if (!prefix.empty() && prefix.back() != L'\\' && prefix.back() != L'/')
-        prefix += L'\\';
     std::vector<WadSource> sources;
-    WIN32_FIND_DATAW found;
-    const common::ScopedFindHandle search(FindFirstFileExW((prefix + L"*").c_str(), FindExInfoBasic, &found,
-                                                           FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
-    if (!search)
-        return sources;
-    do {
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            continue;
-        const std::wstring name = found.cFileName;
-        const size_t dot = name.rfind(L'.');
-        if (dot == std::wstring::npos || !IsPictureExtension(LowerAscii(name.substr(dot))))
-            continue;
-        sources.push_back({.picturePath = prefix + name, .textureName = name.substr(0, dot)});
-    } while (FindNextFileW(search.get(), &found));
-    std::sort(sources.begin(), sources.end(), [](const WadSource& a, const WadSource& b) {
-        return LowerAscii(a.picturePath) < LowerAscii(b.picturePath);
-    });
+    for (std::wstring& path : PictureFilesIn(folder)) {
+        std::wstring name = TextureNameOfFile(path);
+        sources.push_back({.picturePath = std::move(path), .textureName = std::move(name)});
+    }
     return sources;
 }
 
@@ -88,7 +63,8 @@ CommandRun RunBuildCommand(const std::vector<std::wstring>& arguments, const std
     if (sources.empty())
         return {kBuildRefused, {common::FillText(texts.noPictures, {folder}), texts.nothingWritten}};
     try {
-        const WadBuildResult result = BuildWad(sources, wadPath, ReadWadLumpType(programFolder), language);
+        const WadBuildResult result =
+            BuildWad(sources, wadPath, ReadLumpKind(programFolder, wad::LumpType::Miptex, language), language);
         return {kBuildWritten,
                 {common::FillText(texts.built, {wadPath, common::CountText(texts.textures, sources.size(), language),
                                                 std::to_wstring(result.converted), std::to_wstring(result.reused)})}};
@@ -99,20 +75,36 @@ CommandRun RunBuildCommand(const std::vector<std::wstring>& arguments, const std
     }
 }
 
+int RunGuarded(const std::function<CommandRun()>& build, const std::function<void(const std::wstring&)>& print) {
+    // Whatever ends the build (out of memory, a fault of any type) is one
+    // more line and a refusal: a script sees why, and never a crash's code.
+    ui::Application::setErrorSink(print);
+    int exitCode = kBuildRefused;
+    const int guarded = ui::Application::runOnce([&] {
+        const CommandRun run = build();
+        for (const std::wstring& line : run.lines)
+            print(line);
+        exitCode = run.exitCode;
+    });
+    ui::Application::setErrorSink(nullptr);
+    return guarded == 0 ? exitCode : kBuildRefused;
+}
+
 std::optional<int> RunCommandLine() {
     const std::vector<std::wstring> arguments = common::ProgramArguments();
     if (!IsBuildCommand(arguments))
         return std::nullopt;
-    const std::wstring programPath = common::ProgramPath();
-    const common::LanguageIndex language =
-        common::FindLanguageIndex(programPath, common::FolderPart(programPath), L"Pelsant.ini");
-    // The shared layers' refusals (a WAD that cannot be written) in the same language.
-    common::SetMessageLanguage(language);
-    const CommandRun run = RunBuildCommand(arguments, common::FolderPart(programPath), language);
     common::ConsoleOutput console;
-    for (const std::wstring& line : run.lines)
-        console.line(line);
-    return run.exitCode;
+    return RunGuarded(
+        [&arguments] {
+            const std::wstring programPath = common::ProgramPath();
+            const common::LanguageIndex language =
+                common::FindLanguageIndex(programPath, common::FolderPart(programPath), L"Pelsant.ini");
+            // The shared layers' refusals (a WAD that cannot be written) in the same language.
+            common::SetMessageLanguage(language);
+            return RunBuildCommand(arguments, common::FolderPart(programPath), language);
+        },
+        [&console](const std::wstring& line) { console.line(line); });
 }
 
 }  // namespace wadscript

@@ -2,10 +2,13 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cwchar>
 
 #include "common/FileIO.h"
 #include "common/PathText.h"
+#include "WadBuild.h"
 #include "imaging/Tga.h"
 
 namespace wadscript {
@@ -55,13 +58,23 @@ std::vector<std::uint32_t> ShownPixels(const Texture8& texture) {
 
 int NearestMultipleOf16(int size) { return size < 24 ? 16 : (size + 8) / 16 * 16; }
 
+PictureSize FittedSize(int width, int height, wad::LumpType type) {
+    const int longest = std::max(width, height);
+    PictureSize size{width, height};
+    if (longest > kMaxTextureSide) {
+        const double scale = static_cast<double>(kMaxTextureSide) / longest;
+        size = {std::max(1, static_cast<int>(std::lround(width * scale))),
+                std::max(1, static_cast<int>(std::lround(height * scale)))};
+    }
+    if (type == wad::LumpType::Miptex)
+        size = {NearestMultipleOf16(size.width), NearestMultipleOf16(size.height)};
+    return size;
+}
+
 std::wstring ResizedCopyPath(const Picture& picture, const std::wstring& originalPath, const std::wstring& folder) {
-    std::wstring name = common::NamePart(originalPath);
-    if (const size_t dot = name.rfind(L'.'); dot != std::wstring::npos)
-        name.resize(dot);
     wchar_t suffix[48];
     std::swprintf(suffix, 48, L"-%08x %dx%d.tga", PathHash(originalPath), picture.width, picture.height);
-    return folder + name + suffix;
+    return folder + common::StemPart(originalPath) + suffix;
 }
 
 std::wstring WriteResizedCopy(const Picture& picture, const std::wstring& originalPath, const std::wstring& folder) {

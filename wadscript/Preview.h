@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/wad/WadFile.h"
 #include "imaging/Picture.h"
 #include "textures/Convert.h"
 
@@ -17,6 +18,12 @@ std::vector<std::uint32_t> ShownPixels(const textures::Texture8& texture);
 
 // The multiple of 16 nearest to size, at least 16 (halves go up).
 int NearestMultipleOf16(int size);
+
+// The size a picture of width x height is offered to be resized to: within
+// kMaxTextureSide on each side with its proportions kept and, for a map
+// texture, both sides the nearest multiples of 16. The same size when it
+// already fits.
+imaging::PictureSize FittedSize(int width, int height, wad::LumpType type);
 
 // The resized copy's path in folder: the original file's name, a short hash
 // of its full path and the new size, so that the same picture resized again

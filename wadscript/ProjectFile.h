@@ -3,10 +3,9 @@
 // settings of each picture, under the picture's full path, so that a
 // picture added again gets its settings back. An INI file in UTF-16 with a
 // byte order mark, so that every path Windows allows fits.
-#include <optional>
 #include <string>
-#include <string_view>
 
+#include "SettingText.h"
 #include "textures/Convert.h"
 
 namespace wadscript {
@@ -27,11 +26,5 @@ public:
 private:
     std::wstring path_;
 };
-
-// "RRGGBB" in hex digits (either case) and nothing else; empty text is no colour.
-std::optional<imaging::Rgb> ColourFromText(std::wstring_view text);
-std::wstring ColourText(const std::optional<imaging::Rgb>& colour);
-// A whole number from min to max in decimal digits; anything else is none.
-std::optional<int> NumberFromText(std::wstring_view text, int min, int max);
 
 }  // namespace wadscript

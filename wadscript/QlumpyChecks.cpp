@@ -25,9 +25,8 @@ const wchar_t* CompressionName(std::uint32_t compression) {
 
 // "PNG" for brick.png: the kind of file, as users name it.
 std::wstring KindOfFile(const std::wstring& path) {
-    const std::wstring name = common::NamePart(path);
-    const size_t dot = name.rfind(L'.');
-    std::wstring kind = dot == std::wstring::npos ? std::wstring() : name.substr(dot + 1);
+    const std::wstring extension = common::ExtensionPart(path);
+    std::wstring kind = extension.empty() ? extension : extension.substr(1);
     std::transform(kind.begin(), kind.end(), kind.begin(),
                    [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
     return kind;
@@ -43,11 +42,11 @@ std::uint32_t OffsetAfterPalette(const BitmapFormat& format) {
 
 }  // namespace
 
-long long LumpBytes(std::int32_t width, std::int32_t height, LumpKind kind) {
+long long LumpBytes(std::int32_t width, std::int32_t height, wad::LumpType kind) {
     constexpr long long kPalette = 2 + 768;
     const long long w = width;
     const long long h = height;
-    if (kind == LumpKind::Qpic)
+    if (kind == wad::LumpType::Qpic)
         return 8 + w * h + kPalette;
     long long pixels = 0;
     for (int level = 0; level < 4; ++level)
@@ -69,7 +68,7 @@ std::vector<Finding> CheckName(const std::wstring& name) {
         if (name.starts_with(comment))
             findings.push_back({Problem::NameReadAsComment, {comment}});
     }
-    const std::wstring lowered = LowerLatin(name);
+    const std::wstring lowered = common::LowerLatin(name);
     for (const wchar_t* command : kScriptCommands) {
         if (lowered == command)
             findings.push_back({Problem::NameIsCommand, {command}});
@@ -78,9 +77,9 @@ std::vector<Finding> CheckName(const std::wstring& name) {
 }
 
 std::vector<Finding> CheckNameIsOwn(const std::wstring& name, const std::vector<Lumpy>& entries, size_t skip) {
-    const std::wstring lowered = LowerLatin(name);
+    const std::wstring lowered = common::LowerLatin(name);
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (i != skip && LowerLatin(entries[i].TextureName) == lowered)
+        if (i != skip && common::LowerLatin(entries[i].TextureName) == lowered)
             return {{Problem::NameSameButCase, {entries[i].TextureName}}};
     }
     return {};
@@ -93,7 +92,7 @@ std::vector<Finding> CheckNameInList(const std::wstring& name, const std::vector
     return findings;
 }
 
-std::vector<Finding> CheckBitmap(const Lumpy& entry, LumpKind kind) {
+std::vector<Finding> CheckBitmap(const Lumpy& entry, wad::LumpType kind) {
     std::vector<Finding> findings;
     const BitmapFormat& format = entry.Format;
     const std::wstring width = std::to_wstring(entry.Width);
@@ -121,18 +120,18 @@ std::vector<Finding> CheckBitmap(const Lumpy& entry, LumpKind kind) {
     const long long lump = LumpBytes(entry.Width, entry.Height, kind);
     if (lump > kMaxLumpBytes)
         findings.push_back({Problem::LumpTooLarge, {width, height, std::to_wstring(lump)}});
-    if (kind == LumpKind::Miptex && (entry.Width % 16 != 0 || entry.Height % 16 != 0))
+    if (kind == wad::LumpType::Miptex && (entry.Width % 16 != 0 || entry.Height % 16 != 0))
         findings.push_back({Problem::SizeNotMultipleOf16, {width, height}});
     return findings;
 }
 
-std::vector<std::vector<Finding>> CheckEntries(const std::vector<Lumpy>& entries, LumpKind kind) {
+std::vector<std::vector<Finding>> CheckEntries(const std::vector<Lumpy>& entries, wad::LumpType kind) {
     // The first entry of each lowered name; every later one names it, and
     // the first names the second.
     std::unordered_map<std::wstring, size_t> firstOf;
     std::vector<size_t> sameAs(entries.size(), entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
-        const auto [first, added] = firstOf.emplace(LowerLatin(entries[i].TextureName), i);
+        const auto [first, added] = firstOf.emplace(common::LowerLatin(entries[i].TextureName), i);
         if (!added) {
             sameAs[i] = first->second;
             if (sameAs[first->second] == entries.size())

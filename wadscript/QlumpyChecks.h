@@ -46,7 +46,7 @@ inline constexpr const wchar_t* kScriptCommands[] = {L"$dest", L"$singledest", L
 // its 8-byte size header, the pixels, the palette count and 768 palette
 // bytes; a map texture (miptex) has a 40-byte header and four mip levels,
 // each a quarter of the one before, in place of the size header and pixels.
-long long LumpBytes(std::int32_t width, std::int32_t height, LumpKind kind);
+long long LumpBytes(std::int32_t width, std::int32_t height, wad::LumpType kind);
 
 // The name on its own: empty, too long, blanks, characters other than A-Z
 // (either case), 0-9 and the usual punctuation; a start that the script
@@ -64,10 +64,10 @@ std::vector<Finding> CheckNameInList(const std::wstring& name, const std::vector
 // 40-byte header, stored bottom-up, its pixels right after its palette, a
 // width that is a multiple of 4 and a lump of at most 327,680 bytes; for
 // miptex also width and height multiples of 16.
-std::vector<Finding> CheckBitmap(const Lumpy& entry, LumpKind kind);
+std::vector<Finding> CheckBitmap(const Lumpy& entry, wad::LumpType kind);
 
 // Everything about every entry, in list order; an entry without findings
 // gets an empty list. Names are compared through one index, not pairwise.
-std::vector<std::vector<Finding>> CheckEntries(const std::vector<Lumpy>& entries, LumpKind kind);
+std::vector<std::vector<Finding>> CheckEntries(const std::vector<Lumpy>& entries, wad::LumpType kind);
 
 }  // namespace wadscript

@@ -33,15 +33,10 @@ bool HasControl(const std::wstring& text) {
 std::wstring Quoted(const std::wstring& path, common::LanguageIndex language) {
     if (HasControl(path) || path.find(L'"') != std::wstring::npos)
         throw common::Error(common::FillText(MessagesFor(language).badScriptPath, {path}));
-    return L"\"" + LowerLatin(Encodable(path, language)) + L"\"";
+    return L"\"" + common::LowerLatin(Encodable(path, language)) + L"\"";
 }
 
 }  // namespace
-
-std::wstring ProposedTextureName(const std::wstring& sourcePath) {
-    const std::wstring name = common::NamePart(sourcePath);
-    return L"(tex)" + name.substr(0, name.size() - std::min<size_t>(name.size(), 4));
-}
 
 std::wstring ListLine(const Lumpy& entry) { return common::NamePart(entry.SourcePath) + L" " + entry.TextureName; }
 
@@ -50,27 +45,16 @@ void CheckTextureName(const std::wstring& name, common::LanguageIndex language) 
         throw common::Error(MessagesFor(language).controlInName);
 }
 
-std::wstring LowerLatin(std::wstring text) {
-    for (wchar_t& c : text)
-        if (c >= L'A' && c <= L'Z')
-            c = static_cast<wchar_t>(c - L'A' + L'a');
-    return text;
-}
-
-LumpKind LumpKindFromText(std::wstring_view text) {
-    return LowerLatin(std::wstring(text)) == L"miptex" ? LumpKind::Miptex : LumpKind::Qpic;
-}
-
-std::string BuildTextureScript(const std::wstring& wadPath, const std::vector<Lumpy>& entries, LumpKind kind,
+std::string BuildTextureScript(const std::wstring& wadPath, const std::vector<Lumpy>& entries, wad::LumpType kind,
                                common::LanguageIndex language) {
-    const std::wstring grab = kind == LumpKind::Miptex ? L" miptex " : L" qpic ";
+    const std::wstring grab = kind == wad::LumpType::Miptex ? L" miptex " : L" qpic ";
     std::string script;
     AddLine(script, L"$DEST " + Quoted(wadPath, language));
     for (const Lumpy& entry : entries) {
         CheckTextureName(entry.TextureName, language);
         AddLine(script, L"$loadbmp " + Quoted(entry.SourcePath, language));
-        AddLine(script, LowerLatin(Encodable(entry.TextureName, language)) + grab + std::to_wstring(entry.X) + L" " +
-                            std::to_wstring(entry.Y) + L" " + std::to_wstring(entry.Width) + L" " +
+        AddLine(script, common::LowerLatin(Encodable(entry.TextureName, language)) + grab + std::to_wstring(entry.X) +
+                            L" " + std::to_wstring(entry.Y) + L" " + std::to_wstring(entry.Width) + L" " +
                             std::to_wstring(entry.Height));
     }
     return script;

@@ -3,11 +3,11 @@
 // list of bitmaps. Plain data in, Windows-1251 bytes out: no window needed.
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Bitmap.h"
 #include "common/LanguageIndex.h"
+#include "formats/wad/WadFile.h"
 
 namespace wadscript {
 
@@ -22,18 +22,6 @@ struct Lumpy {
     BitmapFormat Format;  // how the bitmap stores its pixels, for the checks
 };
 
-// The kind of lump that the grab lines ask for: a picture ("qpic", as
-// always) or a map texture ("miptex").
-enum class LumpKind { Qpic, Miptex };
-
-// The value of [General] LumpKind of Pelsant.ini: "miptex" in any letter
-// case; anything else, or nothing, is qpic.
-LumpKind LumpKindFromText(std::wstring_view text);
-
-// The name first offered for a bitmap: "(tex)" and its file name without the
-// folder and without its last four characters (".bmp").
-std::wstring ProposedTextureName(const std::wstring& sourcePath);
-
 // The list line of an entry: file name, a blank, texture name.
 std::wstring ListLine(const Lumpy& entry);
 
@@ -42,15 +30,13 @@ std::wstring ListLine(const Lumpy& entry);
 // characters).
 void CheckTextureName(const std::wstring& name, common::LanguageIndex language = common::kEnglish);
 
-// Only A to Z become small; every other character, Cyrillic too, stays.
-std::wstring LowerLatin(std::wstring text);
-
 // The whole script: the $DEST line, then a $loadbmp and a grab line per
 // entry, every line ended by CR LF, in Windows-1251. Throws common::Error
 // in the given language naming the text that Windows-1251 cannot hold,
 // since the compiler would then be handed a different path or name than
 // the one chosen.
 std::string BuildTextureScript(const std::wstring& wadPath, const std::vector<Lumpy>& entries,
-                               LumpKind kind = LumpKind::Qpic, common::LanguageIndex language = common::kEnglish);
+                               wad::LumpType kind = wad::LumpType::Qpic,
+                               common::LanguageIndex language = common::kEnglish);
 
 }  // namespace wadscript

@@ -32,6 +32,7 @@ struct LanguageTexts {
     const wchar_t* fogColour;
     const wchar_t* fogIntensity;
     const wchar_t* automatic;
+    const wchar_t* blueSeeThrough;
 };
 
 // Pelsant's own messages: refusals, questions and reports.
@@ -43,7 +44,9 @@ struct MessageTexts {
     const wchar_t* listFull;       // %1 the most entries, counted pictures
     // %1 the file, %2 and %3 its size, %4 and %5 the size offered.
     const wchar_t* resizeQuestion;
-    // %1 how many dropped pictures need it.
+    // %1 the file, %2 and %3 its size, %4 and %5 the size offered, %6 the longest side.
+    const wchar_t* resizeLargeQuestion;
+    // %1 how many dropped pictures need it, %2 the longest side.
     common::Plural resizeDropped;
     const wchar_t* notAdded;    // %1 one line per file
     const wchar_t* noPictures;  // %1 the dropped folder
@@ -57,6 +60,7 @@ struct MessageTexts {
     const wchar_t* previewOf;  // %1 what is wrong
     // %1 the picture, %2 the copy's path, %3 why it could not be written.
     const wchar_t* resizedCopy;
+    const wchar_t* badLumpKind;  // %1 Pelsant.ini, %2 the value
     common::Plural pictures;
     common::Plural textures;
 };
@@ -179,7 +183,8 @@ inline constexpr std::array<LanguageTexts, 3> kTexts{{
      L"Key colour (RRGGBB):",
      L"Fog colour (RRGGBB):",
      L"Fog intensity (0-255):",
-     L"Empty fields: automatic"},
+     L"Empty fields: automatic",
+     L"Pure blue (0000FF) is see-through"},
     {L"Відкрити картинку",
      L"Картинки (PNG, JPEG, GIF, BMP, TGA)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga|Картинки BMP (*.bmp)|*.bmp",
      L"Назва текстури",
@@ -203,7 +208,8 @@ inline constexpr std::array<LanguageTexts, 3> kTexts{{
      L"Колір-ключ (RRGGBB):",
      L"Колір туману (RRGGBB):",
      L"Густина туману (0-255):",
-     L"Порожні поля: автоматично"},
+     L"Порожні поля: автоматично",
+     L"Чистий синій (0000FF) прозорий"},
     {L"Открыть картинку",
      L"Картинки (PNG, JPEG, GIF, BMP, TGA)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga|Картинки BMP (*.bmp)|*.bmp",
      L"Имя текстуры",
@@ -227,7 +233,8 @@ inline constexpr std::array<LanguageTexts, 3> kTexts{{
      L"Цвет-ключ (RRGGBB):",
      L"Цвет тумана (RRGGBB):",
      L"Плотность тумана (0-255):",
-     L"Пустые поля: автоматически"},
+     L"Пустые поля: автоматически",
+     L"Чистый синий (0000FF) прозрачен"},
 }};
 
 inline constexpr std::array<MessageTexts, 3> kMessages{{
@@ -238,12 +245,14 @@ inline constexpr std::array<MessageTexts, 3> kMessages{{
      L"The list is full: it holds %1, the most it can. Delete one to add another",
      L"The picture \"%1\" is %2 × %3 pixels; a map texture needs sides that are multiples of 16.\n\nResize it to "
      L"%4 × %5?",
-     {L"%1 of the dropped pictures has sides that are not multiples of 16, which map textures need.\n\nResize it "
-      L"to the nearest multiples of 16?",
-      L"%1 of the dropped pictures have sides that are not multiples of 16, which map textures need.\n\nResize each "
-      L"to the nearest multiples of 16?",
-      L"%1 of the dropped pictures have sides that are not multiples of 16, which map textures need.\n\nResize each "
-      L"to the nearest multiples of 16?"},
+     L"The picture \"%1\" is %2 × %3 pixels; the game draws no texture with a side longer than %6.\n\nResize it "
+     L"to %4 × %5?",
+     {L"%1 of the dropped pictures has a side longer than %2, which the game does not draw, or sides that are not "
+      L"multiples of 16, which map textures need.\n\nResize it to fit?",
+      L"%1 of the dropped pictures have a side longer than %2, which the game does not draw, or sides that are not "
+      L"multiples of 16, which map textures need.\n\nResize each to fit?",
+      L"%1 of the dropped pictures have a side longer than %2, which the game does not draw, or sides that are not "
+      L"multiples of 16, which map textures need.\n\nResize each to fit?"},
      L"These files were not added:\n\n%1",
      L"The folder \"%1\" holds no PNG, JPEG, GIF, BMP or TGA pictures",
      L"The list is empty: add the pictures to build the WAD from",
@@ -253,6 +262,7 @@ inline constexpr std::array<MessageTexts, 3> kMessages{{
      {L"%1 × %2 pixel, PSNR %3 dB", L"%1 × %2 pixels, PSNR %3 dB", L"%1 × %2 pixels, PSNR %3 dB"},
      L"No preview: %1",
      L"The picture \"%1\" was not added: its resized copy \"%2\" cannot be written: %3",
+     L"\"%1\": [General] LumpKind is \"%2\"; it takes qpic or miptex",
      {L"%1 picture", L"%1 pictures", L"%1 pictures"},
      {L"%1 texture", L"%1 textures", L"%1 textures"}},
     {L"Назва текстури не може містити розриви рядків чи інші керівні символи",
@@ -262,12 +272,14 @@ inline constexpr std::array<MessageTexts, 3> kMessages{{
      L"Список повний: у ньому %1, більше не вміщується. Видаліть одну, щоб додати іншу",
      L"Картинка \"%1\" має розмір %2 × %3; текстурі карти потрібні сторони, кратні 16.\n\nЗмінити її розмір "
      L"на %4 × %5?",
-     {L"%1 з перетягнутих картинок має сторони, не кратні 16, а текстури карти їх потребують.\n\nЗмінити її "
-      L"розмір до найближчих кратних 16?",
-      L"%1 з перетягнутих картинок мають сторони, не кратні 16, а текстури карти їх потребують.\n\nЗмінити розмір "
-      L"кожної до найближчих кратних 16?",
-      L"%1 з перетягнутих картинок мають сторони, не кратні 16, а текстури карти їх потребують.\n\nЗмінити розмір "
-      L"кожної до найближчих кратних 16?"},
+     L"Картинка \"%1\" має розмір %2 × %3; гра не малює текстур зі стороною, довшою за %6.\n\nЗмінити її "
+     L"розмір на %4 × %5?",
+     {L"%1 з перетягнутих картинок має сторону, довшу за %2, якої гра не малює, або сторони, не кратні 16, а "
+      L"текстури карти їх потребують.\n\nЗмінити її розмір, щоб вона підійшла?",
+      L"%1 з перетягнутих картинок мають сторону, довшу за %2, якої гра не малює, або сторони, не кратні 16, а "
+      L"текстури карти їх потребують.\n\nЗмінити розмір кожної, щоб вона підійшла?",
+      L"%1 з перетягнутих картинок мають сторону, довшу за %2, якої гра не малює, або сторони, не кратні 16, а "
+      L"текстури карти їх потребують.\n\nЗмінити розмір кожної, щоб вона підійшла?"},
      L"Ці файли не додано:\n\n%1",
      L"У папці \"%1\" немає картинок PNG, JPEG, GIF, BMP чи TGA",
      L"Список порожній: додайте картинки, з яких зібрати WAD",
@@ -277,6 +289,7 @@ inline constexpr std::array<MessageTexts, 3> kMessages{{
      {L"%1 × %2 піксель, PSNR %3 дБ", L"%1 × %2 пікселі, PSNR %3 дБ", L"%1 × %2 пікселів, PSNR %3 дБ"},
      L"Перегляд недоступний: %1",
      L"Картинку \"%1\" не додано: не вдається записати її копію зі зміненим розміром \"%2\": %3",
+     L"\"%1\": [General] LumpKind має значення \"%2\"; воно може бути лише qpic або miptex",
      {L"%1 картинка", L"%1 картинки", L"%1 картинок"},
      {L"%1 текстура", L"%1 текстури", L"%1 текстур"}},
     {L"Имя текстуры не может содержать переводы строк и другие управляющие символы",
@@ -286,12 +299,14 @@ inline constexpr std::array<MessageTexts, 3> kMessages{{
      L"Список полон: в нём %1, больше не помещается. Удалите одну, чтобы добавить другую",
      L"Картинка \"%1\" имеет размер %2 × %3; текстуре карты нужны стороны, кратные 16.\n\nИзменить её размер "
      L"на %4 × %5?",
-     {L"%1 из перетащенных картинок имеет стороны, не кратные 16, а текстурам карты они нужны.\n\nИзменить её "
-      L"размер до ближайших кратных 16?",
-      L"%1 из перетащенных картинок имеют стороны, не кратные 16, а текстурам карты они нужны.\n\nИзменить размер "
-      L"каждой до ближайших кратных 16?",
-      L"%1 из перетащенных картинок имеют стороны, не кратные 16, а текстурам карты они нужны.\n\nИзменить размер "
-      L"каждой до ближайших кратных 16?"},
+     L"Картинка \"%1\" имеет размер %2 × %3; игра не рисует текстур со стороной длиннее %6.\n\nИзменить её "
+     L"размер на %4 × %5?",
+     {L"%1 из перетащенных картинок имеет сторону длиннее %2, которую игра не рисует, или стороны, не кратные 16, а "
+      L"текстурам карты они нужны.\n\nИзменить её размер, чтобы она подошла?",
+      L"%1 из перетащенных картинок имеют сторону длиннее %2, которую игра не рисует, или стороны, не кратные 16, а "
+      L"текстурам карты они нужны.\n\nИзменить размер каждой, чтобы она подошла?",
+      L"%1 из перетащенных картинок имеют сторону длиннее %2, которую игра не рисует, или стороны, не кратные 16, а "
+      L"текстурам карты они нужны.\n\nИзменить размер каждой, чтобы она подошла?"},
      L"Эти файлы не добавлены:\n\n%1",
      L"В папке \"%1\" нет картинок PNG, JPEG, GIF, BMP или TGA",
      L"Список пуст: добавьте картинки, из которых собрать WAD",
@@ -301,13 +316,12 @@ inline constexpr std::array<MessageTexts, 3> kMessages{{
      {L"%1 × %2 пиксель, PSNR %3 дБ", L"%1 × %2 пикселя, PSNR %3 дБ", L"%1 × %2 пикселей, PSNR %3 дБ"},
      L"Предпросмотр недоступен: %1",
      L"Картинка \"%1\" не добавлена: не удаётся записать её копию с изменённым размером \"%2\": %3",
+     L"\"%1\": [General] LumpKind имеет значение \"%2\"; оно может быть только qpic или miptex",
      {L"%1 картинка", L"%1 картинки", L"%1 картинок"},
      {L"%1 текстура", L"%1 текстуры", L"%1 текстур"}},
 }};
 
 // Any index but 0, 1 and 2 keeps the designed texts, which are English.
-inline const MessageTexts& MessagesFor(common::LanguageIndex language) {
-    return kMessages[common::IsKnownLanguage(language) ? static_cast<size_t>(language) : 0];
-}
+inline const MessageTexts& MessagesFor(common::LanguageIndex language) { return common::RowFor(kMessages, language); }
 
 }  // namespace wadscript

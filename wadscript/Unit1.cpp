@@ -5,6 +5,8 @@
 #include <cwchar>
 #include <utility>
 
+#include "LumpKind.h"
+#include "PictureFolder.h"
 #include "Preview.h"
 #include "QlumpyChecks.h"
 #include "Texts.h"
@@ -13,7 +15,6 @@
 #include "common/FileIO.h"
 #include "common/FillText.h"
 #include "common/PathText.h"
-#include "common/IniFile.h"
 #include "common/Launch.h"
 #include "common/SharedTexts.h"
 #include "ui/Dialogs.h"
@@ -31,37 +32,6 @@ constexpr wchar_t kSettingsFile[] = L"Pelsant.ini";
 // Resized copies of pictures, beside cached.ls.
 constexpr wchar_t kResizedFolder[] = L"Resized\\";
 
-bool HasPictureExtension(const std::wstring& path) {
-    const std::wstring name = common::NamePart(path);
-    const size_t dot = name.rfind(L'.');
-    return dot != std::wstring::npos && IsPictureExtension(LowerLatin(name.substr(dot)));
-}
-
-// The pictures directly in a folder, by name.
-std::vector<std::wstring> PicturesIn(const std::wstring& folder) {
-    std::vector<std::wstring> pictures;
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return pictures;
-    do {
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && HasPictureExtension(found.cFileName))
-            pictures.push_back(folder + L"\\" + found.cFileName);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    std::sort(pictures.begin(), pictures.end(),
-              [](const std::wstring& a, const std::wstring& b) { return _wcsicmp(a.c_str(), b.c_str()) < 0; });
-    return pictures;
-}
-
-// The file name without its folder and extension.
-std::wstring Stem(const std::wstring& path) {
-    std::wstring name = common::NamePart(path);
-    if (const size_t dot = name.rfind(L'.'); dot != std::wstring::npos && dot > 0)
-        name.resize(dot);
-    return name;
-}
-
 std::wstring OneDecimal(double value) {
     if (!(value < 1e9))
         return L"∞";
@@ -76,7 +46,7 @@ TForm1::TForm1(std::wstring programPath)
     : programPath_(std::move(programPath)),
       programFolder_(common::FolderPart(programPath_)),
       project_(programFolder_ + kProjectFileName) {
-    create({.caption = L"Form1", .width = 609, .height = 433, .acceptFiles = true});
+    create({.caption = L"Form1", .width = 609, .height = 457, .acceptFiles = true});
     ListBox1.create(*this, {.bounds = {8, 8, 473, 153}, .itemHeight = 13});
     struct ButtonPlace {
         ui::Button& button;
@@ -96,7 +66,7 @@ TForm1::TForm1(std::wstring programPath)
                      {.bounds = {488, 8, 113, 153}, .text = kTexts[common::kEnglish].buildHint, .wordWrap = true});
 
     const LanguageTexts& english = kTexts[common::kEnglish];
-    PreviewGroup.create(*this, {.bounds = {8, 200, 593, 225}, .text = english.preview});
+    PreviewGroup.create(*this, {.bounds = {8, 200, 593, 249}, .text = english.preview});
     SourceCaption.create(PreviewGroup, {.bounds = {8, 16, 160, 13}, .text = english.picture});
     TextureCaption.create(PreviewGroup, {.bounds = {176, 16, 160, 13}, .text = english.texture});
     constexpr COLORREF kImageBackground = RGB(0x50, 0x50, 0x50);
@@ -121,7 +91,10 @@ TForm1::TForm1(std::wstring programPath)
         edit.onChange = [this] { settingChanged(); };
         top += 24;
     }
-    AutomaticHint.create(PreviewGroup, {.bounds = {344, top + 2, 241, 13}, .text = english.automatic});
+    BlueSeeThrough.create(PreviewGroup,
+                          {.bounds = {344, top, 241, 17}, .text = english.blueSeeThrough, .checked = true});
+    BlueSeeThrough.onClick = [this] { settingChanged(); };
+    AutomaticHint.create(PreviewGroup, {.bounds = {344, top + 24, 241, 13}, .text = english.automatic});
 
     OpenDialog1 = {.filter = kTexts[common::kEnglish].openFilter};
     SaveDialog1 = {.defaultExtension = L".wad", .fileMustExist = false, .overwritePrompt = false};
@@ -146,12 +119,9 @@ void TForm1::FormShow() {
     RefreshList();
 }
 
-LumpKind TForm1::lumpKind() const {
-    return LumpKindFromText(
-        common::IniFile(programFolder_ + kSettingsFile).readString(L"General", L"LumpKind", L"qpic"));
-}
+LumpType TForm1::lumpKind() const { return ReadLumpKind(programFolder_, LumpType::Qpic, language_); }
 
-LumpType TForm1::wadLumpType() const { return ReadWadLumpType(programFolder_); }
+LumpType TForm1::wadLumpType() const { return ReadLumpKind(programFolder_, LumpType::Miptex, language_); }
 
 void TForm1::SetLanguageTexts(common::LanguageIndex index) {
     if (!common::IsKnownLanguage(index))
@@ -182,6 +152,7 @@ void TForm1::SetLanguageTexts(common::LanguageIndex index) {
         {&FogColourCaption, texts.fogColour},
         {&FogIntensityCaption, texts.fogIntensity},
         {&AutomaticHint, texts.automatic},
+        {&BlueSeeThrough, texts.blueSeeThrough},
     };
     for (const auto& [window, text] : places)
         window->setText(text);
@@ -198,24 +169,24 @@ void TForm1::RefreshList() {
     showPreview();  // the selection is gone
 }
 
-Lumpy TForm1::loadEntry(const std::wstring& path, Picture* picture) const {
-    Picture loaded = LoadPicture(path, language_);
-    Lumpy entry{.SourcePath = path, .Width = loaded.width, .Height = loaded.height};
-    // qlumpy's checks need the BMP headers; any other file it cannot read.
-    const auto bytes = common::ReadFileBytes(path);
-    const auto bitmap = bytes ? ParseBitmap(*bytes) : std::nullopt;
+Lumpy TForm1::loadEntry(const std::wstring& path, Picture& picture) const {
+    // Read once: the picture, and qlumpy's checks need the BMP headers.
+    const std::string bytes = ReadPictureFile(path, language_);
+    picture = DecodePicture(bytes, path, language_);
+    Lumpy entry{.SourcePath = path, .Width = picture.width, .Height = picture.height};
+    const auto bitmap = ParseBitmap(bytes);
     entry.Format = bitmap ? bitmap->format : BitmapFormat{.bitsPerPixel = 32, .bmpFile = false};
-    if (picture)
-        *picture = std::move(loaded);
     return entry;
 }
 
 bool TForm1::needsResize(const Lumpy& entry) const {
-    return (entry.Width % 16 != 0 || entry.Height % 16 != 0) && wadLumpType() == LumpType::Miptex;
+    const PictureSize fitted = FittedSize(entry.Width, entry.Height, wadLumpType());
+    return fitted.width != entry.Width || fitted.height != entry.Height;
 }
 
 void TForm1::resize(Lumpy& entry, const Picture& picture) const {
-    const Picture resized = Resized(picture, NearestMultipleOf16(picture.width), NearestMultipleOf16(picture.height));
+    const PictureSize fitted = FittedSize(picture.width, picture.height, wadLumpType());
+    const Picture resized = Resized(picture, fitted.width, fitted.height);
     try {
         entry.SourcePath = WriteResizedCopy(resized, entry.SourcePath, programFolder_ + kResizedFolder);
     } catch (const common::Error& e) {
@@ -239,23 +210,26 @@ void TForm1::Button1Click() {
         return;
     }
     Picture picture;
-    Lumpy entry = loadEntry(chosen.front(), &picture);
+    Lumpy entry = loadEntry(chosen.front(), picture);
     if (needsResize(entry)) {
+        const PictureSize fitted = FittedSize(entry.Width, entry.Height, wadLumpType());
+        const bool tooLarge = entry.Width > kMaxTextureSide || entry.Height > kMaxTextureSide;
         const std::wstring question = common::FillText(
-            MessagesFor(language_).resizeQuestion,
+            tooLarge ? MessagesFor(language_).resizeLargeQuestion : MessagesFor(language_).resizeQuestion,
             {common::NamePart(entry.SourcePath), std::to_wstring(entry.Width), std::to_wstring(entry.Height),
-             std::to_wstring(NearestMultipleOf16(entry.Width)), std::to_wstring(NearestMultipleOf16(entry.Height))});
+             std::to_wstring(fitted.width), std::to_wstring(fitted.height), std::to_wstring(kMaxTextureSide)});
         if (ui::Confirm(hwnd(), question))
             resize(entry, picture);
     }
 
-    const std::wstring proposal = ProposedTextureName(chosen.front());
-    const std::wstring answer = ui::InputBox(hwnd(), NameDialogCaption, NameDialogPrompt, proposal);
-    if (answer == proposal)
+    // Named as /build and a dropped picture name it, so that '{', '!' and
+    // the like keep their meaning; OK takes the name as offered.
+    const auto answer = ui::InputQuery(hwnd(), NameDialogCaption, NameDialogPrompt, TextureNameOfFile(chosen.front()));
+    if (!answer)
         return;
-    CheckTextureName(answer, language_);
-    entry.TextureName = answer;
-    std::vector<Finding> findings = CheckNameInList(answer, Entries, std::wstring::npos);
+    CheckTextureName(*answer, language_);
+    entry.TextureName = *answer;
+    std::vector<Finding> findings = CheckNameInList(*answer, Entries, std::wstring::npos);
     // Another kind of picture is for Build WAD; Launch still lists it.
     for (Finding& finding : CheckBitmap(entry, lumpKind())) {
         if (finding.problem != Problem::NotBmpFile)
@@ -276,48 +250,51 @@ void TForm1::FilesDropped(const std::vector<std::wstring>& paths) {
             files.push_back(path);
             continue;
         }
-        const std::vector<std::wstring> pictures = PicturesIn(path);
+        const std::vector<std::wstring> pictures = PictureFilesIn(path);
         if (pictures.empty())
             refused.push_back(common::FillText(messages.noPictures, {path}));
         files.insert(files.end(), pictures.begin(), pictures.end());
     }
     // Named after their files; the checks and questions come at Launch and
-    // Build WAD, not once per dropped picture.
+    // Build WAD, not once per dropped picture. Each file is read once: the
+    // pictures to resize are kept until the question is answered.
     std::vector<Lumpy> added;
-    size_t toResize = 0;
+    std::vector<std::pair<size_t, Picture>> toResize;
     for (const std::wstring& file : files) {
         if (Entries.size() + added.size() >= kMaxEntries) {
             refused.push_back(common::FillText(messages.listFull, {common::CountText(messages.pictures, kMaxEntries)}));
             break;
         }
         try {
-            Lumpy entry = loadEntry(file);
-            entry.TextureName = Stem(file);
-            toResize += needsResize(entry) ? 1 : 0;
+            Picture picture;
+            Lumpy entry = loadEntry(file, picture);
+            entry.TextureName = TextureNameOfFile(file);
+            if (needsResize(entry))
+                toResize.emplace_back(added.size(), std::move(picture));
             added.push_back(std::move(entry));
         } catch (const common::Error& e) {
             refused.push_back(e.message());
         }
     }
-    if (toResize > 0 &&
-        ui::Confirm(hwnd(), common::CountText(messages.resizeDropped, static_cast<uint64_t>(toResize)))) {
+    if (!toResize.empty() &&
+        ui::Confirm(hwnd(), common::FillText(common::PluralText(messages.resizeDropped, toResize.size()),
+                                             {std::to_wstring(toResize.size()), std::to_wstring(kMaxTextureSide)}))) {
         // A picture whose copy cannot be written is not added: the message
         // lists it among the files not added.
-        std::vector<Lumpy> resized;
-        for (Lumpy& entry : added) {
-            if (needsResize(entry)) {
-                try {
-                    Picture picture;
-                    loadEntry(entry.SourcePath, &picture);
-                    resize(entry, picture);
-                } catch (const common::Error& e) {
-                    refused.push_back(e.message());
-                    continue;
-                }
+        std::vector<bool> failed(added.size());
+        for (const auto& [index, picture] : toResize) {
+            try {
+                resize(added[index], picture);
+            } catch (const common::Error& e) {
+                refused.push_back(e.message());
+                failed[index] = true;
             }
-            resized.push_back(std::move(entry));
         }
-        added = std::move(resized);
+        std::vector<Lumpy> kept;
+        for (size_t i = 0; i < added.size(); ++i)
+            if (!failed[i])
+                kept.push_back(std::move(added[i]));
+        added = std::move(kept);
     }
     Entries.insert(Entries.end(), added.begin(), added.end());
     RefreshList();
@@ -356,7 +333,7 @@ void TForm1::Button3Click() {
 
 void TForm1::Button4Click() {
     // Asked before the file name, so that a "No" costs the user nothing.
-    const LumpKind kind = lumpKind();
+    const LumpType kind = lumpKind();
     const std::wstring question = LaunchQuestion(Entries, CheckEntries(Entries, kind), language_);
     if (!question.empty() && !ui::Confirm(hwnd(), question))
         return;
@@ -402,9 +379,9 @@ void TForm1::clearPreview(const std::wstring& info) {
 void TForm1::setSettingsEnabled(TextureKind kind) {
     const bool transparent = kind == TextureKind::Transparent;
     const bool water = kind == TextureKind::Water;
-    for (ui::Window* control :
-         {static_cast<ui::Window*>(&AlphaThreshold), static_cast<ui::Window*>(&KeyColour),
-          static_cast<ui::Window*>(&AlphaThresholdCaption), static_cast<ui::Window*>(&KeyColourCaption)})
+    for (ui::Window* control : {static_cast<ui::Window*>(&AlphaThreshold), static_cast<ui::Window*>(&KeyColour),
+                                static_cast<ui::Window*>(&AlphaThresholdCaption),
+                                static_cast<ui::Window*>(&KeyColourCaption), static_cast<ui::Window*>(&BlueSeeThrough)})
         control->setEnabled(transparent);
     for (ui::Window* control :
          {static_cast<ui::Window*>(&FogColour), static_cast<ui::Window*>(&FogIntensity),
@@ -432,6 +409,7 @@ void TForm1::showPreview(bool fillSettings) {
         KeyColour.setText(ColourText(settings.keyColour));
         FogColour.setText(ColourText(settings.fogColour));
         FogIntensity.setText(settings.fogIntensity ? std::to_wstring(*settings.fogIntensity) : L"");
+        BlueSeeThrough.setChecked(settings.blueSeeThrough);
         fillingSettings_ = false;
     }
     DitherCaption.setText(common::FillText(texts.dither, {std::to_wstring(Dither.position())}));
@@ -464,6 +442,7 @@ void TForm1::settingChanged() {
     settings.dither = static_cast<float>(Dither.position()) / 100.0f;
     // A field is taken once it holds a whole value; while it is being typed
     // the setting before stays. An empty field is automatic.
+    settings.blueSeeThrough = BlueSeeThrough.checked();
     if (const auto threshold = NumberFromText(AlphaThreshold.text(), 0, 255))
         settings.alphaThreshold = *threshold;
     const auto colourOf = [](const ui::Edit& edit, std::optional<Rgb>& colour) {

@@ -11,6 +11,7 @@
 #include "common/LanguageIndex.h"
 #include "common/ProgramFolder.h"
 #include "ui/Button.h"
+#include "ui/CheckBox.h"
 #include "ui/Edit.h"
 #include "ui/FileDialog.h"
 #include "ui/Form.h"
@@ -74,6 +75,7 @@ public:
     ui::Edit FogColour;
     ui::Label FogIntensityCaption;
     ui::Edit FogIntensity;
+    ui::CheckBox BlueSeeThrough;
     ui::Label AutomaticHint;
 
     // The list in display order; it starts empty at every run.
@@ -82,17 +84,19 @@ public:
     std::wstring NameDialogPrompt;
 
     // [General] LumpKind of Pelsant.ini, read anew at each use: the grab
-    // word of Launch (qpic unless "miptex") and the lumps of Build WAD
-    // (miptex unless "qpic").
-    LumpKind lumpKind() const;
+    // word of Launch (qpic when it names none) and the lumps of Build WAD
+    // (miptex when it names none). A value other than those two is refused.
+    wad::LumpType lumpKind() const;
     wad::LumpType wadLumpType() const;
     const ProjectFile& project() const { return project_; }
 
 private:
     // The entry a picture file makes: its size and, for a BMP file, how it
-    // stores its pixels. Throws common::Error naming the file.
-    Lumpy loadEntry(const std::wstring& path, imaging::Picture* picture = nullptr) const;
-    // Whether Build WAD would need the picture resized.
+    // stores its pixels; the decoded picture goes into picture. Throws
+    // common::Error naming the file.
+    Lumpy loadEntry(const std::wstring& path, imaging::Picture& picture) const;
+    // Whether Build WAD would need the picture resized: a side longer than
+    // the game draws or, for map textures, not a multiple of 16.
     bool needsResize(const Lumpy& entry) const;
     // Writes the resized copy, which then stands in for the picture.
     void resize(Lumpy& entry, const imaging::Picture& picture) const;

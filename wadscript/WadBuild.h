@@ -3,7 +3,6 @@
 // file beside the WAD remembers what each lump was made from, so only the
 // pictures whose bytes or settings changed are converted again.
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "formats/wad/WadFile.h"
@@ -26,14 +25,6 @@ struct WadBuildResult {
 // The longest side of a texture: the game's OpenGL renderer draws none
 // larger than 512 x 512 (see README, "Building a WAD").
 inline constexpr int kMaxTextureSide = 512;
-
-// The lump type of the WADs Pelsant writes itself, from the value of
-// [General] LumpKind of Pelsant.ini: map textures (miptex) unless it says
-// "qpic" in any letter case.
-wad::LumpType WadLumpTypeFromText(std::wstring_view text);
-// The same read from Pelsant.ini in programFolder (ending in a backslash)
-// at the time of the call.
-wad::LumpType ReadWadLumpType(const std::wstring& programFolder);
 
 // The state file beside the WAD: its path with ".pelsant" added.
 std::wstring WadStatePath(const std::wstring& wadPath);

@@ -111,8 +111,6 @@ inline constexpr std::array<WadTexts, 3> kWadTexts{{
 }};
 
 // Any index but 0, 1 and 2 reads as English, the designed texts.
-inline const WadTexts& WadTextsFor(common::LanguageIndex language) {
-    return kWadTexts[common::IsKnownLanguage(language) ? static_cast<size_t>(language) : 0];
-}
+inline const WadTexts& WadTextsFor(common::LanguageIndex language) { return common::RowFor(kWadTexts, language); }
 
 }  // namespace wadscript

@@ -11,9 +11,7 @@ namespace {
 constexpr size_t kListedEntries = 12;
 
 // Any index but 0, 1 and 2 keeps the designed texts, which are English.
-const WarningTexts& TextsFor(common::LanguageIndex language) {
-    return kWarnings[common::IsKnownLanguage(language) ? static_cast<size_t>(language) : 0];
-}
+const WarningTexts& TextsFor(common::LanguageIndex language) { return common::RowFor(kWarnings, language); }
 
 // The detail that is a count, with its noun in the right form.
 struct CountedDetail {

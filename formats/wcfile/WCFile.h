@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/FileIO.h"
+
 namespace gamecfg {
 
 constexpr size_t kTextLength = 128;   // characters of every text field
@@ -177,6 +179,16 @@ private:
     std::vector<GameConfig> items_;
 };
 
+// What a read or a write of GameCfg.wc saw of the file. The level editor,
+// Yarlen and a second Cartovex write the same file: a stamp that the file no
+// longer matches tells that a list read before is stale.
+struct GameCfgStamp {
+    bool present = false;  // false: there was no file
+    common::FileState state;
+    uint64_t hash = 0;  // of all its bytes
+    bool operator==(const GameCfgStamp&) const = default;
+};
+
 // How far the bytes of a GameCfg.wc were read: the reason and its values,
 // which each program words in its own language.
 struct GameCfgRead {
@@ -193,21 +205,26 @@ struct GameCfgRead {
 };
 
 // Appends every configuration of the file to the list, in file order; the
-// list is not emptied first. Throws common::Error naming the file when it is
-// missing or unreadable. Otherwise returns whether the file was read whole:
-// when it ends before its counted configurations, those read completely stay
-// in the list; when it counts more configurations or FGD files than a list
-// can hold, the first kMaxConfigs configurations with their first 255 FGD
-// files stay, so the list can be shown, but it must not be written back over
-// the file.
-[[nodiscard]] GameCfgRead ReadGameCfg(ConfigList& list, const std::wstring& path);
+// list is not emptied first, and returns the stamp of the bytes read. Throws
+// common::Error naming the file when it is missing or unreadable. Otherwise
+// read says whether the file was read whole: when it ends before its counted
+// configurations, those read completely stay in the list; when it counts
+// more configurations or FGD files than a list can hold, the first
+// kMaxConfigs configurations with their first 255 FGD files stay, so the
+// list can be shown, but it must not be written back over the file.
+GameCfgStamp ReadGameCfg(ConfigList& list, const std::wstring& path, GameCfgRead& read);
 
-// Writes the whole list, which holds at most kMaxConfigs configurations
-// (see GameCfgCodec.h). Throws common::Error, and leaves any old file as it
-// was, when the file cannot be written or a text holds a character that
-// Windows-1251 cannot store (the message names the text and the file). The
-// list is never changed.
-void WriteGameCfg(const ConfigList& list, const std::wstring& path);
+// Writes the whole list, which holds at most kMaxConfigs configurations (see
+// GameCfgCodec.h), and returns the stamp of what it wrote. Throws
+// common::Error, and leaves any old file as it was, when the file cannot be
+// written or a text holds a character that Windows-1251 cannot store (the
+// message names the text and the file). The list is never changed.
+GameCfgStamp WriteGameCfg(const ConfigList& list, const std::wstring& path);
+
+// Whether the file at path is no longer what stamp saw: there or not, its
+// size, last-write time and bytes. Throws common::Error naming the file when
+// it cannot be read.
+bool GameCfgChangedSince(const GameCfgStamp& stamp, const std::wstring& path);
 
 // The byte form, without any file access (also built natively for fuzzing).
 // GameCfgFromBytes appends what it can read to the list (see ReadGameCfg).

@@ -230,7 +230,7 @@ TEST_F(Autodetect, TheKeysWorkInsideTheWindowAndStillReachItsControls) {
     SendMessageW(window.LabeledEdit1.hwnd(), EM_SETSEL, 0, 0);
     bool asked = false;
     AnswerNextWindow([&](HWND box) {
-        asked = FindChild(box, L"Static", L"Delete configuration?") != nullptr;
+        asked = FindChild(box, L"Static", L"Delete the configuration \"Counter-Strike\"?") != nullptr;
         PressDialogButton(box, IDYES);
     });
     PostMessageW(window.LabeledEdit1.hwnd(), WM_KEYDOWN, VK_DELETE, 0);

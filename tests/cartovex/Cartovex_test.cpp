@@ -20,7 +20,8 @@ void AnswerNameBox(const std::wstring& text, int button, std::wstring* shownName
 }
 
 // Presses a button of the next message box, noting whether it asked question.
-void AnswerConfirmation(int button, const wchar_t* question = L"Delete configuration?", bool* asked = nullptr) {
+void AnswerConfirmation(int button, const wchar_t* question = L"Delete the configuration \"Half-Life\"?",
+                        bool* asked = nullptr) {
     AnswerNextWindow([=](HWND box) {
         if (asked)
             *asked = FindChild(box, L"Static", question) != nullptr;
@@ -186,7 +187,7 @@ TEST_F(MainWindow, DeleteAsksAndRemovesOnlyOnYes) {
     auto& form = editor.form;
     form.CFGList.selectAsUser(0);
     bool asked = false;
-    AnswerConfirmation(IDNO, L"Delete configuration?", &asked);
+    AnswerConfirmation(IDNO, L"Delete the configuration \"Half-Life\"?", &asked);
     form.Button2.click();
     EXPECT_TRUE(asked);
     EXPECT_EQ(install.fileBytes(), BytesOf({valve, cstrike}));
@@ -287,53 +288,6 @@ TEST_F(MainWindow, AMissingFileShowsTheErrorAndAnEmptyList) {
     EXPECT_EQ(install.fileBytes(), BytesOf({cstrike}));
 }
 
-TEST_F(MainWindow, AWriteErrorKeepsTheChangeInMemoryAndTheFileWhole) {
-    Editor editor(install);
-    auto& form = editor.form;
-    const std::string before = install.fileBytes();
-    SetFileAttributesW(install.gameCfg().c_str(), FILE_ATTRIBUTE_READONLY);
-    form.CFGList.selectAsUser(0);
-    AnswerNameBox(L"Renamed", IDOK);
-    form.Button1.click();
-    SetFileAttributesW(install.gameCfg().c_str(), FILE_ATTRIBUTE_NORMAL);
-    ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(install.fileBytes(), before);
-    EXPECT_EQ(form.Configs.GetConfig(0).Name, L"Renamed");
-    // The list is not refilled after a failed write.
-    EXPECT_EQ(form.CFGList.item(0), L"Half-Life");
-    EXPECT_EQ(form.CFGList.selectedIndex(), 0);
-}
-
-// After a failed delete the list box still shows the removed entry; when it
-// is the last one there is no configuration behind it to rename or delete.
-TEST_F(MainWindow, AnEntryLeftByAFailedDeleteIsNeitherRenamedNorDeleted) {
-    for (auto action : {&gamecfg::TForm1::Button1Click, &gamecfg::TForm1::Button2Click}) {
-        install.writeConfigs(ListOf({valve, cstrike}));
-        Editor editor(install);
-        auto& form = editor.form;
-        SetFileAttributesW(install.gameCfg().c_str(), FILE_ATTRIBUTE_READONLY);
-        form.CFGList.selectAsUser(1);
-        AnswerConfirmation(IDYES);
-        form.Button2.click();
-        SetFileAttributesW(install.gameCfg().c_str(), FILE_ATTRIBUTE_NORMAL);
-        ASSERT_EQ(form.Configs.ConfigCount(), 1);
-        ASSERT_EQ(form.CFGList.count(), 2);
-
-        form.CFGList.selectAsUser(1);
-        bool boxShown = false;
-        AnswerNextWindow([&](HWND box) {
-            boxShown = TextOf(box) != L"no box";
-            PressDialogButton(box, FindChild(box, L"Edit") ? IDCANCEL : IDNO);
-        });
-        (form.*action)();
-        if (!boxShown)  // the answer still waits: give it a box of its own
-            ui::ShowMessage(form.hwnd(), L"-", MB_YESNO, L"no box");
-        EXPECT_FALSE(boxShown);
-        EXPECT_EQ(install.fileBytes(), BytesOf({valve}));
-        EXPECT_EQ(ListItems(form), std::vector<std::wstring>{L"Half-Life"});
-    }
-}
-
 TEST_F(MainWindow, TheKeysRunTheirActionsFromTheMainWindowAndInsideTheBoxes) {
     Editor editor(install);
     auto& form = editor.form;
@@ -344,7 +298,7 @@ TEST_F(MainWindow, TheKeysRunTheirActionsFromTheMainWindowAndInsideTheBoxes) {
     bool asked = false;
     AnswerNextWindow([&](HWND nameBox) {
         AnswerNextWindow([&, nameBox](HWND confirmation) {
-            asked = FindChild(confirmation, L"Static", L"Delete configuration?") != nullptr;
+            asked = FindChild(confirmation, L"Static", L"Delete the configuration \"Half-Life\"?") != nullptr;
             PressDialogButton(confirmation, IDYES);
             PressDialogButton(nameBox, IDOK);
         });

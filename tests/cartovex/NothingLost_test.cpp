@@ -601,6 +601,45 @@ std::string WithCount(std::string bytes, size_t at, uint32_t count) {
     return bytes;
 }
 
+std::vector<std::wstring> NamesOf(const std::vector<GameConfig>& configs) {
+    std::vector<std::wstring> names;
+    for (const GameConfig& config : configs)
+        names.push_back(config.Name);
+    return names;
+}
+
+std::string BytesOfList(const std::vector<GameConfig>& configs) {
+    gamecfg::ConfigList list;
+    for (const GameConfig& config : configs)
+        list.AddConfig(config);
+    return gamecfg::GameCfgToBytes(list);
+}
+
+void AnswerYes() {
+    AnswerNextWindow([](HWND box) { PressDialogButton(box, IDYES); });
+}
+
+// Another program's write that leaves the file's size and last-write time as
+// they were: only the bytes tell it.
+void WriteKeepingSizeAndTime(const std::wstring& path, const std::string& bytes) {
+    WIN32_FILE_ATTRIBUTE_DATA before;
+    ASSERT_TRUE(GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &before));
+    ASSERT_EQ(bytes.size(), before.nFileSizeLow);
+    WriteBytes(path, bytes);
+    HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &before.ftLastWriteTime));
+    CloseHandle(file);
+}
+
+// Another program moved every path from the game's folder to another drive.
+GameConfig Moved(GameConfig config) {
+    config.GameFolder = L"D:\\Moved\\Half-Life";
+    config.GameExe = L"D:\\Moved\\Half-Life\\hl.exe";
+    return config;
+}
+
 }  // namespace
 
 // The reasons came from the file reader in English, alone at start-up and
@@ -665,4 +704,184 @@ TEST_F(NothingLost, WhyTheFileWasNotReadWholeIsSaidInTheWindowsLanguage) {
         ASSERT_EQ(errors.messages.size(), 1u) << c.language;
         EXPECT_EQ(errors.messages[0], c.shown) << Utf8(errors.messages[0]);
     }
+}
+
+// Today a failed write kept the change in memory only: the list box showed
+// the file, the list the change, and the next write stored both, so deleting
+// "Half-Life" after a failed delete of it removed Counter-Strike as well.
+TEST_F(NothingLost, AfterAFailedWriteTheListBoxTheListAndTheFileAgree) {
+    const struct {
+        const char* name;
+        std::function<void(gamecfg::TForm1&)> run;
+    } cases[] = {
+        {"Rename",
+         [](gamecfg::TForm1& f) {
+             AnswerInputBox(L"Renamed", IDOK);
+             AsFromWindow([&] { f.Button1Click(); });
+         }},
+        {"Delete",
+         [](gamecfg::TForm1& f) {
+             AnswerYes();
+             AsFromWindow([&] { f.Button2Click(); });
+         }},
+        {"Create",
+         [this](gamecfg::TForm1& f) {
+             FileDialogAnswer dialog({install.root + L"mymod\\liblist.gam"});
+             AnswerInputBox(L"", IDOK);
+             AsFromWindow([&] { f.Button3Click(); });
+         }},
+    };
+    const std::vector<std::wstring> inFile = {L"Half-Life", L"Counter-Strike"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        install.writeConfigs(ListOf({valve, cstrike}));
+        errors.messages.clear();
+        Editor editor(install);
+        auto& form = editor.form;
+        ASSERT_TRUE(SetFileAttributesW(install.gameCfg().c_str(), FILE_ATTRIBUTE_READONLY));
+        form.CFGList.selectAsUser(0);
+        c.run(form);
+
+        EXPECT_EQ(errors.messages.size(), 1u);  // the refused write
+        EXPECT_TRUE(SameBytes(install.fileBytes(), BytesOf({valve, cstrike})));
+        EXPECT_EQ(form.CFGList.items(), inFile);
+        EXPECT_EQ(NamesOf(form.Configs.items()), inFile);
+        form.CFGList.selectAsUser(0);
+        ASSERT_GE(form.CFGInfo.lines().size(), 2u);
+        EXPECT_EQ(form.CFGInfo.lines()[1], L"Half-Life");
+
+        ASSERT_TRUE(SetFileAttributesW(install.gameCfg().c_str(), FILE_ATTRIBUTE_NORMAL));
+        std::wstring question;
+        AnswerNextWindow([&](HWND box) {
+            question = TextOf(GetDlgItem(box, 0xFFFF));
+            PressDialogButton(box, IDYES);
+        });
+        AsFromWindow([&] { form.Button2Click(); });
+        EXPECT_EQ(question, L"Delete the configuration \"Half-Life\"?");
+        EXPECT_TRUE(SameBytes(install.fileBytes(), BytesOf({cstrike})));
+        EXPECT_EQ(errors.messages.size(), 1u);
+    }
+}
+
+// The level editor, Yarlen or a second Cartovex writes GameCfg.wc while this
+// one is open. Today the next change wrote the old list back: an added
+// configuration went, and moved paths came back old.
+TEST_F(NothingLost, AChangeGoesIntoWhatTheFileHoldsNowWhenAnotherProgramWroteIt) {
+    const GameConfig other = install.config(L"othermod", L"Other mod", L"");
+    const GameConfig created = install.config(L"mymod", L"mymod (unrecognized)", L"");
+    const struct {
+        const char* name;
+        std::vector<GameConfig> list;
+        bool keepsSizeAndTime;
+    } writers[] = {
+        {"another program adds a configuration", {valve, cstrike, other}, false},
+        {"Yarlen moves every path", {Moved(valve), Moved(cstrike)}, false},
+        {"a path changes, size and time stay", {Moved(valve), cstrike}, true},
+    };
+    const struct {
+        const char* name;
+        std::function<void(gamecfg::TForm1&)> run;
+        std::function<void(std::vector<GameConfig>&)> change;
+    } actions[] = {
+        {"rename Counter-Strike",
+         [](gamecfg::TForm1& f) {
+             f.CFGList.selectAsUser(1);
+             AnswerInputBox(L"CS", IDOK);
+             AsFromWindow([&] { f.Button1Click(); });
+         },
+         [](std::vector<GameConfig>& list) { list[1].Name = L"CS"; }},
+        {"delete Half-Life",
+         [](gamecfg::TForm1& f) {
+             f.CFGList.selectAsUser(0);
+             AnswerYes();
+             AsFromWindow([&] { f.Button2Click(); });
+         },
+         [](std::vector<GameConfig>& list) { list.erase(list.begin()); }},
+        {"create",
+         [this](gamecfg::TForm1& f) {
+             FileDialogAnswer dialog({install.root + L"mymod\\liblist.gam"});
+             AnswerInputBox(L"", IDOK);
+             AsFromWindow([&] { f.Button3Click(); });
+         },
+         [&created](std::vector<GameConfig>& list) { list.push_back(created); }},
+    };
+    for (const auto& writer : writers) {
+        for (const auto& action : actions) {
+            SCOPED_TRACE(std::string(writer.name) + ", " + action.name);
+            install.writeConfigs(ListOf({valve, cstrike}));
+            errors.messages.clear();
+            Editor editor(install);
+            if (writer.keepsSizeAndTime)
+                WriteKeepingSizeAndTime(install.gameCfg(), BytesOfList(writer.list));
+            else
+                WriteBytes(install.gameCfg(), BytesOfList(writer.list));
+            action.run(editor.form);
+
+            std::vector<GameConfig> expected = writer.list;
+            action.change(expected);
+            EXPECT_TRUE(errors.messages.empty()) << Utf8(errors.messages.empty() ? L"" : errors.messages[0]);
+            EXPECT_TRUE(SameBytes(install.fileBytes(), BytesOfList(expected)));
+            EXPECT_EQ(editor.form.CFGList.items(), NamesOf(expected));
+            EXPECT_EQ(editor.form.Configs.items(), expected);
+        }
+    }
+}
+
+// What the user picked is gone from the file: nothing is written, the
+// message names it, and the list shows what the file holds.
+TEST_F(NothingLost, AConfigurationAnotherProgramRemovedIsNeitherRenamedNorDeleted) {
+    const GameConfig other = install.config(L"othermod", L"Other mod", L"");
+    const struct {
+        const char* name;
+        std::function<void(gamecfg::TForm1&)> run;
+    } actions[] = {
+        {"rename",
+         [](gamecfg::TForm1& f) {
+             AnswerInputBox(L"CS", IDOK);
+             AsFromWindow([&] { f.Button1Click(); });
+         }},
+        {"delete",
+         [](gamecfg::TForm1& f) {
+             AnswerYes();
+             AsFromWindow([&] { f.Button2Click(); });
+         }},
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.name);
+        install.writeConfigs(ListOf({valve, cstrike}));
+        errors.messages.clear();
+        Editor editor(install);
+        editor.form.CFGList.selectAsUser(1);
+        const std::string now = BytesOf({valve, other});
+        WriteBytes(install.gameCfg(), now);
+        action.run(editor.form);
+
+        EXPECT_TRUE(SameBytes(install.fileBytes(), now));
+        EXPECT_EQ(editor.form.CFGList.items(), (std::vector<std::wstring>{L"Half-Life", L"Other mod"}));
+        ASSERT_EQ(errors.messages.size(), 1u);
+        EXPECT_EQ(errors.messages[0], L"\"" + install.gameCfg() +
+                                          L"\" was changed by another program after Cartovex read it, and the "
+                                          L"configuration \"Counter-Strike\" can no longer be found in it. Nothing "
+                                          L"was written; the list now shows what the file holds.");
+    }
+}
+
+// Today the link was replaced by a plain file, and the level editor reading
+// the link's target never saw the configuration.
+TEST_F(NothingLost, CreateThroughALinkWhoseTargetIsNotMadeYetMakesTheTargetAndKeepsTheLink) {
+    const std::wstring target = install.root + L"shared\\GameCfg.wc";
+    MakeFolders(install.root + L"shared");
+    DeleteFileW(install.gameCfg().c_str());
+    if (!MakeSymbolicLink(install.gameCfg(), target))
+        GTEST_SKIP() << "no symbolic link can be made here";
+    Editor editor(install);
+    errors.messages.clear();  // the read error of a missing file
+    FileDialogAnswer dialog({install.root + L"mymod\\liblist.gam"});
+    AnswerInputBox(L"", IDOK);
+    AsFromWindow([&] { editor.form.Button3Click(); });
+
+    EXPECT_TRUE(errors.messages.empty());
+    EXPECT_TRUE(SameBytes(ReadBytes(target), BytesOf({install.config(L"mymod", L"mymod (unrecognized)", L"")})));
+    WriteBytes(target, "later");
+    EXPECT_EQ(install.fileBytes(), "later");
 }

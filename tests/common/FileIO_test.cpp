@@ -30,37 +30,6 @@ std::vector<std::wstring> NamesIn(const std::wstring& folder) {
     return names;
 }
 
-// A symbolic link at link to target. Wine 8 reports success for
-// CreateSymbolicLinkW without making a link, so there the link is made from
-// the Unix side, as a user would with ln -s.
-bool MakeSymbolicLink(const std::wstring& link, const std::wstring& target) {
-    if (CreateSymbolicLinkW(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) && Exists(link))
-        return true;
-    using UnixName = char*(CDECL*)(const wchar_t*);
-    const auto unixName =
-        reinterpret_cast<UnixName>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name"));
-    if (!unixName)
-        return false;  // Windows without the right to make links
-    const auto unix = [unixName](const std::wstring& path) {
-        char* name = unixName(path.c_str());
-        std::wstring wide = FromUtf8(name);
-        HeapFree(GetProcessHeap(), 0, name);
-        return wide;
-    };
-    std::wstring commandLine = L"/bin/ln -s \"" + unix(target) + L"\" \"" + unix(link) + L"\"";
-    STARTUPINFOW startup{.cb = sizeof(startup)};
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(L"Z:\\bin\\ln", commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
-        return false;
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    // Wine does not wait for a Unix process: watch for the link instead.
-    for (int i = 0; i < 500 && !Exists(link); ++i)
-        Sleep(10);
-    return Exists(link);
-}
-
 }  // namespace
 
 TEST(WriteFileReplacing, CreatesAndReplacesWithoutLeavingATemporaryFile) {
@@ -108,22 +77,31 @@ TEST(WriteFileReplacing, RefusesAReadOnlyFileAndLeavesItAsItWas) {
 }
 
 // The level editor reads the file the link points to: that file gets the new
-// contents, and the link stays a link.
+// contents, or is made when it is not there yet, and the link stays a link.
+// Today a link without its target was replaced by a plain file.
 TEST(WriteFileReplacing, WritesThroughASymbolicLinkToItsTarget) {
-    TempFolder folder;
-    MakeFolders(folder / L"real");
-    const std::wstring target = folder / L"real\\GameCfg.wc";
-    const std::wstring link = folder / L"GameCfg.wc";
-    WriteBytes(target, "old");
-    if (!MakeSymbolicLink(link, target))
-        GTEST_SKIP() << "no symbolic link can be made here";
+    const struct {
+        const char* what;
+        bool targetThere;
+    } cases[] = {{"target there", true}, {"target not made yet", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        MakeFolders(folder / L"real");
+        const std::wstring target = folder / L"real\\GameCfg.wc";
+        const std::wstring link = folder / L"GameCfg.wc";
+        if (c.targetThere)
+            WriteBytes(target, "old");
+        if (!MakeSymbolicLink(link, target))
+            GTEST_SKIP() << "no symbolic link can be made here";
 
-    WriteFileReplacing(link, "new");
-    EXPECT_EQ(ReadBytes(target), "new");
-    // Still a link: what the target holds next is what the link shows.
-    WriteBytes(target, "later");
-    EXPECT_EQ(ReadBytes(link), "later");
-    // The temporary file went beside the target, and went away.
-    EXPECT_EQ(NamesIn(folder / L"real\\"), std::vector<std::wstring>{L"GameCfg.wc"});
-    EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::wstring>{L"GameCfg.wc", L"real"}));
+        WriteFileReplacing(link, "new");
+        EXPECT_EQ(ReadBytes(target), "new");
+        // Still a link: what the target holds next is what the link shows.
+        WriteBytes(target, "later");
+        EXPECT_EQ(ReadBytes(link), "later");
+        // The temporary file went beside the target, and went away.
+        EXPECT_EQ(NamesIn(folder / L"real\\"), std::vector<std::wstring>{L"GameCfg.wc"});
+        EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::wstring>{L"GameCfg.wc", L"real"}));
+    }
 }

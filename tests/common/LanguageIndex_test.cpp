@@ -63,3 +63,12 @@ TEST(FindLanguageIndex, RelativeNamesWithFoldersAreFollowed) {
     WriteBytes(folder / L"root.ini", "[General]\nLanguage=1\n");
     EXPECT_EQ(FindLanguageIndex(folder / L"SDK\\X.exe", folder / L"SDK\\", L"X.ini"), 1);
 }
+
+// Rows are English, Ukrainian, Russian; any other index reads as English.
+TEST(RowFor, PicksTheLanguagesRowAndEnglishForTheRest) {
+    const std::array<const wchar_t*, 3> table{L"en", L"uk", L"ru"};
+    const std::pair<LanguageIndex, const wchar_t*> cases[] = {{0, L"en"}, {1, L"uk"},  {2, L"ru"},
+                                                              {3, L"en"}, {-1, L"en"}, {7, L"en"}};
+    for (const auto& [index, row] : cases)
+        EXPECT_STREQ(RowFor(table, index), row) << index;
+}

@@ -43,3 +43,31 @@ TEST(PathText, StripTrailingSeparatorsRemovesEveryBackslashAndSlashAtTheEnd) {
     for (const auto& [in, out] : cases)
         EXPECT_EQ(StripTrailingSeparators(in), out) << testing_support::Utf8(in);
 }
+
+// Pelsant names a texture after its picture's stem and picks the decoder by
+// the extension; both look at the name alone, from its last dot.
+TEST(PathText, ExtensionAndStemComeFromTheLastDotOfTheName) {
+    struct Case {
+        std::wstring path, extension, stem;
+    };
+    const Case cases[] = {
+        {L"C:\\Tex\\Brick.PNG", L".PNG", L"Brick"},
+        {L"C:\\Tex\\my.wall.tga", L".tga", L"my.wall"},
+        {L"C:\\my.tex\\wall", L"", L"wall"},
+        {L"C:\\Tex\\.png", L".png", L""},
+        {L"C:\\Tex\\{fence.", L".", L"{fence"},
+        {L"C:\\a/b.bmp", L".bmp", L"a/b"},
+        {L"C:x.gif", L".gif", L"x"},
+        {L"Цегла.Jpeg", L".Jpeg", L"Цегла"},
+        {L"", L"", L""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ExtensionPart(c.path), c.extension) << testing_support::Utf8(c.path);
+        EXPECT_EQ(StemPart(c.path), c.stem) << testing_support::Utf8(c.path);
+    }
+}
+
+TEST(PathText, LowerLatinLowersOnlyAToZ) {
+    EXPECT_EQ(LowerLatin(L"C:\\Tex\\BRICK_01.BMP"), L"c:\\tex\\brick_01.bmp");
+    EXPECT_EQ(LowerLatin(L"ЦЕГЛА Ä@[`{"), L"ЦЕГЛА Ä@[`{");
+}

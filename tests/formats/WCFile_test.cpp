@@ -14,6 +14,13 @@ using namespace testing_support;
 
 namespace {
 
+// How far ReadGameCfg read the file at path into list.
+GameCfgRead ReadWhole(ConfigList& list, const std::wstring& path) {
+    GameCfgRead read;
+    ReadGameCfg(list, path, read);
+    return read;
+}
+
 // The expected bytes are spelled out here independently of the writer.
 const std::string kHeader("Game Configurations File\r\n\x1A\0\x33\x33\xB3\x3F", 32);
 const std::string kFill(
@@ -153,7 +160,7 @@ TEST(WCFile, ReadsAFileAsTheLevelEditorWritesItAndWritesItBackInOurForm) {
     const std::wstring path = folder / L"GameCfg.wc";
     WriteBytes(path, file);
     ConfigList list;
-    EXPECT_TRUE(ReadGameCfg(list, path));
+    EXPECT_TRUE(ReadWhole(list, path));
     EXPECT_EQ(list, expected);
 
     WriteGameCfg(list, path);
@@ -222,7 +229,7 @@ TEST(WCFile, CountsAboveWhatTheListHoldsAreNotReadWhole) {
         SCOPED_TRACE(c.what);
         WriteBytes(path, c.bytes);
         ConfigList list;
-        const GameCfgRead read = ReadGameCfg(list, path);
+        const GameCfgRead read = ReadWhole(list, path);
         EXPECT_EQ(read.outcome, c.outcome);
         EXPECT_EQ(read.count, c.count);
         EXPECT_EQ(read.config, c.config);
@@ -235,7 +242,7 @@ TEST(WCFile, ReadingAppendsToTheList) {
     const std::wstring path = folder / L"GameCfg.wc";
     WriteBytes(path, kHeader + Count(1) + SampleBytes("B"));
     ConfigList list = ListOf({Sample(L"A")});
-    EXPECT_TRUE(ReadGameCfg(list, path));
+    EXPECT_TRUE(ReadWhole(list, path));
     EXPECT_EQ(list, ListOf({Sample(L"A"), Sample(L"B")}));
 }
 
@@ -254,7 +261,7 @@ TEST(WCFile, TruncatedFileKeepsTheCompleteConfigurations) {
         SCOPED_TRACE(c.length);
         WriteBytes(path, whole.substr(0, c.length));
         ConfigList list;
-        EXPECT_EQ(ReadGameCfg(list, path).outcome, GameCfgRead::CutShort);
+        EXPECT_EQ(ReadWhole(list, path).outcome, GameCfgRead::CutShort);
         const ConfigList all = ListOf({Sample(L"A"), Sample(L"B", 2)});
         EXPECT_EQ(list.items(), std::vector(all.items().begin(), all.items().begin() + c.complete));
     }
@@ -265,7 +272,7 @@ TEST(WCFile, MissingFileSaysFileNotFoundAndNamesIt) {
     const std::wstring path = folder / L"GameCfg.wc";
     ConfigList list;
     try {
-        (void)ReadGameCfg(list, path);
+        ReadWhole(list, path);
         ADD_FAILURE() << "no error";
     } catch (const common::Error& e) {
         EXPECT_NE(e.message().find(path), std::wstring::npos);
@@ -284,7 +291,7 @@ TEST(WCFile, AtMost255ConfigurationsAreWritten) {
     const std::string full = ReadBytes(path);
     EXPECT_EQ(static_cast<unsigned char>(full[32]), 255);
     ConfigList back;
-    EXPECT_TRUE(ReadGameCfg(back, path));
+    EXPECT_TRUE(ReadWhole(back, path));
     EXPECT_EQ(back, list);
 
     // The programs refuse the 256th before adding it; a writer handed one

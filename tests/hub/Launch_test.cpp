@@ -115,23 +115,57 @@ TEST_F(HubTest, TheSourceFolderPanelHandsTheFolderItselfToTheShell) {
     EXPECT_EQ(errors.messages[0], NotFound(sdk / L"src\\"));
 }
 
-TEST_F(HubTest, TheRadEditorStartsWithoutTheFilesOfAnEarlierRun) {
-    WriteBytes(sdk / L"newRadFile.rad", "old");
-    WriteBytes(sdk / L"lux.ini", "old");
-    PlaceProbe(sdk / L"TBLux.exe");
-    form->Mapping_TBLux.click();
-    EXPECT_EQ(WaitForProbe(sdk / L"TBLux.exe").size(), 1u);
-    EXPECT_FALSE(Exists(sdk / L"newRadFile.rad"));
-    EXPECT_FALSE(Exists(sdk / L"lux.ini"));
-    EXPECT_TRUE(errors.messages.empty());
-}
+// The RAD file editor starts without the RAD file and the settings file of an
+// earlier run; the user's RAD file is kept beside as "newRadFile (N).rad".
+// Today both were deleted, also when the editor was missing and nothing
+// started.
+TEST_F(HubTest, TheRadEditorStartsWithoutTheFilesOfAnEarlierRunAndTheRadFileIsKept) {
+    const struct {
+        const char* what;
+        bool installed;
+        const wchar_t* taken;   // a kept RAD file of a run before, or nullptr
+        const wchar_t* keptAs;  // nullptr: both files stay where they are
+    } cases[] = {
+        {"installed", true, nullptr, L"newRadFile (1).rad"},
+        {"installed, (1) taken", true, L"newRadFile (1).rad", L"newRadFile (2).rad"},
+        {"not installed", false, nullptr, nullptr},
+    };
+    size_t starts = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const wchar_t* name : {L"newRadFile (1).rad", L"newRadFile (2).rad", L"TBLux.exe"})
+            DeleteFileW((sdk / name).c_str());
+        WriteBytes(sdk / L"newRadFile.rad", "the user's RAD file");
+        WriteBytes(sdk / L"lux.ini", "settings");
+        if (c.taken)
+            WriteBytes(sdk / c.taken, "kept before");
+        if (c.installed)
+            PlaceProbe(sdk / L"TBLux.exe");
+        errors.messages.clear();
+        form->Mapping_TBLux.click();
 
-TEST_F(HubTest, TheRadEditorsFilesGoEvenWhenItIsMissingAndMissingFilesAreNoError) {
-    WriteBytes(sdk / L"lux.ini", "old");
-    form->Mapping_TBLux.click();
-    EXPECT_FALSE(Exists(sdk / L"lux.ini"));
-    ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(errors.messages[0], NotFound(sdk / L"TBLux.exe"));  // the launch, not the missing .rad file
+        if (c.installed) {
+            EXPECT_EQ(WaitForProbe(sdk / L"TBLux.exe", ++starts).size(), starts);
+            EXPECT_TRUE(errors.messages.empty());
+            EXPECT_FALSE(Exists(sdk / L"newRadFile.rad"));
+            EXPECT_FALSE(Exists(sdk / L"lux.ini"));
+            EXPECT_EQ(ReadBytes(sdk / c.keptAs), "the user's RAD file");
+            if (c.taken) {
+                EXPECT_EQ(ReadBytes(sdk / c.taken), "kept before");
+            }
+        } else {
+            ASSERT_EQ(errors.messages.size(), 1u);
+            EXPECT_EQ(errors.messages[0], NotFound(sdk / L"TBLux.exe"));
+            EXPECT_EQ(ReadBytes(sdk / L"newRadFile.rad"), "the user's RAD file");
+            EXPECT_EQ(ReadBytes(sdk / L"lux.ini"), "settings");
+            EXPECT_FALSE(Exists(sdk / L"newRadFile (1).rad"));
+        }
+        WIN32_FIND_DATAW found;
+        const HANDLE search = FindFirstFileW((sdk / L"lux.ini.~*").c_str(), &found);
+        EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "a moved settings file is left";
+        if (search != INVALID_HANDLE_VALUE)
+            FindClose(search);
+    }
 }
 
 namespace {

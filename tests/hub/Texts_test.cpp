@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "HubFixture.h"
 #include "common/Error.h"
 #include "common/SdkConfig.h"
@@ -138,13 +140,87 @@ TEST_F(HubTest, ANicknameWindows1251CannotHoldIsRefusedAndTheFileStays) {
     }
 }
 
-TEST_F(HubTest, CancellingWithNoSettingsFileWritesTheDefaultNickname) {
-    AnswerInputBox(L"typed", IDCANCEL);
-    form->Menu20Click();
-    const std::string bytes = ReadBytes(settings());
-    EXPECT_NE(bytes.find("[User]"), std::string::npos) << bytes;
-    EXPECT_NE(bytes.find("Nickname=Unnamed User"), std::string::npos) << bytes;
-    EXPECT_EQ(form->StatusBar1.panelText(0), L"Unnamed User");
+// Written, such a nickname came back otherwise: 10,000 characters were read
+// back as 2,047 and the cut one written back at the next change. Now it is
+// refused and the file stays as it was.
+TEST_F(HubTest, ANicknameThatWouldNotReadBackWholeIsRefused) {
+    const std::string before = "[General]\r\nLanguage=0\r\n[User]\r\nNickname=Gordon\r\n";
+    const struct {
+        const char* what;
+        std::wstring nickname;
+        bool stored;
+    } cases[] = {
+        {"10,000 characters", std::wstring(10000, L'n'), false},
+        {"2,048 characters", std::wstring(2048, L'n'), false},
+        {"a space at its end", L"Gordon ", false},
+        {"quotation marks around it", L"\"Gordon\"", false},
+        {"apostrophes around it", L"'Gordon'", false},
+        {"2,047 characters", std::wstring(2047, L'n'), true},
+        {"quotation marks inside", L"Gordon \"Free\"man", true},
+    };
+    const HMENU user = GetSubMenu(GetMenu(form->hwnd()), 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSettings(before);
+        form->LoadSettings();
+        errors.messages.clear();
+        AnswerInputBox(c.nickname, IDOK);
+        SendMessageW(form->hwnd(), WM_COMMAND, MAKEWPARAM(GetMenuItemID(user, 0), 0), 0);
+        if (c.stored) {
+            EXPECT_TRUE(errors.messages.empty());
+            EXPECT_EQ(common::ReadNickname(settings(), L""), c.nickname);
+            continue;
+        }
+        ASSERT_EQ(errors.messages.size(), 1u);
+        EXPECT_EQ(errors.messages[0], L"The nickname was not saved: [User] Nickname in \"" + settings() +
+                                          L"\" would not read back as typed. A nickname has at most 2047 "
+                                          L"characters, no space at either end and no quotation marks around it.");
+        EXPECT_EQ(ReadBytes(settings()), before);
+        EXPECT_EQ(form->StatusBar1.panelText(0), L"Gordon");
+    }
+}
+
+// Today each of these rewrote SDKConfig.ini, and Cancel made one where there
+// was none.
+TEST_F(HubTest, CancelTheSameNicknameAndTheCheckedLanguageWriteNothing) {
+    // Blanks around "=" show any rewrite of the line.
+    const std::string spaced = "[General]\r\nLanguage = 1\r\n[User]\r\nNickname = Gordon\r\n";
+    const struct {
+        const char* what;
+        const char* file;  // nullptr: no settings file
+        std::function<void()> act;
+    } cases[] = {
+        {"Cancel", spaced.c_str(),
+         [this] {
+             AnswerInputBox(L"typed", IDCANCEL);
+             form->Menu20Click();
+         }},
+        {"Cancel without a settings file", nullptr,
+         [this] {
+             AnswerInputBox(L"typed", IDCANCEL);
+             form->Menu20Click();
+         }},
+        {"the same nickname", spaced.c_str(),
+         [this] {
+             AnswerInputBox(L"Gordon", IDOK);
+             form->Menu20Click();
+         }},
+        {"the checked language", spaced.c_str(), [this] { form->Lang1Click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeleteFileW(settings().c_str());
+        if (c.file)
+            writeSettings(c.file);
+        form->LoadSettings();
+        c.act();
+        EXPECT_TRUE(errors.messages.empty());
+        if (c.file)
+            EXPECT_EQ(ReadBytes(settings()), c.file);
+        else
+            EXPECT_FALSE(Exists(settings()));
+        EXPECT_EQ(form->StatusBar1.panelText(0), c.file ? L"Gordon" : L"Unnamed User");
+    }
 }
 
 TEST_F(HubTest, AnUnwritableSettingsFileLeavesTheScreenAsItWas) {

@@ -99,6 +99,18 @@ TEST(Tga, DecodesEveryKindDepthAndOrigin) {
          {.type = 1, .depth = 8, .map = Le16(0x7C00) + Le16(0x03E0) + Le16(0x001F) + Le16(0x7FFF), .mapDepth = 16},
          std::string("\x02\x03\x00\x01", 4),
          kQuarters},
+        {"colour-mapped with 16-bit indices",
+         {.type = 1, .depth = 16, .map = map24, .mapDepth = 24},
+         Le16(2) + Le16(3) + Le16(0) + Le16(1),
+         kQuarters},
+        {"colour-mapped with 16-bit indices from index 300",
+         {.type = 1, .depth = 16, .map = map24, .mapDepth = 24, .mapFirst = 300},
+         Le16(302) + Le16(303) + Le16(300) + Le16(301),
+         kQuarters},
+        {"run-length colour-mapped with 16-bit indices",
+         {.type = 9, .depth = 16, .descriptor = 0x20, .map = map24, .mapDepth = 24},
+         '\x81' + Le16(0) + '\x01' + Le16(2) + Le16(3),
+         {kRed, kRed, kBlue, kWhite}},
         {"a true-colour picture with a colour map it does not use",
          {.map = map24, .mapDepth = 24},
          kBgrBlue + kBgrWhite + kBgrRed + kBgrGreen,
@@ -172,6 +184,13 @@ TEST(Tga, RefusesDamagedAndUnreadFilesSayingWhy) {
         {Tga({.type = 1, .depth = 8, .map = kBgrRed + kBgrRed, .mapDepth = 12}, std::string(4, '\0')),
          L"a depth of 12 bits per pixel"},
         {Tga({.width = 0}, pixels), L"it has no pixels"},
+        // Run-length packets that run past the last pixel: a damaged file,
+        // whatever the extra pixels hold.
+        {Tga({.type = 10}, '\x84' + kBgrRed), L"its header or pixel data is damaged"},
+        {Tga({.type = 10}, '\x82' + kBgrRed + '\x01' + kBgrRed + kBgrRed), L"its header or pixel data is damaged"},
+        {Tga({.type = 10}, '\x04' + pixels + kBgrRed), L"its header or pixel data is damaged"},
+        {Tga({.type = 1, .depth = 16, .map = kBgrRed, .mapDepth = 24}, Le16(0) + Le16(1) + Le16(0) + Le16(0)),
+         L"its header or pixel data is damaged"},
     };
     for (const Case& c : cases) {
         try {
@@ -180,6 +199,24 @@ TEST(Tga, RefusesDamagedAndUnreadFilesSayingWhy) {
         } catch (const common::Error& e) {
             EXPECT_NE(e.message().find(c.reason), std::wstring::npos) << Utf8(e.message()) << " / " << Utf8(c.reason);
         }
+    }
+}
+
+// The size is known from the header before any pixel is decoded: a short
+// file claiming a huge picture is measured, not read.
+TEST(MeasurePicture, ReadsTheSizeFromTheHeaderAlone) {
+    const std::string huge = Tga({.width = 8000, .height = 6000}, "");
+    const PictureSize size = MeasurePicture(huge, L"huge.TGA");
+    EXPECT_EQ(size.width, 8000);
+    EXPECT_EQ(size.height, 6000);
+    const PictureSize png = MeasurePicture(test_pictures::kPngRgba, L"a.png");
+    EXPECT_EQ(png.width, 4);
+    EXPECT_EQ(png.height, 2);
+    try {
+        MeasurePicture(huge.substr(0, 10), L"C:\\cut.tga");
+        ADD_FAILURE() << "a cut header was measured";
+    } catch (const common::Error& e) {
+        EXPECT_EQ(e.message(), L"Cannot read the picture \"C:\\cut.tga\": the file ends before its pixels do");
     }
 }
 

@@ -153,7 +153,9 @@ TEST(Kestov, CancellingStartsNothingAndEnds) {
 }
 
 TEST(Kestov, AFailedLaunchIsShownAfterTheWindowIsAskedToClose) {
+    // The tool is there but an empty file: the shell refuses it.
     SdkFolder sdk(false);
+    WriteBytes(sdk.tool(), "");
     DialogAnswer answer({L"C:\\fire.spr"});
     spriteattr::TForm1 form(sdk.path());
     std::vector<std::wstring> shown;
@@ -168,11 +170,10 @@ TEST(Kestov, AFailedLaunchIsShownAfterTheWindowIsAskedToClose) {
 
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(closeWasRequested);
-    const std::wstring notFound =
-        ui::Application::withFullStop(common::CannotStartMessage(sdk.tool(), ERROR_FILE_NOT_FOUND));
-    const std::wstring noPath =
-        ui::Application::withFullStop(common::CannotStartMessage(sdk.tool(), ERROR_PATH_NOT_FOUND));
-    EXPECT_TRUE(shown[0] == notFound || shown[0] == noPath) << Utf8(shown[0]);
+    // The system's reason differs between Windows versions and Wine.
+    const std::wstring start = common::CannotStartMessage(sdk.tool(), ERROR_BAD_FORMAT);
+    const std::wstring prefix = start.substr(0, start.find(sdk.tool()) + sdk.tool().size());
+    EXPECT_EQ(shown[0].rfind(prefix, 0), 0u) << Utf8(shown[0]);
 }
 
 // The refusal speaks the language of the hub's choice.

@@ -4,6 +4,7 @@
 
 #include "common/Error.h"
 #include "tests/support/PictureFiles.h"
+#include "common/Error.h"
 #include "tests/support/TestSupport.h"
 
 using namespace wadscript;
@@ -14,8 +15,8 @@ using test_pictures::TgaFile;
 using testing_support::Exists;
 using testing_support::MakeFolders;
 using testing_support::ReadBytes;
+using testing_support::RunProgramCopy;
 using testing_support::TempFolder;
-using testing_support::TestBinFolder;
 using testing_support::Utf8;
 using testing_support::WriteBytes;
 
@@ -31,7 +32,8 @@ std::string Plain(int width, int height) {
 
 TEST(BuildCommand, TakesEveryPictureOfTheFolderByItsFileName) {
     TempFolder folder;
-    for (const wchar_t* name : {L"b.PNG", L"a.tga", L"C.jpeg", L"d.bmp", L"e.gif", L"f.jpg", L"notes.txt", L"noext"})
+    for (const wchar_t* name :
+         {L"b.PNG", L"a.tga", L"C.jpeg", L"d.bmp", L"e.gif", L"f.jpg", L"notes.txt", L"noext", L".png"})
         WriteBytes(folder / name, "x");
     MakeFolders(folder / L"sub.png");
     std::vector<std::wstring> names, paths;
@@ -39,10 +41,12 @@ TEST(BuildCommand, TakesEveryPictureOfTheFolderByItsFileName) {
         names.push_back(source.textureName);
         paths.push_back(source.picturePath);
     }
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"a", L"b", L"C", L"d", L"e", L"f"}));
-    EXPECT_EQ(paths.front(), folder / L"a.tga");
+    // A file named ".png" is a PNG without a name: the build refuses it by
+    // name, as a dropped folder does.
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"", L"a", L"b", L"C", L"d", L"e", L"f"}));
+    EXPECT_EQ(paths[1], folder / L"a.tga");
     // Without the closing backslash too.
-    EXPECT_EQ(PicturesInFolder(folder.path().substr(0, folder.path().size() - 1)).size(), 6u);
+    EXPECT_EQ(PicturesInFolder(folder.path().substr(0, folder.path().size() - 1)).size(), 7u);
 }
 
 TEST(BuildCommand, BuildsOrSaysWhyNotOneLineEach) {
@@ -80,6 +84,59 @@ TEST(BuildCommand, BuildsOrSaysWhyNotOneLineEach) {
                       L"game ignores",
                   L"Nothing was written."}));
     EXPECT_EQ(ReadBytes(pictures / L"my.wad"), before);
+}
+
+// The names the game takes are the only rule: the qlumpy script's own ('#'
+// and '//' start a comment there, "$load" is a command) are not the WAD's.
+// A '{' texture keyed with pure blue is see-through without a setting.
+TEST(BuildCommand, NamesAsTheGameReadsThemAndBlueIsSeeThrough) {
+    TempFolder program, pictures;
+    for (const wchar_t* name : {L"#lava.tga", L"$load.tga", L"+0~light.tga", L"!water.tga"})
+        WriteBytes(pictures / name, Plain(16, 16));
+    WriteBytes(pictures / L"{grate.tga", TgaFile(16, 16, [](int x, int) {
+                   return x % 2 ? Rgba{0, 0, 255, 255} : Rgba{90, 80, 70, 255};
+               }));
+    const CommandRun run =
+        RunBuildCommand({L"/build", pictures.path(), pictures / L"a.wad"}, program.path(), common::kEnglish);
+    ASSERT_EQ(run.exitCode, kBuildWritten) << Utf8(run.lines[0]);
+    const std::vector<WadLump> lumps = ParseWad(ReadBytes(pictures / L"a.wad"));
+    std::vector<std::string> names;
+    for (const WadLump& lump : lumps)
+        names.push_back(lump.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"!water", "#lava", "$load", "+0~light", "{grate"}));
+    // Level 0 follows the 40-byte header; the blue columns are index 255.
+    for (size_t x = 0; x < 16; ++x)
+        EXPECT_EQ(lumps[4].data[40 + x] == 255, x % 2 == 1) << x;
+}
+
+// Whatever ends a build, of any type, is a line and a refusal.
+TEST(BuildCommand, EveryFaultBecomesALineAndExitCode1) {
+    const struct {
+        const char* what;
+        std::function<CommandRun()> build;
+        std::vector<std::wstring> lines;
+        int exitCode;
+    } cases[] = {
+        {"a build",
+         [] {
+             return CommandRun{kBuildWritten, {L"Wrote"}};
+         },
+         {L"Wrote"},
+         kBuildWritten},
+        {"out of memory", []() -> CommandRun { throw std::bad_alloc(); }, {}, kBuildRefused},
+        {"an error", []() -> CommandRun { throw common::Error(L"Broken"); }, {L"Broken."}, kBuildRefused},
+        {"a foreign exception", []() -> CommandRun { throw 42; }, {}, kBuildRefused},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::wstring> printed;
+        EXPECT_EQ(RunGuarded(c.build, [&](const std::wstring& line) { printed.push_back(line); }), c.exitCode)
+            << c.what;
+        ASSERT_EQ(printed.size(), 1u) << c.what;
+        if (!c.lines.empty()) {
+            EXPECT_EQ(printed, c.lines) << c.what;
+        }
+        EXPECT_FALSE(printed[0].empty()) << c.what;
+    }
 }
 
 TEST(BuildCommand, RefusesWrongArgumentsAndFolders) {
@@ -134,36 +191,13 @@ struct ProgramRun {
 
 // Runs a copy of Pelsant.exe in folder with its standard output sent to a file.
 ProgramRun RunPelsant(const TempFolder& folder, const std::wstring& parameters) {
-    const std::wstring exe = folder / L"Pelsant.exe";
-    CopyFileW((TestBinFolder() + L"Pelsant.exe").c_str(), exe.c_str(), FALSE);
-    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
-    const std::wstring outputPath = folder / L"output.txt";
-    HANDLE output =
-        CreateFileW(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-    STARTUPINFOW startup{sizeof(startup)};
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = output;
-    startup.hStdError = output;
-    PROCESS_INFORMATION process{};
-    std::wstring commandLine = L"\"" + exe + L"\" " + parameters;
     ProgramRun run;
-    const BOOL started = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        folder.path().c_str(), &startup, &process);
-    CloseHandle(output);
-    if (!started)
-        return run;
-    const DWORD start = GetTickCount();
-    while (WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT) {
-        if (FindWindowW(nullptr, L"Pelsant"))
-            run.window = true;
-        if (GetTickCount() - start > 60000) {
-            TerminateProcess(process.hProcess, 99);
-            break;
-        }
-    }
-    GetExitCodeProcess(process.hProcess, &run.exitCode);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
+    const std::wstring outputPath = folder / L"output.txt";
+    run.exitCode = RunProgramCopy(L"Pelsant.exe", folder / L"Pelsant.exe", parameters,
+                                  {.workingFolder = folder.path(), .outputPath = outputPath, .watch = [&] {
+                                       if (FindWindowW(nullptr, L"Pelsant"))
+                                           run.window = true;
+                                   }});
     run.output = ReadBytes(outputPath);
     return run;
 }

@@ -75,7 +75,7 @@ TEST(QlumpyChecks, NamesEqualButForLetterCaseBecomeOne) {
     EXPECT_TRUE(CheckNameIsOwn(L"wall3", entries, std::string::npos).empty());
 
     // Over a whole list every entry of a clash is named, each with another.
-    const auto all = CheckEntries(entries, LumpKind::Qpic);
+    const auto all = CheckEntries(entries, wad::LumpType::Qpic);
     ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[0], (std::vector<Finding>{{Problem::NameSameButCase, {L"WALL"}}}));
     EXPECT_TRUE(all[1].empty());
@@ -88,62 +88,65 @@ TEST(QlumpyChecks, BitmapsQlumpyCannotReadOrHold) {
     struct Case {
         const char* what;
         std::string bytes;
-        LumpKind kind;
+        wad::LumpType kind;
         std::vector<Finding> findings;
     };
     const Case cases[] = {
-        {"8-bit, 40-byte header, bottom-up", MakeBmp(good), LumpKind::Miptex, {}},
-        {"24-bit", MakeBmp({.width = 64, .height = 64, .bits = 24}), LumpKind::Qpic, {{Problem::NotEightBit, {L"24"}}}},
-        {"RLE8", MakeRle(64, 64, 8), LumpKind::Qpic, {{Problem::Compressed, {L"RLE8"}}}},
+        {"8-bit, 40-byte header, bottom-up", MakeBmp(good), wad::LumpType::Miptex, {}},
+        {"24-bit",
+         MakeBmp({.width = 64, .height = 64, .bits = 24}),
+         wad::LumpType::Qpic,
+         {{Problem::NotEightBit, {L"24"}}}},
+        {"RLE8", MakeRle(64, 64, 8), wad::LumpType::Qpic, {{Problem::Compressed, {L"RLE8"}}}},
         {"RLE4",
          MakeRle(64, 64, 4),
-         LumpKind::Qpic,
+         wad::LumpType::Qpic,
          {{Problem::NotEightBit, {L"4"}}, {Problem::Compressed, {L"RLE4"}}}},
         {"V4 header",
          MakeBmp({.width = 64, .height = 64, .bits = 8, .headerSize = 108}),
-         LumpKind::Qpic,
+         wad::LumpType::Qpic,
          {{Problem::HeaderNotForty, {L"108"}}}},
         {"core header",
          MakeBmp({.width = 64, .height = 64, .bits = 8, .headerSize = 12}),
-         LumpKind::Qpic,
+         wad::LumpType::Qpic,
          {{Problem::HeaderNotForty, {L"12"}}}},
-        {"top-down", MakeBmp({.width = 64, .height = -64, .bits = 8}), LumpKind::Qpic, {{Problem::TopDown, {}}}},
+        {"top-down", MakeBmp({.width = 64, .height = -64, .bits = 8}), wad::LumpType::Qpic, {{Problem::TopDown, {}}}},
         {"width 66",
          MakeBmp({.width = 66, .height = 64, .bits = 8}),
-         LumpKind::Qpic,
+         wad::LumpType::Qpic,
          {{Problem::WidthNotMultipleOf4, {L"66"}}}},
         // The lump counts, not the pixels: header, palette and mip levels too.
-        {"qpic 640 x 510", MakeBmp({.width = 640, .height = 510, .bits = 8}), LumpKind::Qpic, {}},
+        {"qpic 640 x 510", MakeBmp({.width = 640, .height = 510, .bits = 8}), wad::LumpType::Qpic, {}},
         {"qpic 640 x 512",
          MakeBmp({.width = 640, .height = 512, .bits = 8}),
-         LumpKind::Qpic,
+         wad::LumpType::Qpic,
          {{Problem::LumpTooLarge, {L"640", L"512", L"328458"}}}},
-        {"miptex 496 x 496", MakeBmp({.width = 496, .height = 496, .bits = 8}), LumpKind::Miptex, {}},
+        {"miptex 496 x 496", MakeBmp({.width = 496, .height = 496, .bits = 8}), wad::LumpType::Miptex, {}},
         {"miptex 512 x 512",
          MakeBmp({.width = 512, .height = 512, .bits = 8}),
-         LumpKind::Miptex,
+         wad::LumpType::Miptex,
          {{Problem::LumpTooLarge, {L"512", L"512", L"348970"}}}},
         // qlumpy reads the pixels right after the palette, wherever they are.
         {"16 colours, pixels after them",
          MakeBmp({.width = 64, .height = 64, .bits = 8, .coloursUsed = 16}),
-         LumpKind::Qpic,
+         wad::LumpType::Qpic,
          {}},
         {"a gap before the pixels",
          MakeBmp({.width = 64, .height = 64, .bits = 8, .gap = 4}),
-         LumpKind::Qpic,
+         wad::LumpType::Qpic,
          {{Problem::PixelsNotAfterPalette, {L"1082", L"1078"}}}},
         {"V4 header, 16 colours, a gap",
          MakeBmp({.width = 64, .height = 64, .bits = 8, .headerSize = 108, .coloursUsed = 16, .gap = 2}),
-         LumpKind::Qpic,
+         wad::LumpType::Qpic,
          {{Problem::HeaderNotForty, {L"108"}}, {Problem::PixelsNotAfterPalette, {L"188", L"186"}}}},
-        {"40 x 24 as a picture", MakeBmp({.width = 40, .height = 24, .bits = 8}), LumpKind::Qpic, {}},
+        {"40 x 24 as a picture", MakeBmp({.width = 40, .height = 24, .bits = 8}), wad::LumpType::Qpic, {}},
         {"40 x 24 as a map texture",
          MakeBmp({.width = 40, .height = 24, .bits = 8}),
-         LumpKind::Miptex,
+         wad::LumpType::Miptex,
          {{Problem::SizeNotMultipleOf16, {L"40", L"24"}}}},
         {"64 x 24 as a map texture",
          MakeBmp({.width = 64, .height = 24, .bits = 8}),
-         LumpKind::Miptex,
+         wad::LumpType::Miptex,
          {{Problem::SizeNotMultipleOf16, {L"64", L"24"}}}},
     };
     for (const Case& c : cases)
@@ -155,22 +158,22 @@ TEST(QlumpyChecks, BitmapsQlumpyCannotReadOrHold) {
                     .Width = 64,
                     .Height = 64,
                     .Format = {.bitsPerPixel = 32, .bmpFile = false}};
-    EXPECT_EQ(CheckBitmap(png, LumpKind::Qpic), (std::vector<Finding>{{Problem::NotBmpFile, {L"PNG"}}}));
+    EXPECT_EQ(CheckBitmap(png, wad::LumpType::Qpic), (std::vector<Finding>{{Problem::NotBmpFile, {L"PNG"}}}));
 }
 
 TEST(QlumpyChecks, LumpBytesOfTheWadFormat) {
     // 8-byte size header or 40-byte miptex header, the pixels of every
     // level, then the palette count and 256 colours.
-    EXPECT_EQ(LumpBytes(64, 64, LumpKind::Qpic), 8 + 4096 + 2 + 768);
-    EXPECT_EQ(LumpBytes(64, 64, LumpKind::Miptex), 40 + 4096 + 1024 + 256 + 64 + 2 + 768);
-    EXPECT_EQ(LumpBytes(40, 24, LumpKind::Miptex), 40 + 960 + 20 * 12 + 10 * 6 + 5 * 3 + 2 + 768);
+    EXPECT_EQ(LumpBytes(64, 64, wad::LumpType::Qpic), 8 + 4096 + 2 + 768);
+    EXPECT_EQ(LumpBytes(64, 64, wad::LumpType::Miptex), 40 + 4096 + 1024 + 256 + 64 + 2 + 768);
+    EXPECT_EQ(LumpBytes(40, 24, wad::LumpType::Miptex), 40 + 960 + 20 * 12 + 10 * 6 + 5 * 3 + 2 + 768);
 }
 
 TEST(QlumpyChecks, AWholeListGathersNameAndBitmapFindingsPerEntry) {
     Lumpy good = EntryOf(MakeBmp({.width = 64, .height = 64, .bits = 8}));
     Lumpy bad = EntryOf(MakeBmp({.width = 30, .height = 64, .bits = 24}));
     bad.TextureName = L"my wall";
-    const auto all = CheckEntries({good, bad}, LumpKind::Qpic);
+    const auto all = CheckEntries({good, bad}, wad::LumpType::Qpic);
     ASSERT_EQ(all.size(), 2u);
     EXPECT_TRUE(all[0].empty());
     EXPECT_EQ(ProblemsOf(all[1]),

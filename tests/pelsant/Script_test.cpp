@@ -84,38 +84,18 @@ TEST(TextureScript, RefusalsComeInTheWindowsLanguage) {
         }
         return std::wstring(L"no refusal");
     };
-    EXPECT_EQ(refusal([] { BuildTextureScript(L"C:\\地图.wad", {}, LumpKind::Qpic, common::kUkrainian); }),
+    EXPECT_EQ(refusal([] { BuildTextureScript(L"C:\\地图.wad", {}, wad::LumpType::Qpic, common::kUkrainian); }),
               L"\"C:\\地图.wad\" не можна записати до сценарію текстур cached.ls: символу \"地\" немає в кодовій "
               L"сторінці Windows-1251. Нічого не записано");
     EXPECT_EQ(refusal([] { CheckTextureName(L"a\nb", common::kRussian); }),
               L"Имя текстуры не может содержать переводы строк и другие управляющие символы");
-    EXPECT_EQ(refusal([] { BuildTextureScript(L"C:\\a\"b.wad", {}, LumpKind::Qpic, 7); }),
+    EXPECT_EQ(refusal([] { BuildTextureScript(L"C:\\a\"b.wad", {}, wad::LumpType::Qpic, 7); }),
               L"\"C:\\a\"b.wad\" is no valid file path for the texture script");
-}
-
-TEST(TextureScript, ProposalDropsFolderAndLastFourCharacters) {
-    const std::pair<std::wstring, std::wstring> cases[] = {
-        {L"C:\\Tex\\Brick.bmp", L"(tex)Brick"},
-        {L"C:\\Tex\\x.BMP", L"(tex)x"},
-        {L"C:\\Tex\\my.wall.bmp", L"(tex)my.wall"},
-        {L"C:\\Мої\\Цегла стара.bmp", L"(tex)Цегла стара"},
-        {L"C:\\Tex\\abc", L"(tex)"},
-        {L"C:\\Tex\\photo.jpeg", L"(tex)photo."},
-    };
-    for (const auto& [path, proposal] : cases)
-        EXPECT_EQ(ProposedTextureName(path), proposal);
 }
 
 TEST(TextureScript, TheLumpKindChoosesTheGrabWord) {
     const Lumpy brick{.SourcePath = L"C:\\Tex\\Brick.BMP", .TextureName = L"Brick1", .Width = 64, .Height = 32};
     const std::string head = "$DEST \"c:\\w.wad\"\r\n$loadbmp \"c:\\tex\\brick.bmp\"\r\n";
-    EXPECT_EQ(BuildTextureScript(L"C:\\w.wad", {brick}, LumpKind::Miptex), head + "brick1 miptex 0 0 64 32\r\n");
-    EXPECT_EQ(BuildTextureScript(L"C:\\w.wad", {brick}, LumpKind::Qpic), head + "brick1 qpic 0 0 64 32\r\n");
-
-    const std::pair<const wchar_t*, LumpKind> values[] = {
-        {L"miptex", LumpKind::Miptex}, {L"MipTex", LumpKind::Miptex}, {L"qpic", LumpKind::Qpic},
-        {L"", LumpKind::Qpic},         {L"miptex2", LumpKind::Qpic},  {L"lump", LumpKind::Qpic},
-    };
-    for (const auto& [text, kind] : values)
-        EXPECT_EQ(LumpKindFromText(text), kind) << testing_support::Utf8(text);
+    EXPECT_EQ(BuildTextureScript(L"C:\\w.wad", {brick}, wad::LumpType::Miptex), head + "brick1 miptex 0 0 64 32\r\n");
+    EXPECT_EQ(BuildTextureScript(L"C:\\w.wad", {brick}, wad::LumpType::Qpic), head + "brick1 qpic 0 0 64 32\r\n");
 }

@@ -1,4 +1,5 @@
 #include "wadscript/WadBuild.h"
+#include "wadscript/LumpKind.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,76 @@ TEST(WadBuild, UpdatesOnlyTheLumpsWhosePictureOrSettingsChanged) {
     EXPECT_EQ(BuildWad(project.sources, project.wad, LumpType::Qpic).converted, 3) << "another lump type";
 }
 
+// The picture's bytes decide, never its size and time: a picture replaced
+// by another of the same size with its time kept (a copy that keeps it, an
+// unpacked archive, two saves within one tick) is converted again.
+TEST(WadBuild, ConvertsAPictureReplacedWithTheSameSizeAndTime) {
+    Project project;
+    BuildWad(project.sources, project.wad, LumpType::Miptex);
+    const std::wstring floor = project.folder / L"floor.tga";
+    FILETIME written{};
+    HANDLE file =
+        CreateFileW(floor.c_str(), GENERIC_READ | FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    GetFileTime(file, nullptr, nullptr, &written);
+    CloseHandle(file);
+    WriteBytes(floor, Stripes(16, 16, 7));
+    file = CreateFileW(floor.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    SetFileTime(file, nullptr, nullptr, &written);
+    CloseHandle(file);
+
+    EXPECT_EQ(BuildWad(project.sources, project.wad, LumpType::Miptex).converted, 1);
+    EXPECT_EQ(ReadBytes(project.wad), FreshBuild(project.sources));
+}
+
+// Paths of any characters are kept in the state file (UTF-8) and match
+// again at the next build.
+TEST(WadBuild, TheStateFileKeepsPathsOfAnyCharacters) {
+    TempFolder folder(L"Текстури 漢字 ü");
+    const std::wstring picture = folder / L"Цегла 🧱.tga";
+    WriteBytes(picture, Stripes(16, 16, 1));
+    const std::vector<WadSource> sources{{.picturePath = picture, .textureName = L"brick"}};
+    const std::wstring wad = folder / L"Мапа.wad";
+    EXPECT_EQ(BuildWad(sources, wad, LumpType::Miptex).converted, 1);
+    EXPECT_NE(ReadBytes(WadStatePath(wad)).find(Utf8(picture)), std::string::npos);
+    const WadBuildResult again = BuildWad(sources, wad, LumpType::Miptex);
+    EXPECT_EQ(again.converted, 0);
+    EXPECT_EQ(again.reused, 1);
+}
+
+// What the game reads from a decal's and a water's palette comes out of the
+// WAD build: a decal's grey ramp with its colour last, the fog in 3 and 4.
+TEST(WadBuild, DecalAndWaterLumpsCarryTheirPalettes) {
+    TempFolder folder;
+    WriteBytes(folder / L"splat.tga", TgaFile(16, 16, [](int x, int) {
+                   return Rgba{200, 10, 10, static_cast<std::uint8_t>(x < 8 ? 255 : 0)};
+               }));
+    WriteBytes(folder / L"water.tga", Stripes(16, 16, 3));
+    // A 16 x 16 map texture's palette follows its header, its levels and the count.
+    constexpr size_t kPalette = 40 + 256 + 64 + 16 + 4 + 2;
+
+    BuildWad({{.picturePath = folder / L"splat.tga", .textureName = L"splat"}}, folder / L"DECALS.WAD",
+             LumpType::Miptex);
+    const std::vector<std::uint8_t> decal = ParseWad(ReadBytes(folder / L"DECALS.WAD"))[0].data;
+    for (size_t i = 0; i < 255; ++i)
+        ASSERT_EQ(std::vector<std::uint8_t>(decal.begin() + kPalette + 3 * i, decal.begin() + kPalette + 3 * i + 3),
+                  std::vector<std::uint8_t>(3, static_cast<std::uint8_t>(i)))
+            << i;
+    EXPECT_EQ(std::vector<std::uint8_t>(decal.begin() + kPalette + 765, decal.begin() + kPalette + 768),
+              (std::vector<std::uint8_t>{200, 10, 10}));
+    EXPECT_EQ(decal[40], 255);  // opaque
+    EXPECT_EQ(decal[40 + 15], 0);
+
+    WadSource water{.picturePath = folder / L"water.tga", .textureName = L"!water"};
+    water.settings.fogColour = Rgb{10, 20, 30};
+    water.settings.fogIntensity = 200;
+    BuildWad({water}, folder / L"liquids.wad", LumpType::Miptex);
+    const std::vector<std::uint8_t> lump = ParseWad(ReadBytes(folder / L"liquids.wad"))[0].data;
+    EXPECT_EQ(std::vector<std::uint8_t>(lump.begin() + kPalette + 9, lump.begin() + kPalette + 13),
+              (std::vector<std::uint8_t>{10, 20, 30, 200}));
+}
+
 // A state file that does not describe the WAD beside it costs a full build,
 // never a wrong WAD.
 TEST(WadBuild, RebuildsAllWhenTheStateDoesNotMatchItsWad) {
@@ -229,6 +300,10 @@ TEST(WadBuild, ChecksTextureNamesAsTheGameReadsThem) {
         {L"scroll_river", nullptr},
         {L"~light5", nullptr},
         {L"fifteen_letters", nullptr},
+        // The qlumpy script's own rules are not the game's.
+        {L"#lava", nullptr},
+        {L"//note", nullptr},
+        {L"$load", nullptr},
         {L"", L"\"p.png\": the texture name is empty"},
         {L"sixteen_letters_", L"\"p.png\": the texture name \"sixteen_letters_\" has 16 characters"},
         {L"two words", L"\"p.png\": the texture name \"two words\" holds a blank"},
@@ -254,18 +329,33 @@ TEST(WadBuild, ChecksTextureNamesAsTheGameReadsThem) {
               L"который игра не различает");
 }
 
-// Pelsant's own WADs hold map textures unless Pelsant.ini asks for pictures,
-// read at each build.
-TEST(WadBuild, TakesTheLumpTypeFromPelsantIni) {
-    EXPECT_EQ(WadLumpTypeFromText(L""), LumpType::Miptex);
-    EXPECT_EQ(WadLumpTypeFromText(L"miptex"), LumpType::Miptex);
-    EXPECT_EQ(WadLumpTypeFromText(L"pictures"), LumpType::Miptex);
-    EXPECT_EQ(WadLumpTypeFromText(L"qpic"), LumpType::Qpic);
-    EXPECT_EQ(WadLumpTypeFromText(L"QPic"), LumpType::Qpic);
-    TempFolder folder;
-    EXPECT_EQ(ReadWadLumpType(folder.path()), LumpType::Miptex);
-    WriteBytes(folder / L"Pelsant.ini", "[General]\r\nLumpKind=qpic\r\n");
-    EXPECT_EQ(ReadWadLumpType(folder.path()), LumpType::Qpic);
-    WriteBytes(folder / L"Pelsant.ini", "[General]\r\nLumpKind=miptex\r\n");
-    EXPECT_EQ(ReadWadLumpType(folder.path()), LumpType::Miptex);
+// One key for Launch and Build WAD: each has its own default, but a value
+// means the same to both, and one that is neither kind is refused, naming
+// the file, the key and the value.
+TEST(LumpKind, OneValueForBothUsesAndAWrongOneRefused) {
+    struct Case {
+        std::string value;                      // empty: no key
+        std::optional<LumpType> launch, build;  // nothing: refused
+    };
+    const Case cases[] = {
+        {"", LumpType::Qpic, LumpType::Miptex},   {"qpic", LumpType::Qpic, LumpType::Qpic},
+        {"QPic", LumpType::Qpic, LumpType::Qpic}, {"MipTex", LumpType::Miptex, LumpType::Miptex},
+        {"foo", std::nullopt, std::nullopt},      {"miptex2", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        WriteBytes(folder / L"Pelsant.ini", "[General]\r\nLumpKind=" + c.value + "\r\n");
+        for (const auto& [fallback, expected] : {std::pair{LumpType::Qpic, c.launch}, {LumpType::Miptex, c.build}}) {
+            if (expected) {
+                EXPECT_EQ(ReadLumpKind(folder.path(), fallback), *expected) << c.value;
+                continue;
+            }
+            EXPECT_EQ(Message([&] { ReadLumpKind(folder.path(), fallback); }),
+                      Utf8(L"\"" + folder / L"Pelsant.ini") + "\": [General] LumpKind is \"" + c.value +
+                          "\"; it takes qpic or miptex")
+                << c.value;
+        }
+    }
+    TempFolder none;
+    EXPECT_EQ(ReadLumpKind(none.path(), LumpType::Qpic), LumpType::Qpic);
 }

@@ -30,6 +30,13 @@ std::string LoweredAscii(const std::wstring& text) {
     return bytes;
 }
 
+std::vector<std::string> LumpNames(const std::vector<wad::WadLump>& lumps) {
+    std::vector<std::string> names;
+    for (const auto& lump : lumps)
+        names.push_back(lump.name);
+    return names;
+}
+
 struct NameBox {
     std::wstring caption, prompt, initial;
 };
@@ -148,7 +155,7 @@ TEST_F(PelsantWindow, AddsABitmapWithItsSizeUnderTheTypedName) {
 
     EXPECT_EQ(seen.caption, L"Texture name");
     EXPECT_EQ(seen.prompt, L"Enter the texture name:");
-    EXPECT_EQ(seen.initial, L"(tex)Brick");
+    EXPECT_EQ(seen.initial, L"Brick");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_FALSE(asked[0].save);
     EXPECT_EQ(asked[0].args.title, L"Open picture");
@@ -169,18 +176,28 @@ TEST_F(PelsantWindow, AddsABitmapWithItsSizeUnderTheTypedName) {
     EXPECT_TRUE(errors.messages.empty());
 }
 
-TEST_F(PelsantWindow, AddsOnlyWhenTheAnswerDiffersFromTheProposal) {
+// The name offered is the one /build and a drop give the picture, so that
+// '{' and '!' keep their meaning in Build WAD; OK takes it, Cancel adds nothing.
+TEST_F(PelsantWindow, OffersTheNameBuildGivesAndAddsItOnOk) {
     form.show();
-    const std::wstring wall = Bitmap(L"Wall.bmp", 16, 16);
-    Add(wall, std::nullopt);  // cancelled
-    Add(wall, L"(tex)Wall");  // proposal kept
+    const std::wstring fence = Bitmap(L"{fence.bmp", 16, 16);
+    NameBox seen;
+    Add(fence, std::nullopt, &seen);  // cancelled
+    EXPECT_EQ(seen.initial, L"{fence");
     nextAnswer.clear();
     form.Button1.click();  // open dialog cancelled
     EXPECT_TRUE(form.Entries.empty());
-    Add(wall, L"(TEX)Wall");                   // letter case counts
-    Add(wall, L"", nullptr, Question{IDYES});  // an empty name differs too; kept despite qlumpy
-    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"(TEX)Wall", L""}));
+    Add(fence, L"{fence");                      // the offer as it is
+    Add(fence, L"", nullptr, Question{IDYES});  // an empty name; kept despite qlumpy
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"{fence", L""}));
     EXPECT_TRUE(errors.messages.empty());
+
+    form.Entries.pop_back();
+    nextAnswer = {bitmaps_ / L"f.wad"};
+    AnswerQuestion({IDOK});
+    form.BuildWad.click();
+    ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
+    EXPECT_EQ(LumpNames(wad::ParseWad(ReadBytes(bitmaps_ / L"f.wad"))), std::vector<std::string>{"{fence"});
 }
 
 TEST_F(PelsantWindow, RefusesAFileThatIsNoBitmapNamingIt) {
@@ -476,7 +493,7 @@ TEST_F(PelsantWindow, MapTexturesInEachLanguage) {
                    std::string("[General]\r\nLanguage=") + c.language + "\r\nLumpKind=MipTex\r\n");
         TForm1 window(sdk_ / L"Pelsant.exe");
         window.show();
-        EXPECT_EQ(window.lumpKind(), wadscript::LumpKind::Miptex);
+        EXPECT_EQ(window.lumpKind(), wad::LumpType::Miptex);
         std::wstring question;
         nextAnswer = {Bitmap(L"Small.bmp", 40, 24)};
         AnswerNextWindow([&](HWND box) {  // no resize: qlumpy gets the bitmap as it is
@@ -524,13 +541,6 @@ void Drop(const TForm1& window, const std::vector<std::wstring>& paths) {
     }
     GlobalUnlock(block);
     SendMessageW(window.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
-}
-
-std::vector<std::string> LumpNames(const std::vector<wad::WadLump>& lumps) {
-    std::vector<std::string> names;
-    for (const auto& lump : lumps)
-        names.push_back(lump.name);
-    return names;
 }
 
 TEST_F(PelsantWindow, BuildWadWritesTheListAndSaysWhatItDid) {
@@ -734,6 +744,28 @@ TEST_F(PelsantWindow, ACopyThatCannotBeWrittenKeepsThePictureOutAndNamesTheCopy)
     EXPECT_TRUE(message.starts_with(start)) << Utf8(message);
     EXPECT_NE(message.find(L" 48x32.tga\": ", start.size()), std::wstring::npos) << Utf8(message);
     EXPECT_TRUE(form.Entries.empty());
+}
+
+// The game draws no side longer than 512: the offer fits the picture within
+// it, proportions kept, for a picture lump too.
+TEST_F(PelsantWindow, OffersToResizeAPictureLargerThanTheGameDraws) {
+    form.show();
+    const std::wstring large = Bitmap(L"Large.bmp", 1000, 600);
+    std::wstring offer;
+    Add(large, L"large", nullptr, std::nullopt, Question{IDYES, &offer});
+    EXPECT_EQ(offer,
+              L"The picture \"Large.bmp\" is 1000 × 600 pixels; the game draws no texture with a side longer "
+              L"than 512.\n\nResize it to 512 × 304?");
+    ASSERT_EQ(form.Entries.size(), 1u);
+    EXPECT_EQ(form.Entries[0].Width, 512);
+    EXPECT_EQ(form.Entries[0].Height, 304);
+
+    WriteBytes(sdk_ / L"Pelsant.ini", "[General]\r\nLumpKind=qpic\r\n");
+    Add(large, L"picture", nullptr, std::nullopt, Question{IDYES, &offer});
+    EXPECT_NE(offer.find(L"Resize it to 512 × 307?"), std::wstring::npos) << Utf8(offer);
+    ASSERT_EQ(form.Entries.size(), 2u);
+    EXPECT_EQ(form.Entries[1].Height, 307);
+    EXPECT_TRUE(errors.messages.empty());
 }
 
 }  // namespace

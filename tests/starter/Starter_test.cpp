@@ -11,26 +11,14 @@ namespace {
 // Runs Velmar.exe copied into root; act is called with each message box it
 // shows. Returns the exit code.
 DWORD RunStarter(const std::wstring& root, const std::function<void(HWND)>& act = {}) {
-    const std::wstring exe = root + L"Velmar.exe";
-    CopyFileW((TestBinFolder() + L"Velmar.exe").c_str(), exe.c_str(), FALSE);
-    STARTUPINFOW startup{sizeof(startup)};
-    PROCESS_INFORMATION process{};
-    std::wstring commandLine = L"\"" + exe + L"\"";
-    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, root.c_str(), &startup,
-                        &process))
-        return ~0u;
-    while (WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT) {
-        // Answer the box once it is shown whole, its text set.
-        if (HWND box = FindWindowW(L"#32770", L"Launcher"); box && act && IsWindowVisible(box)) {
-            act(box);
-            PressDialogButton(box, IDOK);
-        }
-    }
-    DWORD code = 0;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-    return code;
+    return RunProgramCopy(L"Velmar.exe", root + L"Velmar.exe", L"",
+                          {.workingFolder = root, .watch = [&] {
+                               // Answer the box once it is shown whole, its text set.
+                               if (HWND box = FindWindowW(L"#32770", L"Launcher"); box && act && IsWindowVisible(box)) {
+                                   act(box);
+                                   PressDialogButton(box, IDOK);
+                               }
+                           }});
 }
 
 std::wstring BoxText(HWND box) {

@@ -230,6 +230,35 @@ TEST_F(StrathenWindow, BrowsingTakesTheFolderOfTheChosenFile) {
     WaitForProbe(sdk / L"BSP_view.exe");
 }
 
+// A stored game folder the window cannot see (a drive not mounted, a share
+// offline) shows as an empty field; today Launch then stored the empty
+// field over it. It stays unless the user changes the field.
+TEST_F(StrathenWindow, AGameFolderItCannotSeeStaysUnlessTheFieldChanges) {
+    const std::wstring unseen = L"Q:\\Offline\\Half-Life";
+    const struct {
+        const char* what;
+        const wchar_t* typed;  // nullptr: the field is left alone
+        std::wstring stored;
+    } cases[] = {
+        {"field left alone", nullptr, unseen},
+        {"field changed", L"C:\\Games\\Half-Life", L"C:\\Games\\Half-Life"},
+    };
+    PlaceProbe(sdk / L"BSP_view.exe");
+    size_t launches = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(sdk / L"Strathen.ini", "[General]\r\nPath=" + Utf8(unseen) + "\r\n");
+        TForm1& f = open();
+        EXPECT_EQ(f.HLEXE_Path.text(), L"");
+        if (c.typed)
+            f.HLEXE_Path.setText(c.typed);
+        f.BSPview.click();
+        WaitForProbe(sdk / L"BSP_view.exe", ++launches);
+        EXPECT_NE(ReadBytes(sdk / L"Strathen.ini").find("Path=" + Utf8(c.stored) + "\r\n"), std::string::npos);
+        EXPECT_EQ(ReadBytes(sdk / L"BSP_slicer.cfg"), "$halflife_dir " + Utf8(c.stored) + "\r\n");
+    }
+}
+
 TEST_F(StrathenWindow, LaunchingTheViewerWritesEverythingThenStartsIt) {
     const std::wstring viewer = sdk / L"BSP_view.exe";
     PlaceProbe(viewer);

@@ -102,6 +102,47 @@ std::vector<std::wstring> SplitCommandLine(const std::wstring& commandLine) {
     return result;
 }
 
+// Wine 8 reports success for CreateSymbolicLinkW without making a link, so
+// there the link is made from the Unix side, as a user would with ln -s.
+namespace {
+bool MakeLinkToExistingTarget(const std::wstring& link, const std::wstring& target) {
+    if (CreateSymbolicLinkW(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) && Exists(link))
+        return true;
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    const auto unixName =
+        reinterpret_cast<UnixName>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name"));
+    if (!unixName)
+        return false;  // Windows without the right to make links
+    const auto unix = [unixName](const std::wstring& path) {
+        char* name = unixName(path.c_str());
+        std::wstring wide = FromUtf8(name);
+        HeapFree(GetProcessHeap(), 0, name);
+        return wide;
+    };
+    std::wstring commandLine = L"/bin/ln -s \"" + unix(target) + L"\" \"" + unix(link) + L"\"";
+    STARTUPINFOW startup{.cb = sizeof(startup)};
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(L"Z:\\bin\\ln", commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    // Wine does not wait for a Unix process: watch for the link instead.
+    for (int i = 0; i < 500 && !Exists(link); ++i)
+        Sleep(10);
+    return Exists(link);
+}
+}  // namespace
+
+bool MakeSymbolicLink(const std::wstring& link, const std::wstring& target) {
+    if (Exists(target))
+        return MakeLinkToExistingTarget(link, target);
+    WriteBytes(target, "");
+    const bool made = MakeLinkToExistingTarget(link, target);
+    DeleteFileW(target.c_str());
+    return made;
+}
+
 std::string Utf8(const std::wstring& text) { return common::ToUtf8Replacing(text); }
 
 std::wstring FromUtf8(const std::string& bytes) {
@@ -244,6 +285,49 @@ void Pump(DWORD milliseconds) {
         if (milliseconds)
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     } while (GetTickCount() - start < milliseconds);
+}
+
+}  // namespace testing_support
+
+namespace testing_support {
+
+DWORD RunProgramCopy(const std::wstring& program, const std::wstring& exe, const std::wstring& parameters,
+                     const ProgramOptions& options) {
+    CopyFileW((TestBinFolder() + program).c_str(), exe.c_str(), FALSE);
+    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
+    HANDLE output = options.outputPath.empty() ? INVALID_HANDLE_VALUE
+                                               : CreateFileW(options.outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                                             &inherit, CREATE_ALWAYS, 0, nullptr);
+    STARTUPINFOW startup{sizeof(startup)};
+    if (output != INVALID_HANDLE_VALUE) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = output;
+        startup.hStdError = output;
+    }
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = L"\"" + exe + L"\" " + parameters;
+    const BOOL started =
+        CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, output != INVALID_HANDLE_VALUE, 0, nullptr,
+                       options.workingFolder.empty() ? nullptr : options.workingFolder.c_str(), &startup, &process);
+    if (output != INVALID_HANDLE_VALUE)
+        CloseHandle(output);
+    if (!started)
+        return ~0u;
+    const DWORD start = GetTickCount();
+    while (WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT) {
+        if (options.watch)
+            options.watch();
+        if (GetTickCount() - start > options.timeoutMs) {
+            TerminateProcess(process.hProcess, 99);
+            WaitForSingleObject(process.hProcess, INFINITE);
+            break;
+        }
+    }
+    DWORD code = ~0u;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return code;
 }
 
 }  // namespace testing_support

@@ -31,6 +31,12 @@ void WriteBytes(const std::wstring& path, const std::string& bytes);
 std::string ReadBytes(const std::wstring& path);  // "" when missing
 bool Exists(const std::wstring& path);
 
+// A symbolic link at link to target, or false where none can be made. When
+// the target is not there, the link is made to a file put there and taken
+// away again, so that the link is seen to be made: a link whose target is yet
+// to be made.
+bool MakeSymbolicLink(const std::wstring& link, const std::wstring& target);
+
 std::string Utf8(const std::wstring& text);
 std::wstring FromUtf8(const std::string& bytes);
 
@@ -59,6 +65,20 @@ public:
     MessageLanguageScope(const MessageLanguageScope&) = delete;
     MessageLanguageScope& operator=(const MessageLanguageScope&) = delete;
 };
+
+// Copies the program of that name from the test folder to exe and runs it
+// with the parameters in workingFolder. While it runs, watch (when given) is
+// called every 50 ms, to answer its boxes; with outputPath its standard
+// output and error go to that file. A program still running after timeoutMs
+// is ended with exit code 99. exitCode is ~0 when it could not start.
+struct ProgramOptions {
+    std::wstring workingFolder;
+    std::wstring outputPath;
+    std::function<void()> watch;
+    DWORD timeoutMs = 60000;
+};
+DWORD RunProgramCopy(const std::wstring& program, const std::wstring& exe, const std::wstring& parameters,
+                     const ProgramOptions& options);
 
 // Collects what the error display would show, instead of a message box.
 class ErrorCapture {

@@ -69,7 +69,10 @@ TEST(TextureKinds, FollowTheNameAndTheWad) {
         {L"~light", L"C:\\maps\\my.wad", TextureKind::Normal},
         {L"-0rand", L"C:\\maps\\my.wad", TextureKind::Normal},
         {L"bullet", L"C:\\valve\\decals.wad", TextureKind::Decal},
-        {L"{blood", L"D:/mod/DECALS.WAD", TextureKind::Decal},
+        {L"{blood", L"D:\\mod\\DECALS.WAD", TextureKind::Decal},
+        {L"blood", L"D:decals.wad", TextureKind::Decal},
+        // A slash is part of a name in Windows' own path splitting.
+        {L"{blood", L"D:\\mod/decals.wad", TextureKind::Transparent},
         {L"blood", L"decals.wad", TextureKind::Decal},
         {L"blood", L"C:\\decals.wad\\other.wad", TextureKind::Normal},
         {L"blood", L"C:\\maps\\mydecals.wad", TextureKind::Normal},
@@ -191,6 +194,33 @@ TEST(Conversion, MipLevelsComeFromTheTrueColourPicture) {
     EXPECT_NEAR(sum / (32 * 16), 188, 4);
 }
 
+// A mip level is never further from its filtered picture than the palette
+// allows: a black and white checker's levels 1-3 are its flat grey, not a
+// shimmer of black and white dots.
+TEST(Conversion, MipLevelsOfFewColoursAreTheirFilteredColours) {
+    const auto checker = [](int size) {
+        return [size](int x, int y) {
+            const std::uint8_t v = (x / size + y / size) % 2 ? 255 : 0;
+            return Rgba{v, v, v, 255};
+        };
+    };
+    for (const int size : {1, 2}) {
+        const Picture picture = Make(64, 64, checker(size));
+        for (const TextureKind kind : {TextureKind::Normal, TextureKind::Transparent}) {
+            const Texture8 texture = ConvertPicture(picture, kind, {});
+            for (int level = 1; level < 4; ++level) {
+                const Picture filtered = Resized(picture, 64 >> level, 64 >> level);
+                const std::vector<std::uint8_t>& indices = texture.levels[static_cast<size_t>(level)];
+                for (size_t i = 0; i < indices.size(); ++i) {
+                    const Rgba& f = filtered.pixels[i];
+                    ASSERT_EQ(texture.palette[indices[i]], (Rgb{f.r, f.g, f.b}))
+                        << "checker of " << size << ", level " << level << ", pixel " << i;
+                }
+            }
+        }
+    }
+}
+
 TEST(Transparent, SeeThroughPixelsTakeIndex255AndNoOtherPixelDoes) {
     const Rgb key{255, 0, 255};
     const Picture picture = Make(64, 64, [](int x, int y) {
@@ -201,12 +231,13 @@ TEST(Transparent, SeeThroughPixelsTakeIndex255AndNoOtherPixelDoes) {
             return Rgba{255, 0, 255, 255};  // the key colour
         }
         if (x == 3 && y == 1) {
-            return Rgba{0, 0, 255, 255};  // blue, but seen
+            return Rgba{0, 0, 255, 255};  // blue, but seen: pure blue is not see-through here
         }
         return Rgba{Byte(x * 4), Byte(y * 4), Byte(x * y), 255};
     });
     ConvertSettings settings;
     settings.keyColour = key;
+    settings.blueSeeThrough = false;
     const Texture8 texture = ConvertPicture(picture, TextureKind::Transparent, settings);
     EXPECT_EQ(texture.palette[255], (Rgb{0, 0, 255}));
     for (size_t i = 0; i < picture.pixels.size(); ++i) {
@@ -220,6 +251,25 @@ TEST(Transparent, SeeThroughPixelsTakeIndex255AndNoOtherPixelDoes) {
     EXPECT_EQ(texture.levels[3][0], 255);  // the top left 8 x 8 block is see-through
     EXPECT_NE(texture.levels[3][1], 255);  // the next is seen
     EXPECT_GT(Psnr(picture, texture, TextureKind::Transparent), 28.0);
+}
+
+// Pure blue is what every '{' texture made from an 8-bit picture marks its
+// holes with: see-through by default, a colour like any other when turned off.
+TEST(Transparent, PureBlueIsSeeThroughUnlessTurnedOff) {
+    const Picture fence = Make(16, 16, [](int x, int y) {
+        if (x == 0)
+            return Rgba{0, 0, 254, 255};  // nearly blue: seen
+        return (x + y) % 3 == 0 ? Rgba{0, 0, 255, 255} : Rgba{120, 90, 60, 255};
+    });
+    for (const bool blue : {true, false}) {
+        ConvertSettings settings;
+        settings.blueSeeThrough = blue;
+        const Texture8 texture = ConvertPicture(fence, TextureKind::Transparent, settings);
+        for (size_t i = 0; i < fence.pixels.size(); ++i) {
+            const Rgba& p = fence.pixels[i];
+            ASSERT_EQ(texture.levels[0][i] == 255, blue && p.b == 255) << blue << " pixel " << i;
+        }
+    }
 }
 
 TEST(Transparent, SeenColoursOfAtMost255ComeOutExact) {
@@ -271,9 +321,8 @@ TEST(Decal, IndexIsOpacityAndTheLastEntryTheColour) {
     EXPECT_EQ(texture.levels[0][15], 0);
 
     // Pure blue would make the game draw it as a see-through texture instead.
-    ConvertSettings blue;
-    blue.decalColour = Rgb{0, 0, 255};
-    EXPECT_NE(ConvertPicture(splat, TextureKind::Decal, blue).palette[255], (Rgb{0, 0, 255}));
+    const Picture blue = Make(16, 16, [](int, int) { return Rgba{0, 0, 255, 255}; });
+    EXPECT_EQ(ConvertPicture(blue, TextureKind::Decal, {}).palette[255], (Rgb{0, 0, 254}));
 }
 
 TEST(Resize, KeepsAFlatColourFlat) {

@@ -13,6 +13,7 @@
 #include "ui/GroupBox.h"
 #include "ui/Label.h"
 #include "ui/ListBox.h"
+#include "ui/WorkArea.h"
 
 using namespace testing_support;
 
@@ -134,12 +135,14 @@ TEST(Form, ShowRunsTheShowHandlerEachTimeAndCentres) {
     form.hide();
     form.show();
     EXPECT_EQ(form.shows, 2);
+    SetWindowPos(form.hwnd(), nullptr, 3, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     form.centre();
     RECT r;
     GetWindowRect(form.hwnd(), &r);
-    const int width = r.right - r.left;
-    const int screen = GetSystemMetrics(SM_CXSCREEN);
-    EXPECT_LE(std::abs(r.left - (screen / 2 - width / 2)), 1);
+    const common::Origin centred =
+        ui::CentredOnWorkArea(ui::WorkAreaOf(form.hwnd()), r.right - r.left, r.bottom - r.top);
+    EXPECT_EQ(r.left, centred.left);
+    EXPECT_EQ(r.top, centred.top);
     form.hide();
 }
 

@@ -60,3 +60,20 @@ TEST(Image, FitsThePictureByWholeStepsAndCentresIt) {
     EXPECT_TRUE(image.empty());
     EXPECT_EQ(PaintedAt(image, client.right / 2, middle), RGB(1, 2, 3));
 }
+
+// At a new DPI the box grows and the picture is drawn again to fill it, not
+// left at the size of the old box.
+TEST(Image, IsDrawnAgainForTheBoxOfANewDpi) {
+    ImageForm form;
+    ui::Image image;
+    image.create(form, {.bounds = {10, 10, 100, 50}, .background = RGB(1, 2, 3)});
+    image.setPixels(2, 1, std::vector<std::uint32_t>{0xFF0000, 0x0000FF});
+    RECT suggested{0, 0, 600, 400};
+    SendMessageW(form.hwnd(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    RECT client;
+    GetClientRect(image.hwnd(), &client);
+    ASSERT_EQ(client.right, ui::Scale(100, 192));
+    ASSERT_EQ(client.bottom, ui::Scale(50, 192));
+    EXPECT_EQ(PaintedAt(image, 1, client.bottom - 2), RGB(0xFF, 0, 0));
+    EXPECT_EQ(PaintedAt(image, client.right - 2, client.bottom - 2), RGB(0, 0, 0xFF));
+}

@@ -239,29 +239,17 @@ struct ProgramRun {
     bool asked = false;
 };
 ProgramRun RunYarlen(const GameFolder& game, const std::wstring& parameters, int button = IDNO) {
-    const std::wstring exe = game.file(L"Yarlen.exe");
-    CopyFileW((TestBinFolder() + L"Yarlen.exe").c_str(), exe.c_str(), FALSE);
-    STARTUPINFOW startup{sizeof(startup)};
-    PROCESS_INFORMATION process{};
-    std::wstring commandLine = L"\"" + exe + L"\" " + parameters;
     ProgramRun run;
-    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, game.sdk().c_str(),
-                        &startup, &process))
-        return run;
-    const DWORD start = GetTickCount();
-    while (WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT) {
-        if (HWND box = FindWindowW(L"#32770", L"Yarlen")) {
-            run.asked = true;
-            PressDialogButton(box, button);
-        }
-        if (GetTickCount() - start > 30000) {
-            TerminateProcess(process.hProcess, 99);
-            break;
-        }
-    }
-    GetExitCodeProcess(process.hProcess, &run.exitCode);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
+    run.exitCode = RunProgramCopy(L"Yarlen.exe", game.file(L"Yarlen.exe"), parameters,
+                                  {.workingFolder = game.sdk(),
+                                   .watch =
+                                       [&] {
+                                           if (HWND box = FindWindowW(L"#32770", L"Yarlen")) {
+                                               run.asked = true;
+                                               PressDialogButton(box, button);
+                                           }
+                                       },
+                                   .timeoutMs = 30000});
     return run;
 }
 }  // namespace
@@ -502,6 +490,28 @@ TEST(YarlenGameCfg, NothingToMoveChangesNothing) {
         const std::vector<std::wstring> errors = RunAfterMove(game, c.gameCfg, c.sdkConfig);
         EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : Utf8(errors[0]));
         EXPECT_EQ(ReadBytes(game.file(L"GameCfg.wc")), c.gameCfg);
+    }
+}
+
+// A GameCfg.wc with nothing in it to move lets [General] Path move on; today
+// an empty file (0 bytes: an empty list, which Cartovex starts anew) was
+// taken as not read whole and kept the old root for good.
+TEST(YarlenGameCfg, AFileWithNoConfigurationsLetsThePathMove) {
+    const struct {
+        const char* what;
+        std::string gameCfg;
+    } cases[] = {
+        {"0 bytes", ""},
+        {"a list of none", gamecfg::GameCfgToBytes(ListOf({}))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFolder game;
+        WriteBytes(game.file(L"GameCfg.wc"), c.gameCfg);
+        const std::vector<std::wstring> errors = RunAfterMove(game, c.gameCfg);
+        EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : Utf8(errors[0]));
+        EXPECT_EQ(ReadBytes(game.file(L"GameCfg.wc")), c.gameCfg);
+        EXPECT_EQ(ReadBytes(game.file(L"SDKConfig.ini")), "[General]\r\nPath=" + Cp1251(game.root()) + "\r\n");
     }
 }
 

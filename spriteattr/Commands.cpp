@@ -1,0 +1,133 @@
+#include "Commands.h"
+
+#include "SpriteFile.h"
+#include "SpriteFolder.h"
+#include "SpriteNames.h"
+#include "Texts.h"
+#include "common/ConsoleOutput.h"
+#include "common/Error.h"
+#include "common/FileIO.h"
+#include "common/FillText.h"
+#include "common/SdkConfig.h"
+#include "common/SharedTexts.h"
+
+namespace spriteattr {
+namespace {
+
+std::wstring Lower(std::wstring text) {
+    for (wchar_t& c : text)
+        c = static_cast<wchar_t>(c >= L'A' && c <= L'Z' ? c + 32 : c);
+    return text;
+}
+
+std::vector<std::wstring> Lines(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find(L'\n', start)) != std::wstring::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+CommandRun Usage(const std::wstring& problem = {}) {
+    CommandRun run{kCommandUsage, {}};
+    if (!problem.empty())
+        run.lines.push_back(problem);
+    run.lines.push_back(common::InMessageLanguage(kTexts).usage);
+    return run;
+}
+
+CommandRun Build(const std::vector<std::wstring>& arguments, const LanguageTexts& texts) {
+    if (arguments.size() != 3)
+        return Usage();
+    if (!common::FolderExists(arguments[1]))
+        return Usage(common::FillText(texts.noFolder, {arguments[1]}));
+    if (FilesIn(arguments[1], IsPictureFile).empty())
+        return {kCommandRefused, {common::FillText(texts.noPictures, {arguments[1]}), texts.nothingWritten}};
+    const FolderBuild build = BuildFolder(arguments[1], arguments[2]);
+    return {kCommandDone,
+            {common::FillText(texts.buildSummary, {std::to_wstring(build.sprites), std::to_wstring(build.written),
+                                                   std::to_wstring(build.unchanged)})}};
+}
+
+CommandRun Extract(const std::vector<std::wstring>& arguments, const LanguageTexts& texts) {
+    if (arguments.size() != 3)
+        return Usage();
+    const std::wstring& from = arguments[1];
+    if (common::FolderExists(from) && FilesIn(from, IsSpriteExtension).empty())
+        return {kCommandRefused, {common::FillText(texts.noSprites, {from}), texts.nothingWritten}};
+    const int written = ExtractSprites(from, arguments[2]);
+    return {kCommandDone, {common::FillText(texts.extracted, {std::to_wstring(written), arguments[2]})}};
+}
+
+CommandRun Attributes(const std::vector<std::wstring>& arguments, const LanguageTexts& texts) {
+    if (arguments.size() < 3 || arguments.size() > 4)
+        return Usage();
+    std::optional<spr::Type> type;
+    std::optional<spr::TextureFormat> format;
+    for (size_t i = 2; i < arguments.size(); ++i) {
+        const std::wstring& argument = arguments[i];
+        const size_t equals = argument.find(L'=');
+        const std::wstring key = equals == std::wstring::npos ? L"" : Lower(argument.substr(0, equals));
+        const std::wstring value = equals == std::wstring::npos ? L"" : argument.substr(equals + 1);
+        if (key == L"type" && !type) {
+            type = TypeNamed(value);
+            if (!type)
+                return {kCommandRefused,
+                        {common::FillText(texts.badTypeName, {value, TypeNames()}), texts.nothingWritten}};
+        } else if (key == L"format" && !format) {
+            format = FormatNamed(value);
+            if (!format)
+                return {kCommandRefused,
+                        {common::FillText(texts.badFormatName, {value, FormatNames()}), texts.nothingWritten}};
+        } else {
+            return Usage(common::FillText(texts.badKey, {argument}));
+        }
+    }
+    const spr::Sprite sprite = ChangeAttributes(arguments[1], type, format);
+    return {kCommandDone,
+            {common::FillText(texts.changed, {arguments[1], TypeName(sprite.type), FormatName(sprite.format)})}};
+}
+
+}  // namespace
+
+bool IsCommand(const std::vector<std::wstring>& arguments) {
+    if (arguments.empty())
+        return false;
+    const std::wstring first = Lower(arguments[0]);
+    return first == L"/build" || first == L"/extract" || first == L"/attributes";
+}
+
+CommandRun RunCommand(const std::vector<std::wstring>& arguments) {
+    const LanguageTexts& texts = common::InMessageLanguage(kTexts);
+    if (!IsCommand(arguments))
+        return Usage();
+    const std::wstring command = Lower(arguments[0]);
+    try {
+        if (command == L"/build")
+            return Build(arguments, texts);
+        if (command == L"/extract")
+            return Extract(arguments, texts);
+        return Attributes(arguments, texts);
+    } catch (const std::exception& e) {
+        CommandRun run{kCommandRefused, Lines(common::MessageOf(e))};
+        run.lines.push_back(texts.nothingWritten);
+        return run;
+    }
+}
+
+std::optional<int> RunCommandLine(const std::wstring& programFolder) {
+    const std::vector<std::wstring> arguments = common::ProgramArguments();
+    if (!IsCommand(arguments))
+        return std::nullopt;
+    const common::LanguageIndex language = common::ReadLanguage(programFolder + common::kSdkConfigName);
+    if (common::IsKnownLanguage(language))
+        common::SetMessageLanguage(language);
+    const CommandRun run = RunCommand(arguments);
+    common::ConsoleOutput console;
+    for (const std::wstring& line : run.lines)
+        console.line(line);
+    return run.exitCode;
+}
+
+}  // namespace spriteattr

@@ -1,0 +1,212 @@
+#include "SpriteFolder.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "SpriteBuild.h"
+#include "SpriteFile.h"
+#include "SpriteSettings.h"
+#include "Texts.h"
+#include "common/Error.h"
+#include "common/FileIO.h"
+#include "common/FillText.h"
+#include "common/PathText.h"
+#include "common/ScopedHandle.h"
+#include "common/SharedTexts.h"
+#include "imaging/Animation.h"
+#include "imaging/PngFile.h"
+
+namespace spriteattr {
+namespace {
+
+std::wstring Lower(std::wstring text) {
+    for (wchar_t& c : text)
+        c = static_cast<wchar_t>(c >= L'A' && c <= L'Z' ? c + 32 : c);
+    return text;
+}
+
+std::wstring ExtensionOf(const std::wstring& name) {
+    const size_t dot = name.rfind(L'.');
+    return dot == std::wstring::npos ? L"" : Lower(name.substr(dot));
+}
+
+std::wstring WithoutExtension(const std::wstring& name) {
+    const size_t dot = name.rfind(L'.');
+    return dot == std::wstring::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::wstring InFolder(const std::wstring& folder, const std::wstring& name) {
+    return folder.empty() || folder.back() == L'\\' || folder.back() == L'/' ? folder + name : folder + L'\\' + name;
+}
+
+// Last write time, 0 for a missing file.
+unsigned long long WriteTime(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
+        return 0;
+    return (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+           data.ftLastWriteTime.dwLowDateTime;
+}
+
+void MakeFolder(const std::wstring& folder) {
+    if (!common::FolderExists(folder) && !CreateDirectoryW(folder.c_str(), nullptr))
+        common::ThrowLastError(folder);
+}
+
+struct Pending {
+    std::wstring path;
+    std::string bytes;
+};
+
+void WriteAll(const std::vector<Pending>& files) {
+    for (const Pending& file : files)
+        common::WriteFileReplacing(file.path, file.bytes);
+}
+
+// base: the path of the pictures without ".png": base.png for a sheet or a
+// single picture, else base_1.png, base_2.png ...
+void PicturesOf(const spr::Sprite& sprite, const std::wstring& base, bool asSheet, std::vector<Pending>& pending) {
+    if (asSheet) {
+        pending.push_back({base + L".png", imaging::EncodePng(SpriteSheet(sprite))});
+        return;
+    }
+    const std::vector<imaging::IndexedPicture> pictures = SpritePictures(sprite);
+    for (size_t n = 0; n < pictures.size(); ++n) {
+        const std::wstring suffix = pictures.size() == 1 ? L"" : L"_" + std::to_wstring(n + 1);
+        pending.push_back({base + suffix + L".png", imaging::EncodePng(pictures[n])});
+    }
+}
+
+}  // namespace
+
+bool IsSpriteExtension(const std::wstring& extension) { return Lower(extension) == L".spr"; }
+bool IsPictureFile(const std::wstring& extension) { return imaging::IsPictureExtension(Lower(extension)); }
+
+std::vector<std::wstring> FilesIn(const std::wstring& folder, bool (*wanted)(const std::wstring& extension)) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    const common::ScopedFindHandle search(
+        FindFirstFileExW(InFolder(folder, L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0));
+    if (!search)
+        return names;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && wanted(ExtensionOf(found.cFileName)))
+            names.emplace_back(found.cFileName);
+    } while (FindNextFileW(search.get(), &found));
+    std::sort(names.begin(), names.end(),
+              [](const std::wstring& a, const std::wstring& b) { return Lower(a) < Lower(b); });
+    return names;
+}
+
+std::vector<SpritePlan> PlanSprites(const std::vector<std::wstring>& pictureNames) {
+    struct Numbered {
+        std::wstring file;
+        unsigned long long number;
+    };
+    std::map<std::wstring, std::pair<std::wstring, std::vector<Numbered>>> sequences;  // by the name in small letters
+    std::vector<std::wstring> singles;
+    for (const std::wstring& file : pictureNames) {
+        const std::wstring name = WithoutExtension(file);
+        const size_t digits = name.find_last_not_of(L"0123456789") + 1;
+        if (digits == 0 || digits == name.size() || name.size() - digits > 9) {
+            singles.push_back(file);
+            continue;
+        }
+        std::wstring stem = name.substr(0, digits);
+        if (stem.size() > 1 && (stem.back() == L'_' || stem.back() == L'-' || stem.back() == L' '))
+            stem.pop_back();
+        auto& [shown, members] = sequences[Lower(stem)];
+        if (shown.empty())
+            shown = stem;
+        members.push_back({file, std::stoull(name.substr(digits))});
+    }
+    std::vector<SpritePlan> plans;
+    for (auto& [key, sequence] : sequences) {
+        auto& [stem, members] = sequence;
+        if (members.size() == 1) {
+            singles.push_back(members[0].file);
+            continue;
+        }
+        std::stable_sort(members.begin(), members.end(),
+                         [](const Numbered& a, const Numbered& b) { return a.number < b.number; });
+        SpritePlan& plan = plans.emplace_back(SpritePlan{stem, {}});
+        for (const Numbered& member : members)
+            plan.pictures.push_back(member.file);
+    }
+    for (const std::wstring& file : singles)
+        plans.push_back({WithoutExtension(file), {file}});
+    std::sort(plans.begin(), plans.end(),
+              [](const SpritePlan& a, const SpritePlan& b) { return Lower(a.name) < Lower(b.name); });
+    return plans;
+}
+
+FolderBuild BuildFolder(const std::wstring& picturesFolder, const std::wstring& spritesFolder) {
+    const LanguageTexts& texts = common::InMessageLanguage(kTexts);
+    const std::vector<SpritePlan> plans = PlanSprites(FilesIn(picturesFolder, IsPictureFile));
+    for (size_t i = 1; i < plans.size(); ++i)
+        if (Lower(plans[i - 1].name) == Lower(plans[i].name))
+            throw common::Error(common::FillText(
+                texts.sameSprite, {plans[i - 1].pictures[0], plans[i].pictures[0], plans[i].name + L".spr"}));
+    const std::wstring settingsFile = InFolder(picturesFolder, kSettingsFileName);
+    const unsigned long long settingsTime = WriteTime(settingsFile);
+    FolderBuild result;
+    std::vector<Pending> pending;
+    for (const SpritePlan& plan : plans) {
+        ++result.sprites;
+        const std::wstring target = InFolder(spritesFolder, plan.name + L".spr");
+        const unsigned long long targetTime = WriteTime(target);
+        unsigned long long newest = settingsTime;
+        for (const std::wstring& picture : plan.pictures)
+            newest = std::max(newest, WriteTime(InFolder(picturesFolder, picture)));
+        if (targetTime != 0 && targetTime >= newest) {
+            ++result.unchanged;
+            continue;
+        }
+        const SpriteSettings settings = ReadSpriteSettings(settingsFile, plan.name);
+        std::vector<SpriteSource> sources;
+        for (const std::wstring& picture : plan.pictures) {
+            const std::wstring path = InFolder(picturesFolder, picture);
+            sources.push_back({path, imaging::LoadAnimation(path, common::MessageLanguage())});
+        }
+        std::string bytes = spr::SpriteBytes(BuildSprite(sources, settings, plan.name + L".spr"));
+        if (targetTime != 0 && common::ReadFileBytes(target) == bytes) {
+            ++result.unchanged;
+            continue;
+        }
+        pending.push_back({target, std::move(bytes)});
+    }
+    if (!pending.empty())
+        MakeFolder(spritesFolder);
+    WriteAll(pending);
+    result.written = static_cast<int>(pending.size());
+    return result;
+}
+
+int ExtractSprites(const std::wstring& spriteOrFolder, const std::wstring& picturesFolder, bool asSheet) {
+    std::vector<std::wstring> sprites;
+    if (common::FolderExists(spriteOrFolder)) {
+        for (const std::wstring& name : FilesIn(spriteOrFolder, IsSpriteExtension))
+            sprites.push_back(InFolder(spriteOrFolder, name));
+    } else {
+        sprites.push_back(spriteOrFolder);
+    }
+    std::vector<Pending> pending;
+    for (const std::wstring& path : sprites)
+        PicturesOf(ReadSprite(path), InFolder(picturesFolder, WithoutExtension(common::NamePart(path))), asSheet,
+                   pending);
+    MakeFolder(picturesFolder);
+    WriteAll(pending);
+    return static_cast<int>(pending.size());
+}
+
+int SavePictures(const spr::Sprite& sprite, const std::wstring& picturePath, bool asSheet) {
+    std::vector<Pending> pending;
+    PicturesOf(sprite, common::ChangeExtension(picturePath, L""), asSheet, pending);
+    WriteAll(pending);
+    return static_cast<int>(pending.size());
+}
+
+}  // namespace spriteattr

@@ -1,0 +1,153 @@
+#include "SpriteSettings.h"
+
+#include <cwchar>
+#include <cwctype>
+#include <functional>
+
+#include "SpriteNames.h"
+#include "Texts.h"
+#include "common/Error.h"
+#include "common/FileIO.h"
+#include "common/FillText.h"
+#include "common/IniFile.h"
+#include "common/SharedTexts.h"
+
+namespace spriteattr {
+namespace {
+
+std::wstring Trimmed(const std::wstring& text) {
+    const size_t first = text.find_first_not_of(L" \t");
+    if (first == std::wstring::npos)
+        return L"";
+    return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
+}
+
+std::wstring Lower(std::wstring text) {
+    for (wchar_t& c : text)
+        c = static_cast<wchar_t>(std::towlower(c));
+    return text;
+}
+
+// A whole number that is the whole text, 0 to limit.
+std::optional<int> Whole(const std::wstring& text, int limit) {
+    const std::wstring t = Trimmed(text);
+    if (t.empty() || t.size() > 5 || t.find_first_not_of(L"0123456789") != std::wstring::npos)
+        return std::nullopt;
+    const int value = std::stoi(t);
+    return value <= limit ? std::optional(value) : std::nullopt;
+}
+
+// Two whole numbers separated by one of the separators.
+std::optional<std::pair<int, int>> Pair(const std::wstring& text, const std::wstring& separators) {
+    const size_t at = text.find_first_of(separators);
+    if (at == std::wstring::npos)
+        return std::nullopt;
+    const auto first = Whole(text.substr(0, at), 100000);
+    const auto second = Whole(text.substr(at + 1), 100000);
+    if (!first || !second)
+        return std::nullopt;
+    return std::pair(*first, *second);
+}
+
+std::optional<imaging::Rgb> Colour(const std::wstring& text) {
+    const std::wstring t = Trimmed(text);
+    if (t.size() != 6 || t.find_first_not_of(L"0123456789abcdefABCDEF") != std::wstring::npos)
+        return std::nullopt;
+    const unsigned long v = std::wcstoul(t.c_str(), nullptr, 16);
+    return imaging::Rgb{static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+                        static_cast<std::uint8_t>(v)};
+}
+
+std::optional<bool> YesNo(const std::wstring& text) {
+    const std::wstring t = Lower(Trimmed(text));
+    if (t == L"yes")
+        return true;
+    if (t == L"no")
+        return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Size> ParseTile(const std::wstring& text) {
+    const auto pair = Pair(text, L"xX×");
+    if (!pair || pair->first == 0 || pair->second == 0)
+        return std::nullopt;
+    return Size{pair->first, pair->second};
+}
+
+std::optional<int> ParseThreshold(const std::wstring& text) { return Whole(text, 255); }
+
+SpriteSettings ReadSpriteSettings(const std::wstring& file, const std::wstring& sprite) {
+    SpriteSettings settings;
+    if (!common::FileExists(file))
+        return settings;
+    const common::IniFile ini(file);
+    for (const std::wstring& section : {std::wstring(kSharedSection), sprite}) {
+        // Each key: a reader that sets the setting and says whether the text was good.
+        const std::pair<const wchar_t*, std::function<bool(const std::wstring&)>> keys[] = {
+            {L"type",
+             [&](const std::wstring& v) {
+                 const auto type = TypeNamed(Trimmed(v));
+                 settings.type = type.value_or(settings.type);
+                 return type.has_value();
+             }},
+            {L"format",
+             [&](const std::wstring& v) {
+                 const auto format = FormatNamed(Trimmed(v));
+                 settings.format = format.value_or(settings.format);
+                 return format.has_value();
+             }},
+            {L"tile", [&](const std::wstring& v) { return (settings.tile = ParseTile(v)).has_value(); }},
+            {L"origin",
+             [&](const std::wstring& v) {
+                 const auto pair = Pair(v, L",");
+                 if (pair)
+                     settings.origin = Point{pair->first, pair->second};
+                 return pair.has_value();
+             }},
+            {L"dither", [&](const std::wstring& v) { return (settings.dither = YesNo(v)).has_value(); }},
+            {L"threshold",
+             [&](const std::wstring& v) {
+                 const auto t = ParseThreshold(v);
+                 settings.alphaThreshold = t.value_or(settings.alphaThreshold);
+                 return t.has_value();
+             }},
+            {L"key",
+             [&](const std::wstring& v) {
+                 if (Lower(Trimmed(v)) == L"none") {
+                     settings.keyColour.reset();
+                     return true;
+                 }
+                 return (settings.keyColour = Colour(v)).has_value();
+             }},
+            {L"colour", [&](const std::wstring& v) { return (settings.colour = Colour(v)).has_value(); }},
+            {L"group",
+             [&](const std::wstring& v) {
+                 const auto yes = YesNo(v);
+                 settings.group = yes.value_or(settings.group);
+                 return yes.has_value();
+             }},
+            {L"interval",
+             [&](const std::wstring& v) {
+                 wchar_t* end = nullptr;
+                 const std::wstring t = Trimmed(v);
+                 const double seconds = std::wcstod(t.c_str(), &end);
+                 const bool good = !t.empty() && end && *end == 0 && seconds > 0 && seconds <= 3600;
+                 if (good)
+                     settings.interval = static_cast<float>(seconds);
+                 return good;
+             }},
+        };
+        constexpr wchar_t kMissing[] = L"\x1F";
+        for (const auto& [key, set] : keys) {
+            const std::wstring value = ini.readString(section, key, kMissing);
+            if (value != kMissing && !set(value))
+                throw common::Error(
+                    common::FillText(common::InMessageLanguage(kTexts).badSetting, {file, section, key, value}));
+        }
+    }
+    return settings;
+}
+
+}  // namespace spriteattr
