@@ -5,7 +5,6 @@
 #include <cstring>
 #include <limits>
 
-#include "common/Error.h"
 #include "formats/wad/WadRead.h"
 
 namespace wad {
@@ -24,13 +23,13 @@ void Put32(Bytes& out, std::uint32_t value) {
 
 std::uint32_t Size32(size_t size) {
     if (size > std::numeric_limits<std::uint32_t>::max())
-        throw common::Error(L"The WAD would be larger than 4 GB, more than its offsets can hold");
+        throw WadError(WadFault::TooLarge);
     return static_cast<std::uint32_t>(size);
 }
 
 void PutName(std::vector<std::uint8_t>& out, const std::string& name) {
     if (name.size() >= kNameSize)
-        throw common::Error(L"A WAD lump name holds at most 15 characters");
+        throw WadError(WadFault::NameTooLong);
     out.insert(out.end(), name.begin(), name.end());
     out.insert(out.end(), kNameSize - name.size(), 0);
 }
@@ -49,14 +48,14 @@ void PutPaletteAndPad(std::vector<std::uint8_t>& out, const Palette& palette) {
 
 void CheckLevel(const std::vector<std::uint8_t>& pixels, int width, int height, size_t level) {
     if (pixels.size() != static_cast<size_t>(width >> level) * static_cast<size_t>(height >> level))
-        throw common::Error(L"The texture's level " + std::to_wstring(level) + L" does not match its size");
+        throw WadError(WadFault::BadTextureSize);
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> MiptexLump(const Miptex& texture) {
     if (texture.width <= 0 || texture.height <= 0 || texture.width % 16 != 0 || texture.height % 16 != 0)
-        throw common::Error(L"A map texture needs sides that are multiples of 16");
+        throw WadError(WadFault::BadTextureSize);
     std::vector<std::uint8_t> lump;
     PutName(lump, texture.name);
     Put32(lump, static_cast<std::uint32_t>(texture.width));
@@ -75,7 +74,7 @@ std::vector<std::uint8_t> MiptexLump(const Miptex& texture) {
 
 std::vector<std::uint8_t> QpicLump(const Qpic& picture) {
     if (picture.width <= 0 || picture.height <= 0)
-        throw common::Error(L"A picture lump needs a width and a height");
+        throw WadError(WadFault::BadTextureSize);
     CheckLevel(picture.pixels, picture.width, picture.height, 0);
     std::vector<std::uint8_t> lump;
     Put32(lump, static_cast<std::uint32_t>(picture.width));

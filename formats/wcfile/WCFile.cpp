@@ -84,14 +84,13 @@ private:
 
 }  // namespace
 
-GameCfgStamp ReadGameCfg(ConfigList& list, const std::wstring& path) {
+GameCfgStamp ReadGameCfg(ConfigList& list, const std::wstring& path, GameCfgRead& read) {
     auto file = common::FileReader::open(path);
     if (!file)
         throw common::FileNotFound(path);
     GameCfgStamp stamp{true, file->state()};
     HashingReader reader(*file);
-    if (const GameCfgRead read = codec::DecodeStream(reader, list, kChunk); !read)
-        throw common::Error(NotReadWholeMessage(read, path));
+    read = codec::DecodeStream(reader, list, kChunk);
     stamp.hash = reader.finish();
     return stamp;
 }
@@ -105,27 +104,8 @@ bool GameCfgChangedSince(const GameCfgStamp& stamp, const std::wstring& path) {
     return HashingReader(*file).finish() != stamp.hash;
 }
 
-std::wstring NotReadWholeMessage(const GameCfgRead& read, const std::wstring& path) {
-    switch (read.outcome) {
-    case GameCfgRead::TooManyConfigs:
-        return L"Cannot read all of \"" + path + L"\": it counts " + std::to_wstring(read.count) +
-               L" game configurations, more than the " + std::to_wstring(kMaxConfigs) +
-               L" it can hold; only the first " + std::to_wstring(kMaxConfigs) + L" were read";
-    case GameCfgRead::TooManyFgdFiles:
-        return L"Cannot read all of \"" + path + L"\": game configuration " + std::to_wstring(read.config + 1) +
-               L" counts " + std::to_wstring(read.count) +
-               L" FGD files, more than the 255 it can hold; only the first "
-               L"255 were read";
-    case GameCfgRead::Whole:
-    case GameCfgRead::CutShort: break;
-    }
-    return L"Cannot read \"" + path + L"\": " + common::SystemMessage(ERROR_HANDLE_EOF);
-}
-
 GameCfgStamp WriteGameCfg(const ConfigList& list, const std::wstring& path) {
-    if (list.ConfigCount() > kMaxConfigs)
-        throw common::Error(L"Cannot write \"" + path + L"\": it holds at most " + std::to_wstring(kMaxConfigs) +
-                            L" game configurations, the list has " + std::to_wstring(list.ConfigCount()));
+    codec::RefuseTooManyConfigs(list);
     common::ReplacingFileWriter file(path);
     Hash hash;
     std::string chunk(codec::kCountedHeaderSize, '\0');
