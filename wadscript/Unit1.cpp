@@ -181,8 +181,7 @@ void TForm1::UpdateWad(const std::wstring& wadPath) {
     const ExtractTexts& texts = ExtractTextsFor(language_);
     if (Entries.empty())
         throw common::Error(texts.listEmpty);
-    if (!ui::Confirm(browser_ ? browser_->hwnd() : hwnd(),
-                     common::FillText(texts.updateQuestion, {wadPath, std::to_wstring(Entries.size())})))
+    if (!ui::Confirm(browser_ ? browser_->hwnd() : hwnd(), UpdateQuestionText(wadPath, Entries.size(), language_)))
         return;
     std::vector<WadSource> sources;
     for (const Lumpy& entry : Entries)
@@ -192,8 +191,7 @@ void TForm1::UpdateWad(const std::wstring& wadPath) {
     } catch (const common::Error& e) {
         throw common::Error(common::FillText(MessagesFor(language_).notBuilt, {e.message()}));
     }
-    ui::ShowMessage(browser_ ? browser_->hwnd() : hwnd(),
-                    common::FillText(texts.updated, {wadPath, std::to_wstring(Entries.size())}),
+    ui::ShowMessage(browser_ ? browser_->hwnd() : hwnd(), UpdatedText(wadPath, Entries.size(), language_),
                     MB_ICONINFORMATION | MB_OK);
 }
 

@@ -210,6 +210,7 @@ TEST_F(PelsantWindow, OffersTheNameBuildGivesAndAddsItOnOk) {
     nextAnswer = {bitmaps_ / L"f.wad"};
     AnswerQuestion({IDOK});
     form.BuildWad.click();
+    Settle();
     ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
     EXPECT_EQ(LumpNames(wad::ParseWad(ReadBytes(bitmaps_ / L"f.wad"))), std::vector<std::string>{"{fence"});
 }
