@@ -44,7 +44,7 @@ std::wstring ListLine(const TextureFile& file, const FileTexture& texture, const
 WadBrowser::WadBrowser(HWND owner) {
     const ExtractTexts& english = ExtractTextsFor(common::kEnglish);
     create({.caption = L"Pelsant", .width = 609, .height = 433, .owner = owner});
-    LumpList.create(*this, {.bounds = {8, 8, 361, 393}, .multiSelect = true, .tabStops = {120, 200, 260, 310}});
+    LumpList.create(*this, {.bounds = {8, 8, 361, 393}, .multiSelect = true, .tabStops = {120, 250, 310, 365}});
     constexpr COLORREF kImageBackground = RGB(0x50, 0x50, 0x50);
     Preview.create(*this, {.bounds = {376, 8, 225, 225}, .background = kImageBackground});
     LumpInfo.create(*this, {.bounds = {376, 238, 225, 28}, .wordWrap = true});
