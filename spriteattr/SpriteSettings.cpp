@@ -1,5 +1,6 @@
 #include "SpriteSettings.h"
 
+#include <bit>
 #include <cwchar>
 #include <cwctype>
 #include <functional>
@@ -65,6 +66,12 @@ std::optional<bool> YesNo(const std::wstring& text) {
     if (t == L"no")
         return false;
     return std::nullopt;
+}
+
+std::string Number(long long value) { return std::to_string(value); }
+
+std::string OptionalColour(const std::optional<imaging::Rgb>& colour) {
+    return colour ? Number((colour->r << 16) | (colour->g << 8) | colour->b) : "-";
 }
 
 }  // namespace
@@ -148,6 +155,14 @@ SpriteSettings ReadSpriteSettings(const std::wstring& file, const std::wstring& 
         }
     }
     return settings;
+}
+
+std::string SettingsRecipe(const SpriteSettings& s) {
+    return Number(static_cast<long long>(s.type)) + " " + Number(static_cast<long long>(s.format)) + " " +
+           (s.dither ? Number(*s.dither) : "-") + " " + Number(s.alphaThreshold) + " " + OptionalColour(s.keyColour) +
+           " " + OptionalColour(s.colour) + " " + (s.origin ? Number(s.origin->x) + "," + Number(s.origin->y) : "-") +
+           " " + (s.tile ? Number(s.tile->width) + "x" + Number(s.tile->height) : "-") + " " + Number(s.group) + " " +
+           Number(std::bit_cast<std::uint32_t>(s.interval));
 }
 
 }  // namespace spriteattr
