@@ -251,3 +251,41 @@ TEST(KestovCommands, ExtractedPicturesBuildTheSameSprites) {
     EXPECT_TRUE(Exists(again / L"dot.png"));
     EXPECT_EQ(RunCommand({L"/extract", pictures.path(), again.path()}).exitCode, kCommandRefused);
 }
+
+TEST(KestovCommands, ExtractedPicturesOfABuiltSpriteBuildTheSameBytes) {
+    const auto picture = [](int width, int height, const std::function<imaging::Rgba(int, int)>& pixel) {
+        return test_pictures::TgaFile(width, height, pixel);
+    };
+    // More colours than a palette holds, with every opacity; a sequence of
+    // two opaque frames; one opaque colour (index-alpha: drawn opaque).
+    const std::pair<const wchar_t*, std::string> pictures[] = {
+        {L"glow.tga", picture(24, 24,
+                              [](int x, int y) {
+                                  return imaging::Rgba{
+                                      static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 10),
+                                      static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(x * 11)};
+                              })},
+        {L"flash1.tga", Tga(8, 8, {100, 0, 0, 255})},
+        {L"flash2.tga", Tga(8, 8, {0, 100, 30, 255})},
+        {L"solid.tga", picture(3, 2,
+                               [](int, int) {
+                                   return imaging::Rgba{200, 40, 10, 255};
+                               })},
+    };
+    for (const char* format : {"normal", "additive", "index-alpha", "alpha-test"}) {
+        TempFolder source, built, extracted, again;
+        const std::string settings = std::string("[*]\r\nformat=") + format + "\r\ntype=oriented\r\n";
+        for (const auto& [name, bytes] : pictures)
+            WriteBytes(source / name, bytes);
+        WriteBytes(source / L"sprites.ini", settings);
+        ASSERT_EQ(RunCommand({L"/build", source.path(), built.path()}).exitCode, kCommandDone) << format;
+        ASSERT_EQ(RunCommand({L"/extract", built.path(), extracted.path()}).exitCode, kCommandDone) << format;
+        WriteBytes(extracted / L"sprites.ini", settings);
+        ASSERT_EQ(RunCommand({L"/build", extracted.path(), again.path()}).exitCode, kCommandDone) << format;
+        for (const wchar_t* sprite : {L"\\glow.spr", L"\\flash.spr", L"\\solid.spr"}) {
+            const std::string first = ReadBytes(built / sprite);
+            EXPECT_FALSE(first.empty()) << format << Utf8(sprite);
+            EXPECT_EQ(ReadBytes(again / sprite), first) << format << Utf8(sprite);
+        }
+    }
+}
