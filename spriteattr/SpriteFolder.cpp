@@ -25,11 +25,6 @@
 namespace spriteattr {
 namespace {
 
-std::wstring ExtensionOf(const std::wstring& name) {
-    const size_t dot = name.rfind(L'.');
-    return dot == std::wstring::npos ? L"" : common::LowerLatin(name.substr(dot));
-}
-
 std::wstring WithoutExtension(const std::wstring& name) {
     const size_t dot = name.rfind(L'.');
     return dot == std::wstring::npos || dot == 0 ? name : name.substr(0, dot);
@@ -107,7 +102,7 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder, bool (*wanted)(con
     if (!search)
         return names;
     do {
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && wanted(ExtensionOf(found.cFileName)))
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && wanted(common::ExtensionPart(found.cFileName)))
             names.emplace_back(found.cFileName);
     } while (FindNextFileW(search.get(), &found));
     std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) {

@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cwchar>
-#include <cwctype>
 #include <functional>
 
 #include "SpriteNames.h"
@@ -11,6 +10,7 @@
 #include "common/FileIO.h"
 #include "common/FillText.h"
 #include "common/IniFile.h"
+#include "common/PathText.h"
 #include "common/SharedTexts.h"
 
 namespace spriteattr {
@@ -21,12 +21,6 @@ std::wstring Trimmed(const std::wstring& text) {
     if (first == std::wstring::npos)
         return L"";
     return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
-}
-
-std::wstring Lower(std::wstring text) {
-    for (wchar_t& c : text)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return text;
 }
 
 // A whole number that is the whole text, 0 to limit.
@@ -60,7 +54,7 @@ std::optional<imaging::Rgb> Colour(const std::wstring& text) {
 }
 
 std::optional<bool> YesNo(const std::wstring& text) {
-    const std::wstring t = Lower(Trimmed(text));
+    const std::wstring t = common::LowerLatin(Trimmed(text));
     if (t == L"yes")
         return true;
     if (t == L"no")
@@ -122,7 +116,7 @@ SpriteSettings ReadSpriteSettings(const std::wstring& file, const std::wstring& 
              }},
             {L"key",
              [&](const std::wstring& v) {
-                 if (Lower(Trimmed(v)) == L"none") {
+                 if (common::LowerLatin(Trimmed(v)) == L"none") {
                      settings.keyColour.reset();
                      return true;
                  }
