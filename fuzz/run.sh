@@ -31,7 +31,7 @@ declare -A sources=(
     [spr]="fuzz/spr_fuzz.cpp formats/spr/SprFile.cpp"
     [wadstate]="fuzz/wadstate_fuzz.cpp wadscript/WadState.cpp common/ContentHash.cpp"
     [pelsant_settings]="fuzz/pelsant_settings_fuzz.cpp wadscript/SettingText.cpp"
-    [spritestate]="fuzz/spritestate_fuzz.cpp spriteattr/SpriteState.cpp common/ContentHash.cpp"
+    [spritestate]="fuzz/spritestate_fuzz.cpp spriteattr/SpriteState.cpp common/ContentHash.cpp common/TextFields.cpp"
 )
 
 status=0

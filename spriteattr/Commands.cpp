@@ -11,7 +11,7 @@
 #include "common/PathText.h"
 #include "common/SdkConfig.h"
 #include "common/SharedTexts.h"
-#include "common/TextLines.h"
+#include "common/TextFields.h"
 
 namespace spriteattr {
 namespace {

@@ -1,6 +1,7 @@
 #include "SpriteState.h"
 
 #include "common/ContentHash.h"
+#include "common/TextFields.h"
 
 namespace spriteattr {
 namespace {
@@ -9,36 +10,12 @@ namespace {
 // writes only the sprites whose bytes differ).
 constexpr std::string_view kStateHeader = "Kestov sprite state 1";
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t end; (end = text.find(separator, start)) != std::string_view::npos; start = end + 1)
-        parts.push_back(text.substr(start, end - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-std::optional<std::uint64_t> ParseNumber(std::string_view text) {
-    if (text.empty() || text.size() > 20)
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        const auto digit = static_cast<unsigned>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10)
-            return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
 bool IsName(std::string_view text) { return !text.empty() && text.find_first_of("\t\n") == std::string_view::npos; }
 
 }  // namespace
 
 std::optional<SpriteState> ParseSpriteState(std::string_view text) {
-    const std::vector<std::string_view> lines = Split(text, '\n');
+    const std::vector<std::string_view> lines = common::SplitFields(text, '\n');
     if (lines[0] != kStateHeader)
         return std::nullopt;
     SpriteState state;
@@ -46,10 +23,11 @@ std::optional<SpriteState> ParseSpriteState(std::string_view text) {
         if (lines[i].empty())
             continue;
         // The name last: Windows allows no tab or line break in it.
-        const std::vector<std::string_view> f = Split(lines[i], '\t');
+        const std::vector<std::string_view> f = common::SplitFields(lines[i], '\t');
         if (f.size() != 4 || !IsName(f[3]))
             return std::nullopt;
-        const auto inputs = ParseNumber(f[0]), size = ParseNumber(f[1]), hash = ParseNumber(f[2]);
+        const auto inputs = common::ParseDecimal(f[0]), size = common::ParseDecimal(f[1]),
+                   hash = common::ParseDecimal(f[2]);
         if (!inputs || !size || !hash)
             return std::nullopt;
         state.push_back({std::string(f[3]), *inputs, *size, *hash});
