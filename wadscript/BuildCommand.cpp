@@ -6,6 +6,7 @@
 #include "common/PathText.h"
 #include "common/FillText.h"
 #include "common/ProgramFolder.h"
+#include "ExtractCommand.h"
 #include "LumpKind.h"
 #include "PictureFolder.h"
 #include "WadTexts.h"
@@ -81,15 +82,17 @@ int RunGuarded(const std::function<CommandRun()>& build, const std::function<voi
 
 std::optional<int> RunCommandLine() {
     const std::vector<std::wstring> arguments = common::ProgramArguments();
-    if (!IsBuildCommand(arguments))
+    const bool extract = IsExtractCommand(arguments);
+    if (!IsBuildCommand(arguments) && !extract)
         return std::nullopt;
     common::ConsoleOutput console;
     return RunGuarded(
-        [&arguments] {
+        [&arguments, extract] {
             const std::wstring programPath = common::ProgramPath();
-            return RunBuildCommand(
-                arguments, common::FolderPart(programPath),
-                common::FindLanguageIndex(programPath, common::FolderPart(programPath), L"Pelsant.ini"));
+            const common::LanguageIndex language =
+                common::FindLanguageIndex(programPath, common::FolderPart(programPath), L"Pelsant.ini");
+            return extract ? RunExtractCommand(arguments, language)
+                           : RunBuildCommand(arguments, common::FolderPart(programPath), language);
         },
         [&console](const std::wstring& line) { console.line(line); });
 }

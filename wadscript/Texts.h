@@ -32,6 +32,7 @@ struct LanguageTexts {
     const wchar_t* fogIntensity;
     const wchar_t* automatic;
     const wchar_t* blueSeeThrough;
+    const wchar_t* cancel;  // Build WAD's caption while a build runs
 };
 
 // Pelsant's own messages: refusals, questions and reports.
@@ -164,7 +165,8 @@ inline constexpr std::array<LanguageTexts, 3> kTexts{{
      L"Fog colour (RRGGBB):",
      L"Fog intensity (0-255):",
      L"Empty fields: automatic",
-     L"Pure blue (0000FF) is see-through"},
+     L"Pure blue (0000FF) is see-through",
+     L"Cancel"},
     {L"Відкрити bitmap файл",
      L"Картинки (PNG, JPEG, GIF, BMP, TGA)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga|Картинки Bitmap (*.bmp)|*.bmp",
      L"Назва текстурки",
@@ -189,7 +191,8 @@ inline constexpr std::array<LanguageTexts, 3> kTexts{{
      L"Колір туману (RRGGBB):",
      L"Густина туману (0-255):",
      L"Порожні поля: автоматично",
-     L"Чистий синій (0000FF) прозорий"},
+     L"Чистий синій (0000FF) прозорий",
+     L"Скасувати"},
     {L"Открыть bitmap файл",
      L"Картинки (PNG, JPEG, GIF, BMP, TGA)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga|Картинки Bitmap (*.bmp)|*.bmp",
      L"Имя текстурки",
@@ -214,7 +217,8 @@ inline constexpr std::array<LanguageTexts, 3> kTexts{{
      L"Цвет тумана (RRGGBB):",
      L"Плотность тумана (0-255):",
      L"Пустые поля: автоматически",
-     L"Чистый синий (0000FF) прозрачен"},
+     L"Чистый синий (0000FF) прозрачен",
+     L"Отмена"},
 }};
 
 inline constexpr std::array<MessageTexts, 3> kMessages{{

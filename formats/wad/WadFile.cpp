@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/Error.h"
+#include "formats/wad/WadRead.h"
 
 namespace wad {
 namespace {
@@ -19,13 +20,6 @@ template <typename Bytes>
 void Put32(Bytes& out, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
         out.push_back(static_cast<typename Bytes::value_type>((value >> (8 * i)) & 0xFF));
-}
-
-std::uint32_t Get32(std::string_view bytes, size_t at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<size_t>(i)]);
-    return value;
 }
 
 std::uint32_t Size32(size_t size) {
@@ -118,32 +112,12 @@ std::string WadBytes(const std::vector<WadLump>& lumps) {
 }
 
 std::vector<WadLump> ParseWad(std::string_view bytes) {
-    const auto damaged = [](const std::wstring& what) { throw common::Error(L"The WAD is damaged: " + what); };
-    if (bytes.size() < kHeaderSize || bytes.substr(0, 4) != "WAD3")
-        throw common::Error(L"The file is no WAD3: it does not begin with \"WAD3\"");
-    const size_t count = Get32(bytes, 4);
-    const size_t directory = Get32(bytes, 8);
-    if (directory > bytes.size() || (bytes.size() - directory) / kEntrySize < count)
-        damaged(L"its directory lies beyond the end of the file");
+    const std::vector<WadEntry> entries = ReadWadDirectory(bytes);
     std::vector<WadLump> lumps;
-    lumps.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        const size_t entry = directory + i * kEntrySize;
-        const size_t offset = Get32(bytes, entry);
-        const size_t diskSize = Get32(bytes, entry + 4);
-        if (offset > bytes.size() || bytes.size() - offset < diskSize)
-            damaged(L"lump " + std::to_wstring(i + 1) + L" lies beyond the end of the file");
-        if (bytes[entry + 13] != 0)
-            damaged(L"lump " + std::to_wstring(i + 1) + L" is compressed");
-        const std::string_view name = bytes.substr(entry + 16, kNameSize);
-        const size_t end = name.find('\0');
-        if (end == std::string_view::npos)
-            damaged(L"the name of lump " + std::to_wstring(i + 1) + L" has no end");
-        WadLump& lump = lumps.emplace_back();
-        lump.name = std::string(name.substr(0, end));
-        lump.type = static_cast<LumpType>(static_cast<std::uint8_t>(bytes[entry + 12]));
-        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data() + offset);
-        lump.data.assign(data, data + diskSize);
+    lumps.reserve(entries.size());
+    for (const WadEntry& entry : entries) {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(entry.data.data());
+        lumps.push_back({entry.name, static_cast<LumpType>(entry.type), {data, data + entry.data.size()}});
     }
     return lumps;
 }

@@ -10,7 +10,8 @@
 
 namespace wad {
 
-enum class LumpType : std::uint8_t { Qpic = 0x42, Miptex = 0x43 };
+// A font is a picture of 256 glyphs in rows, with each glyph's place.
+enum class LumpType : std::uint8_t { Qpic = 0x42, Miptex = 0x43, Font = 0x46 };
 
 struct Colour {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -50,7 +51,8 @@ std::vector<std::uint8_t> MiptexLump(const Miptex& texture);
 std::vector<std::uint8_t> QpicLump(const Qpic& picture);
 
 std::string WadBytes(const std::vector<WadLump>& lumps);
-// Throws common::Error saying what is wrong when the bytes are no WAD3.
+// Every lump copied out of a WAD as ReadWadDirectory (WadRead.h) reads it;
+// throws common::Error saying what is wrong, in the message language.
 std::vector<WadLump> ParseWad(std::string_view bytes);
 
 }  // namespace wad

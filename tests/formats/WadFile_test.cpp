@@ -1,4 +1,5 @@
 #include "formats/wad/WadFile.h"
+#include "formats/wad/WadRead.h"
 
 #include <gtest/gtest.h>
 
@@ -147,11 +148,17 @@ TEST(WadFile, RefusesDamagedWadsSayingWhy) {
         const wchar_t* reason;
     };
     const Case cases[] = {
-        {"", L"no WAD3"},
-        {"WAD2" + good.substr(4), L"no WAD3"},
-        {good.substr(0, good.size() - 1), L"directory lies beyond the end"},
-        {with(4, std::string("\xFF\xFF\xFF\x0F", 4)), L"directory lies beyond the end"},
-        {with(8, std::string("\xFF\xFF\xFF\xFF", 4)), L"directory lies beyond the end"},
+        {"", L"no WAD"},
+        {"WAD1" + good.substr(4), L"no WAD"},
+        {good.substr(0, good.size() - 1), L"directory of 1 lumps lies beyond the end"},
+        {with(4, std::string("\xFF\xFF\xFF\x0F", 4)), L"lies beyond the end"},
+        {with(8, std::string("\xFF\xFF\xFF\xFF", 4)), L"lies beyond the end"},
+        {with(1164, std::string("\x04\x00\x00\x00", 4)), L"lump 1 overlaps the header or the directory"},
+        {with(1164, std::string("\x14\x00\x00\x00", 4)), L"lump 1 overlaps the header or the directory"},
+        {WadBytes(
+             {{"a", LumpType::Qpic, std::vector<std::uint8_t>(8)}, {"b", LumpType::Qpic, std::vector<std::uint8_t>(8)}})
+             .replace(12 + 16 + 32, 4, std::string("\x10\x00\x00\x00", 4)),
+         L"lumps 1 and 2 overlap"},
         {with(1164, std::string("\xF0\xFF\xFF\xFF", 4)), L"lump 1 lies beyond the end"},
         {with(1168, std::string("\x00\x10\x00\x00", 4)), L"lump 1 lies beyond the end"},
         {with(1164 + 13, "\x01"), L"lump 1 is compressed"},
@@ -165,4 +172,82 @@ TEST(WadFile, RefusesDamagedWadsSayingWhy) {
             EXPECT_NE(e.message().find(c.reason), std::wstring::npos) << Utf8(e.message());
         }
     }
+}
+
+// Lumps read back into their pictures, every offset checked against the lump.
+TEST(WadRead, ReadsEachKindAndRefusesOffsetsOutsideTheLump) {
+    const Miptex miptex = MakeMiptex("{Grate", 16, 32, 4);
+    const std::vector<std::uint8_t> lump = MiptexLump(miptex);
+    const std::string_view bytes(reinterpret_cast<const char*>(lump.data()), lump.size());
+    const Miptex read = ReadMiptex(bytes);
+    EXPECT_EQ(read.name, "{Grate");
+    EXPECT_EQ(read.width, 16);
+    EXPECT_EQ(read.height, 32);
+    EXPECT_EQ(read.levels, miptex.levels);
+    EXPECT_EQ(read.palette, miptex.palette);
+
+    const Qpic qpic{.width = 3, .height = 2, .pixels = {1, 2, 3, 4, 5, 6}, .palette = miptex.palette};
+    const std::vector<std::uint8_t> qpicLump = QpicLump(qpic);
+    const Qpic readQpic = ReadQpic({reinterpret_cast<const char*>(qpicLump.data()), qpicLump.size()});
+    EXPECT_EQ(readQpic.pixels, qpic.pixels);
+    EXPECT_EQ(readQpic.palette, qpic.palette);
+    // A font: the picture's size, row count and height, 256 glyph places, the picture.
+    std::string font(16 + 1024, '\0');
+    font[0] = 3;
+    font[4] = 2;
+    font += std::string("\x01\x02\x03\x04\x05\x06", 6);
+    font += std::string(qpicLump.begin() + 14, qpicLump.end());
+    EXPECT_EQ(ReadFont(font).pixels, qpic.pixels);
+
+    const auto with = [&](size_t at, const std::string& value) {
+        std::string changed(bytes);
+        return changed.replace(at, value.size(), value);
+    };
+    const struct {
+        std::string lump;
+        const wchar_t* reason;
+    } cases[] = {
+        {std::string(bytes.substr(0, 39)), L"the lump of 39 bytes ends before its header"},
+        {with(16, std::string(4, '\0')), L"no pixels (0 × 32)"},
+        {with(16, std::string("\xFF\xFF\xFF\x7F", 4)), L"its level 0 lies outside the lump"},
+        {with(28, std::string("\xFF\xFF\xFF\xFF", 4)), L"its level 1 lies outside the lump"},
+        {with(36, std::string("\x27\x00\x00\x00", 4)), L"its level 3 lies outside the lump"},
+        {with(40 + 680, std::string("\x00\x02", 2)), L"its palette has 512 colours"},
+        {std::string(bytes.substr(0, 40 + 680 + 100)), L"its palette lies outside the lump"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ReadMiptex(c.lump);
+            ADD_FAILURE() << "accepted, expected: " << Utf8(c.reason);
+        } catch (const common::Error& e) {
+            EXPECT_NE(e.message().find(c.reason), std::wstring::npos) << Utf8(e.message());
+        }
+    }
+}
+
+// Another tool's WAD (WAD2, a name with bytes after its zero) updated:
+// the lump of the list's name replaced in its place, one added, the others
+// kept byte for byte with their directory entries.
+TEST(WadRead, UpdatingKeepsEveryOtherLumpByteForByte) {
+    std::string wad = WadBytes({{"KEEP", LumpType::Qpic, {1, 2, 3}},
+                                {"Brick", LumpType::Miptex, {4, 5}},
+                                {"pal", static_cast<LumpType>(0x40), {6}}});
+    wad.replace(0, 4, "WAD2");
+    const size_t directory = wad.size() - 96;
+    wad.replace(directory + 16 + 5, 3, "xyz");  // after KEEP's zero
+    wad[directory + 14] = 7;                    // what another tool left in the padding
+
+    const std::string updated =
+        UpdatedWad(wad, {{"BRICK", LumpType::Miptex, {9, 9, 9, 9}}, {"new", LumpType::Miptex, {8}}});
+    const std::vector<WadEntry> entries = ReadWadDirectory(updated);
+    ASSERT_EQ(entries.size(), 4u);
+    const std::vector<WadEntry> before = ReadWadDirectory(wad);
+    EXPECT_EQ(updated.substr(0, 4), "WAD2");
+    EXPECT_EQ(entries[0].data, before[0].data);
+    EXPECT_EQ(entries[0].entry.substr(4), before[0].entry.substr(4));
+    EXPECT_EQ(entries[1].name, "BRICK");
+    EXPECT_EQ(entries[1].data, std::string("\x09\x09\x09\x09", 4));
+    EXPECT_EQ(entries[2].entry.substr(4), before[2].entry.substr(4));
+    EXPECT_EQ(entries[2].data, before[2].data);
+    EXPECT_EQ(entries[3].name, "new");
 }
