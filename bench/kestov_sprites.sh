@@ -133,24 +133,17 @@ g++ -std=c++20 -O2 -I"$BENCH_TOP" -o "$work/sprite_roundtrip" "$BENCH_TOP/bench/
 grep -v '^=' "$work/roundtrip.txt" || true
 read -r _ _ same all < <(grep '^= SPRITES' "$work/roundtrip.txt")
 
-# A frame of at most 256 colours comes out exact (infinite PSNR); 100 dB
-# stands for it in the means.
-awk -F'\t' -v ot="$ourTime" -v at="$anchorTime" -v ct="$changedTime" -v st="$sameTime" -v ft="$floorTime" -v same="$same" -v all="$all" '
-function capped(v) { return (v == "inf" || v + 0 > 100) ? 100 : v + 0 }
-{
-    o = capped($2); a = capped($3); so += o; sa += a
-    if (NR == 1 || o < wo) { wo = o; wop = $1 }
-    if (NR == 1 || a < wa) { wa = a; wap = $1 }
-}
-END {
-    printf "\n%d frames\n", NR
-    printf "mean PSNR:   Kestov %.2f dB, pngquant %.2f dB\n", so / NR, sa / NR
+read -r count so sa wo wop wa wap < <(psnr_means "$work/psnr.txt" 2 3)
+awk -v n="$count" -v so="$so" -v sa="$sa" -v wo="$wo" -v wop="$wop" -v wa="$wa" -v wap="$wap" -v ot="$ourTime" \
+    -v at="$anchorTime" -v ct="$changedTime" -v st="$sameTime" -v ft="$floorTime" -v same="$same" -v all="$all" 'BEGIN {
+    printf "\n%d frames\n", n
+    printf "mean PSNR:   Kestov %.2f dB, pngquant %.2f dB\n", so, sa
     printf "worst PSNR:  Kestov %.2f dB (%s), pngquant %.2f dB (%s)\n", wo, wop, wa, wap
     printf "from nothing: Kestov %d ms, pngquant %d ms (wall, median of runs)\n", ot, at
     printf "rebuild: one picture changed %d ms, none changed %d ms, Kestov.exe started and refusing %d ms (median of runs)\n", ct, st, ft
-    printf "= Kestov sprites, mean PSNR short of pngquant'"'"'s: %.2f dB (goal <= 0 dB)\n", sa / NR - so / NR
+    printf "= Kestov sprites, mean PSNR short of pngquant'"'"'s: %.2f dB (goal <= 0 dB)\n", sa - so
     printf "= Kestov sprites, worst PSNR short of pngquant'"'"'s worst: %.2f dB (goal <= 1 dB)\n", wa - wo
     printf "= Kestov sprites, 40 from nothing against pngquant: %.2fx (goal <= 1.00x)\n", ot / at
     printf "= Kestov sprites, rebuild after one picture changed (Kestov.exe /build): %d ms (goal <= 500 ms)\n", ct
     printf "= Kestov sprites, read and written back the same: %d of %d (goal: all)\n", same, all
-}' "$work/psnr.txt"
+}'
