@@ -22,7 +22,6 @@ struct ExtractTexts {
     const wchar_t* wrotePictures;  // %1 how many, %2 the folder
     const wchar_t* wroteWad;       // %1 the WAD, %2 how many, %3 the map
     const wchar_t* wroteMap;       // %1 the new map, %2 how many taken out, %3 bytes saved
-    const wchar_t* cannotUpdate;   // %1 the WAD, %2 what is wrong
     // The window.
     const wchar_t* openFile;   // the button
     const wchar_t* openTitle;  // the open dialog
@@ -68,7 +67,6 @@ inline constexpr std::array<ExtractTexts, 3> kExtractTexts{{
      L"Wrote %1 pictures to \"%2\"",
      L"Wrote \"%1\": %2 textures of \"%3\"",
      L"Wrote \"%1\": %2 textures taken out, %3 bytes smaller",
-     L"\"%1\" cannot be updated: %2",
      L"Open WAD or map...",
      L"Open a WAD or map",
      L"WADs and maps (*.wad, *.bsp)|*.wad;*.bsp|WAD files (*.wad)|*.wad|Maps (*.bsp)|*.bsp",
@@ -110,7 +108,6 @@ inline constexpr std::array<ExtractTexts, 3> kExtractTexts{{
      L"Записано картинок: %1 у \"%2\"",
      L"Записано \"%1\": текстур %2 з \"%3\"",
      L"Записано \"%1\": вилучено текстур %2, на %3 байт менше",
-     L"\"%1\" не вдається оновити: %2",
      L"WAD чи карта...",
      L"Відкрити WAD чи карту",
      L"WAD і карти (*.wad, *.bsp)|*.wad;*.bsp|Файли WAD (*.wad)|*.wad|Карти (*.bsp)|*.bsp",
@@ -152,7 +149,6 @@ inline constexpr std::array<ExtractTexts, 3> kExtractTexts{{
      L"Записано картинок: %1 в \"%2\"",
      L"Записан \"%1\": текстур %2 из \"%3\"",
      L"Записан \"%1\": изъято текстур %2, на %3 байт меньше",
-     L"\"%1\" не удаётся обновить: %2",
      L"WAD или карта...",
      L"Открыть WAD или карту",
      L"WAD и карты (*.wad, *.bsp)|*.wad;*.bsp|Файлы WAD (*.wad)|*.wad|Карты (*.bsp)|*.bsp",

@@ -7,6 +7,7 @@
 
 #include "ExtractTexts.h"
 #include "TextureFileNames.h"
+#include "WadTexts.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
@@ -29,7 +30,7 @@ FileLumpKind KindOfType(std::uint8_t type) {
 }
 
 // Size and fault of a lump's picture, read once when the file opens.
-void ReadPictureOf(FileTexture& texture) {
+void ReadPictureOf(FileTexture& texture, common::LanguageIndex language) {
     try {
         switch (texture.kind) {
         case FileLumpKind::Miptex: {
@@ -48,8 +49,8 @@ void ReadPictureOf(FileTexture& texture) {
         }
         case FileLumpKind::Unknown: break;
         }
-    } catch (const common::Error& e) {
-        texture.fault = e.message();
+    } catch (const wad::WadError& e) {
+        texture.fault = WadFaultText(e, L"", language);
     }
 }
 
@@ -91,7 +92,7 @@ TextureFile OpenTextureFile(const std::wstring& path, common::LanguageIndex lang
             for (const wad::WadEntry& entry : wad::ReadWadDirectory(file.bytes)) {
                 FileTexture& texture = file.textures.emplace_back(FileTexture{
                     .name = entry.name, .kind = KindOfType(entry.type), .type = entry.type, .bytes = entry.data});
-                ReadPictureOf(texture);
+                ReadPictureOf(texture, language);
             }
         } else {
             file.map = bsp::ParseBsp(file.bytes);
@@ -104,9 +105,12 @@ TextureFile OpenTextureFile(const std::wstring& path, common::LanguageIndex lang
                                                                               .embedded = t.embedded,
                                                                               .bytes = t.bytes});
                 if (t.embedded)
-                    ReadPictureOf(texture);
+                    ReadPictureOf(texture, language);
             }
         }
+    } catch (const wad::WadError& e) {
+        common::SetMessageLanguage(before);
+        throw common::Error(WadFaultText(e, path, language));
     } catch (const common::Error& e) {
         common::SetMessageLanguage(before);
         if (e.message() == common::FillText(texts.noFile, {path}))

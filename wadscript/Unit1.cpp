@@ -273,8 +273,9 @@ void TForm1::resize(Lumpy& entry, const Picture& picture) const {
     try {
         entry.SourcePath = WriteResizedCopy(resized, entry.SourcePath, programFolder_ + kResizedFolder);
     } catch (const common::Error& e) {
-        const std::wstring copy = programFolder_ + kResizedFolder + common::NamePart(entry.SourcePath);
-        throw common::Error(common::FillText(MessagesFor(language_).resizedCopy, {copy, e.message()}));
+        const std::wstring copy = ResizedCopyPath(resized, entry.SourcePath, programFolder_ + kResizedFolder);
+        throw common::Error(
+            common::FillText(MessagesFor(language_).resizedCopy, {entry.SourcePath, copy, e.message()}));
     }
     entry.Width = resized.width;
     entry.Height = resized.height;
@@ -284,7 +285,8 @@ void TForm1::resize(Lumpy& entry, const Picture& picture) const {
 void TForm1::Button1Click() {
     // Refused before the dialog, so that no pick is asked for in vain.
     if (Entries.size() >= kMaxEntries)
-        throw common::Error(common::FillText(MessagesFor(language_).listFull, {std::to_wstring(kMaxEntries)}));
+        throw common::Error(common::FillText(MessagesFor(language_).listFull,
+                                             {common::CountText(MessagesFor(language_).pictures, kMaxEntries)}));
     const auto chosen = ui::OpenFileDialog(hwnd(), OpenDialog1);
     if (chosen.empty()) {
         RefreshList();
@@ -353,7 +355,7 @@ void TForm1::FilesDropped(const std::vector<std::wstring>& paths) {
     std::vector<std::pair<size_t, Picture>> toResize;
     for (const std::wstring& file : files) {
         if (Entries.size() + added.size() >= kMaxEntries) {
-            refused.push_back(common::FillText(messages.listFull, {std::to_wstring(kMaxEntries)}));
+            refused.push_back(common::FillText(messages.listFull, {common::CountText(messages.pictures, kMaxEntries)}));
             break;
         }
         try {
@@ -368,15 +370,24 @@ void TForm1::FilesDropped(const std::vector<std::wstring>& paths) {
         }
     }
     if (!toResize.empty() &&
-        ui::Confirm(hwnd(), common::FillText(messages.resizeDropped,
+        ui::Confirm(hwnd(), common::FillText(common::PluralText(messages.resizeDropped, toResize.size()),
                                              {std::to_wstring(toResize.size()), std::to_wstring(kMaxTextureSide)}))) {
+        // A picture whose copy cannot be written is not added: the message
+        // lists it among the files not added.
+        std::vector<bool> failed(added.size());
         for (const auto& [index, picture] : toResize) {
             try {
                 resize(added[index], picture);
             } catch (const common::Error& e) {
                 refused.push_back(e.message());
+                failed[index] = true;
             }
         }
+        std::vector<Lumpy> kept;
+        for (size_t i = 0; i < added.size(); ++i)
+            if (!failed[i])
+                kept.push_back(std::move(added[i]));
+        added = std::move(kept);
     }
     Entries.insert(Entries.end(), added.begin(), added.end());
     RefreshList();
@@ -495,8 +506,8 @@ void TForm1::buildDone(ui::Finished<WadBuildResult>& finished, const std::wstrin
         return;
     ui::ShowMessage(
         hwnd(),
-        common::FillText(messages.built, {wadPath, std::to_wstring(textures), std::to_wstring(result.converted),
-                                          std::to_wstring(result.reused)}),
+        common::FillText(messages.built, {wadPath, common::CountText(messages.textures, textures),
+                                          std::to_wstring(result.converted), std::to_wstring(result.reused)}),
         MB_ICONINFORMATION | MB_OK);
 }
 
@@ -622,7 +633,7 @@ void TForm1::previewDone(ui::Finished<PreviewResult>& finished) {
     SourceImage.setPixels(result.picture->width, result.picture->height, result.source);
     TextureImage.setPixels(result.width, result.height, result.texture);
     PreviewInfo.setText(
-        common::FillText(messages.previewInfo,
+        common::FillText(common::PluralText(messages.previewInfo, static_cast<uint64_t>(result.height)),
                          {std::to_wstring(result.width), std::to_wstring(result.height), OneDecimal(result.psnr)}));
     setSettingsEnabled(result.kind);
 }

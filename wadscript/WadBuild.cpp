@@ -6,7 +6,6 @@
 #include <optional>
 #include <unordered_map>
 
-#include "ExtractTexts.h"
 #include "WadState.h"
 #include "WadTexts.h"
 #include "common/ContentHash.h"
@@ -80,6 +79,8 @@ Previous ReadPrevious(const std::wstring& wadPath) {
         return previous;
     } catch (const common::Error&) {
         // An unreadable or damaged WAD or state file only costs a full build.
+        return {};
+    } catch (const wad::WadError&) {
         return {};
     }
 }
@@ -160,8 +161,13 @@ void Build(const WadSource& source, const std::wstring& wadPath, LumpType type, 
     std::optional<Texture8> texture = indexed ? ExactTexture(*indexed, kind, source.settings, levels) : std::nullopt;
     if (!texture)
         texture = ConvertPicture(picture, kind, source.settings, levels);
-    out.lump = {name, type,
-                type == LumpType::Miptex ? wad::MiptexLump(ToMiptex(name, *texture)) : wad::QpicLump(ToQpic(*texture))};
+    try {
+        out.lump = {
+            name, type,
+            type == LumpType::Miptex ? wad::MiptexLump(ToMiptex(name, *texture)) : wad::QpicLump(ToQpic(*texture))};
+    } catch (const wad::WadError& e) {
+        out.problems.push_back(WadFaultText(e, source.picturePath, language));
+    }
 }
 
 }  // namespace
@@ -179,7 +185,8 @@ std::vector<std::wstring> CheckTextureNames(const std::vector<WadSource>& source
             switch (problem.fault) {
             case NameFault::Empty: problems.push_back(common::FillText(texts.nameEmpty, {picture})); break;
             case NameFault::TooLong:
-                problems.push_back(common::FillText(texts.nameTooLong, {picture, name, problem.detail}));
+                problems.push_back(common::FillText(
+                    texts.nameTooLong, {picture, name, common::CountText(texts.characters, name.size(), language)}));
                 break;
             case NameFault::HasBlank: problems.push_back(common::FillText(texts.nameHasBlank, {picture, name})); break;
             case NameFault::HasOtherCharacter:
@@ -236,14 +243,15 @@ WadBuildResult BuildWad(const std::vector<WadSource>& sources, const std::wstrin
     if (!problems.empty())
         throw common::Error(JoinLines(problems));
 
-    std::string wad = wad::WadBytes(lumps);
-    if (control.keepOtherLumps) {
-        try {
+    std::string wad;
+    try {
+        wad = wad::WadBytes(lumps);
+        if (control.keepOtherLumps) {
             if (const auto old = common::ReadFileBytes(wadPath))
                 wad = wad::UpdatedWad(*old, lumps);
-        } catch (const common::Error& e) {
-            throw common::Error(common::FillText(ExtractTextsFor(language).cannotUpdate, {wadPath, e.message()}));
         }
+    } catch (const wad::WadError& e) {
+        throw common::Error(WadFaultText(e, wadPath, language));
     }
     state.fingerprint = WadFingerprint(wad);
     const std::string stateText = WadStateText(state);

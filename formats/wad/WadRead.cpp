@@ -5,38 +5,17 @@
 #include <algorithm>
 #include <limits>
 
-#include "common/Error.h"
-#include "common/FillText.h"
-#include "formats/wad/WadTexts.h"
+#include "formats/LittleEndian.h"
 
 namespace wad {
 namespace {
 
-constexpr size_t kHeaderSize = 12;
-constexpr size_t kEntrySize = 32;
-constexpr size_t kNameSize = 16;
-constexpr size_t kMiptexHeaderSize = 40;
 constexpr size_t kQpicHeaderSize = 8;
 // Width, height, row count, row height, then a start and a width for each of 256 glyphs.
 constexpr size_t kFontHeaderSize = 16 + 256 * 4;
 
-std::uint32_t Get32(std::string_view bytes, size_t at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<size_t>(i)]);
-    return value;
-}
-
-void Put32(std::string& out, size_t at, std::uint32_t value) {
-    for (size_t i = 0; i < 4; ++i)
-        out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-std::wstring Number(size_t value) { return std::to_wstring(value); }
-
-[[noreturn]] void Damaged(const std::wstring& fault) {
-    throw common::Error(common::FillText(WadReadMessages().damaged, {fault}));
-}
+using formats::Get32;
+using formats::Put32;
 
 std::vector<std::uint8_t> Bytes(std::string_view from, size_t at, size_t size) {
     const auto* begin = reinterpret_cast<const std::uint8_t*>(from.data() + at);
@@ -47,20 +26,19 @@ std::vector<std::uint8_t> Bytes(std::string_view from, size_t at, size_t size) {
 // the int fields of the plain types hold them.
 void CheckSize(std::uint32_t width, std::uint32_t height) {
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
-        throw common::Error(common::FillText(WadReadMessages().noPixels, {Number(width), Number(height)}));
+        throw WadError(WadFault::NoPixels, 0, width, height);
 }
 
 // The palette at `at`: a 16-bit count of 256, then the colours.
 Palette ReadPalette(std::string_view lump, std::uint64_t at) {
-    const WadReadTexts& texts = WadReadMessages();
     if (at > lump.size() || lump.size() - at < 2)
-        throw common::Error(texts.paletteOutside);
+        throw WadError(WadFault::PaletteOutside);
     const size_t count =
         static_cast<std::uint8_t>(lump[at]) | static_cast<size_t>(static_cast<std::uint8_t>(lump[at + 1])) << 8;
     if (count != 256)
-        throw common::Error(common::FillText(texts.paletteCount, {Number(count)}));
+        throw WadError(WadFault::PaletteCount, 0, count);
     if (lump.size() - at - 2 < 3 * 256)
-        throw common::Error(texts.paletteOutside);
+        throw WadError(WadFault::PaletteOutside);
     Palette palette;
     for (size_t i = 0; i < 256; ++i) {
         const size_t c = at + 2 + 3 * i;
@@ -76,7 +54,7 @@ Qpic ReadPicture(std::string_view lump, size_t at) {
     CheckSize(width, height);
     const std::uint64_t pixels = std::uint64_t{width} * height;
     if (lump.size() - at < pixels)
-        throw common::Error(WadReadMessages().pixelsOutside);
+        throw WadError(WadFault::PixelsOutside);
     return {.width = static_cast<int>(width),
             .height = static_cast<int>(height),
             .pixels = Bytes(lump, at, static_cast<size_t>(pixels)),
@@ -85,7 +63,7 @@ Qpic ReadPicture(std::string_view lump, size_t at) {
 
 void CheckHeader(std::string_view lump, size_t header) {
     if (lump.size() < header)
-        throw common::Error(common::FillText(WadReadMessages().lumpShort, {Number(lump.size())}));
+        throw WadError(WadFault::LumpShort, 0, lump.size());
 }
 
 std::string LowerAscii(std::string text) {
@@ -98,14 +76,13 @@ std::string LowerAscii(std::string text) {
 }  // namespace
 
 std::vector<WadEntry> ReadWadDirectory(std::string_view bytes) {
-    const WadReadTexts& texts = WadReadMessages();
     if (bytes.size() < kHeaderSize || (bytes.substr(0, 4) != "WAD3" && bytes.substr(0, 4) != "WAD2"))
-        throw common::Error(texts.notWad);
+        throw WadError(WadFault::NotWad);
     const size_t count = Get32(bytes, 4);
     const size_t directory = Get32(bytes, 8);
     if ((count > 0 && directory < kHeaderSize) || directory > bytes.size() ||
         (bytes.size() - directory) / kEntrySize < count)
-        Damaged(common::FillText(texts.directoryBeyond, {Number(count)}));
+        throw WadError(WadFault::DirectoryBeyond, 0, count);
     const size_t directoryEnd = directory + count * kEntrySize;
     std::vector<WadEntry> entries;
     entries.reserve(count);
@@ -114,15 +91,15 @@ std::vector<WadEntry> ReadWadDirectory(std::string_view bytes) {
         const size_t offset = Get32(entry, 0);
         const size_t diskSize = Get32(entry, 4);
         if (offset > bytes.size() || bytes.size() - offset < diskSize)
-            Damaged(common::FillText(texts.lumpBeyond, {Number(i + 1)}));
+            throw WadError(WadFault::LumpBeyond, i + 1);
         if (entry[13] != 0)
-            Damaged(common::FillText(texts.lumpCompressed, {Number(i + 1)}));
+            throw WadError(WadFault::LumpCompressed, i + 1);
         const std::string_view name = entry.substr(16, kNameSize);
         const size_t end = name.find('\0');
         if (end == std::string_view::npos)
-            Damaged(common::FillText(texts.nameNoEnd, {Number(i + 1)}));
+            throw WadError(WadFault::NameWithoutEnd, i + 1);
         if (diskSize > 0 && (offset < kHeaderSize || (offset < directoryEnd && offset + diskSize > directory)))
-            Damaged(common::FillText(texts.lumpOnDirectory, {Number(i + 1)}));
+            throw WadError(WadFault::LumpOnDirectory, i + 1);
         entries.push_back({.name = std::string(name.substr(0, end)),
                            .type = static_cast<std::uint8_t>(entry[12]),
                            .entry = entry,
@@ -137,8 +114,8 @@ std::vector<WadEntry> ReadWadDirectory(std::string_view bytes) {
         const WadEntry& before = entries[order[i - 1]];
         if (!before.data.empty() && !entries[order[i]].data.empty() &&
             before.data.data() + before.data.size() > entries[order[i]].data.data())
-            Damaged(common::FillText(texts.lumpsOverlap, {Number(std::min(order[i - 1], order[i]) + 1),
-                                                          Number(std::max(order[i - 1], order[i]) + 1)}));
+            throw WadError(WadFault::LumpsOverlap, std::min(order[i - 1], order[i]) + 1,
+                           std::max(order[i - 1], order[i]) + 1);
     }
     return entries;
 }
@@ -154,7 +131,6 @@ Qpic ReadFont(std::string_view lump) {
 }
 
 Miptex ReadMiptex(std::string_view lump) {
-    const WadReadTexts& texts = WadReadMessages();
     CheckHeader(lump, kMiptexHeaderSize);
     const size_t nameEnd = lump.substr(0, kNameSize).find('\0');
     const std::uint32_t width = Get32(lump, 16), height = Get32(lump, 20);
@@ -167,7 +143,7 @@ Miptex ReadMiptex(std::string_view lump) {
         const std::uint64_t pixels = std::uint64_t{width >> level} * (height >> level);
         const std::uint64_t start = Get32(lump, 16 + 8 + 4 * level);
         if (start < kMiptexHeaderSize || start > lump.size() || lump.size() - start < pixels)
-            throw common::Error(common::FillText(texts.levelOutside, {Number(level)}));
+            throw WadError(WadFault::LevelOutside, 0, level);
         miptex.levels[level] = Bytes(lump, static_cast<size_t>(start), static_cast<size_t>(pixels));
         end = std::max(end, start + pixels);
     }
@@ -185,7 +161,7 @@ std::string UpdatedWad(std::string_view bytes, const std::vector<WadLump>& lumps
         const size_t at = directory.size();
         directory.append(entry);
         if (data.size() > std::numeric_limits<std::uint32_t>::max() - lump.size())
-            throw common::Error(L"The WAD would be larger than 4 GB, more than its offsets can hold");
+            throw WadError(WadFault::TooLarge);
         Put32(directory, at, static_cast<std::uint32_t>(data.size()));
         data.append(lump);
     };

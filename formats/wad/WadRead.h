@@ -3,7 +3,7 @@
 // order, names of any letter case with anything after their zero, WAD2
 // files whose lumps are of the WAD3 kinds; and each lump's pixels and
 // palette, every offset checked against the lump's own bytes. Errors are
-// common::Error in the message language; the caller names the file.
+// WadError (WadFile.h); the caller words them and names the file.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Error.h"
+#include <optional>
+
 #include "tests/support/TestSupport.h"
 
 using namespace wad;
-using testing_support::Utf8;
 
 namespace {
 
@@ -125,16 +125,16 @@ TEST(WadFile, RefusesLumpsItCannotWrite) {
     const auto refused = [](auto make) {
         try {
             make();
-        } catch (const common::Error&) {
-            return true;
+        } catch (const WadError& e) {
+            return std::optional<WadFault>(e.fault());
         }
-        return false;
+        return std::optional<WadFault>();
     };
-    EXPECT_TRUE(refused([] { MiptexLump(MakeMiptex("odd", 24, 16, 4)); }));
-    EXPECT_TRUE(refused([] { MiptexLump(MakeMiptex("short", 16, 16, 3)); }));
-    EXPECT_TRUE(refused([] { MiptexLump(MakeMiptex("sixteen_letters_", 16, 16, 4)); }));
-    EXPECT_TRUE(refused([] { QpicLump(MakeQpic(8, 8, 0)); }));
-    EXPECT_FALSE(refused([] { MiptexLump(MakeMiptex("fifteen_letters", 16, 16, 4)); }));
+    EXPECT_EQ(refused([] { MiptexLump(MakeMiptex("odd", 24, 16, 4)); }), WadFault::BadTextureSize);
+    EXPECT_EQ(refused([] { MiptexLump(MakeMiptex("short", 16, 16, 3)); }), WadFault::BadTextureSize);
+    EXPECT_EQ(refused([] { MiptexLump(MakeMiptex("sixteen_letters_", 16, 16, 4)); }), WadFault::NameTooLong);
+    EXPECT_EQ(refused([] { QpicLump(MakeQpic(8, 8, 0)); }), WadFault::BadTextureSize);
+    EXPECT_EQ(refused([] { MiptexLump(MakeMiptex("fifteen_letters", 16, 16, 4)); }), std::nullopt);
 }
 
 TEST(WadFile, RefusesDamagedWadsSayingWhy) {
@@ -145,31 +145,33 @@ TEST(WadFile, RefusesDamagedWadsSayingWhy) {
     };
     struct Case {
         std::string bytes;
-        const wchar_t* reason;
+        WadFault fault;
+        size_t lump;
     };
     const Case cases[] = {
-        {"", L"no WAD"},
-        {"WAD1" + good.substr(4), L"no WAD"},
-        {good.substr(0, good.size() - 1), L"directory of 1 lumps lies beyond the end"},
-        {with(4, std::string("\xFF\xFF\xFF\x0F", 4)), L"lies beyond the end"},
-        {with(8, std::string("\xFF\xFF\xFF\xFF", 4)), L"lies beyond the end"},
-        {with(1164, std::string("\x04\x00\x00\x00", 4)), L"lump 1 overlaps the header or the directory"},
-        {with(1164, std::string("\x14\x00\x00\x00", 4)), L"lump 1 overlaps the header or the directory"},
+        {"", WadFault::NotWad, 0},
+        {"WAD1" + good.substr(4), WadFault::NotWad, 0},
+        {good.substr(0, good.size() - 1), WadFault::DirectoryBeyond, 0},
+        {with(4, std::string("\xFF\xFF\xFF\x0F", 4)), WadFault::DirectoryBeyond, 0},
+        {with(8, std::string("\xFF\xFF\xFF\xFF", 4)), WadFault::DirectoryBeyond, 0},
+        {with(1164, std::string("\x04\x00\x00\x00", 4)), WadFault::LumpOnDirectory, 1},
+        {with(1164, std::string("\x14\x00\x00\x00", 4)), WadFault::LumpOnDirectory, 1},
         {WadBytes(
              {{"a", LumpType::Qpic, std::vector<std::uint8_t>(8)}, {"b", LumpType::Qpic, std::vector<std::uint8_t>(8)}})
              .replace(12 + 16 + 32, 4, std::string("\x10\x00\x00\x00", 4)),
-         L"lumps 1 and 2 overlap"},
-        {with(1164, std::string("\xF0\xFF\xFF\xFF", 4)), L"lump 1 lies beyond the end"},
-        {with(1168, std::string("\x00\x10\x00\x00", 4)), L"lump 1 lies beyond the end"},
-        {with(1164 + 13, "\x01"), L"lump 1 is compressed"},
-        {with(1164 + 16, "0123456789abcdef"), L"the name of lump 1 has no end"},
+         WadFault::LumpsOverlap, 1},
+        {with(1164, std::string("\xF0\xFF\xFF\xFF", 4)), WadFault::LumpBeyond, 1},
+        {with(1168, std::string("\x00\x10\x00\x00", 4)), WadFault::LumpBeyond, 1},
+        {with(1164 + 13, "\x01"), WadFault::LumpCompressed, 1},
+        {with(1164 + 16, "0123456789abcdef"), WadFault::NameWithoutEnd, 1},
     };
     for (const Case& c : cases) {
         try {
             ParseWad(c.bytes);
-            ADD_FAILURE() << "accepted, expected: " << Utf8(c.reason);
-        } catch (const common::Error& e) {
-            EXPECT_NE(e.message().find(c.reason), std::wstring::npos) << Utf8(e.message());
+            ADD_FAILURE() << "accepted, expected fault " << static_cast<int>(c.fault);
+        } catch (const WadError& e) {
+            EXPECT_EQ(e.fault(), c.fault);
+            EXPECT_EQ(e.lump(), c.lump);
         }
     }
 }
@@ -205,22 +207,25 @@ TEST(WadRead, ReadsEachKindAndRefusesOffsetsOutsideTheLump) {
     };
     const struct {
         std::string lump;
-        const wchar_t* reason;
+        WadFault fault;
+        std::uint64_t value, second;
     } cases[] = {
-        {std::string(bytes.substr(0, 39)), L"the lump of 39 bytes ends before its header"},
-        {with(16, std::string(4, '\0')), L"no pixels (0 × 32)"},
-        {with(16, std::string("\xFF\xFF\xFF\x7F", 4)), L"its level 0 lies outside the lump"},
-        {with(28, std::string("\xFF\xFF\xFF\xFF", 4)), L"its level 1 lies outside the lump"},
-        {with(36, std::string("\x27\x00\x00\x00", 4)), L"its level 3 lies outside the lump"},
-        {with(40 + 680, std::string("\x00\x02", 2)), L"its palette has 512 colours"},
-        {std::string(bytes.substr(0, 40 + 680 + 100)), L"its palette lies outside the lump"},
+        {std::string(bytes.substr(0, 39)), WadFault::LumpShort, 39, 0},
+        {with(16, std::string(4, '\0')), WadFault::NoPixels, 0, 32},
+        {with(16, std::string("\xFF\xFF\xFF\x7F", 4)), WadFault::LevelOutside, 0, 0},
+        {with(28, std::string("\xFF\xFF\xFF\xFF", 4)), WadFault::LevelOutside, 1, 0},
+        {with(36, std::string("\x27\x00\x00\x00", 4)), WadFault::LevelOutside, 3, 0},
+        {with(40 + 680, std::string("\x00\x02", 2)), WadFault::PaletteCount, 512, 0},
+        {std::string(bytes.substr(0, 40 + 680 + 100)), WadFault::PaletteOutside, 0, 0},
     };
     for (const auto& c : cases) {
         try {
             ReadMiptex(c.lump);
-            ADD_FAILURE() << "accepted, expected: " << Utf8(c.reason);
-        } catch (const common::Error& e) {
-            EXPECT_NE(e.message().find(c.reason), std::wstring::npos) << Utf8(e.message());
+            ADD_FAILURE() << "accepted, expected fault " << static_cast<int>(c.fault);
+        } catch (const WadError& e) {
+            EXPECT_EQ(e.fault(), c.fault);
+            EXPECT_EQ(e.value(), c.value);
+            EXPECT_EQ(e.second(), c.second);
         }
     }
 }

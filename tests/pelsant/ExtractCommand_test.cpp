@@ -164,7 +164,7 @@ TEST(ExtractCommand, RefusesWritingNothing) {
     } cases[] = {
         {{L"/extract", work / L"cut.wad"}, kBuildUsage, L"Usage: Pelsant.exe /extract"},
         {{L"/extract", work / L"none.wad", work / L"out"}, kBuildUsage, L"does not exist"},
-        {{L"/extract", work / L"cut.wad", work / L"out"}, kBuildRefused, L"its directory of 5 lumps lies beyond"},
+        {{L"/extract", work / L"cut.wad", work / L"out"}, kBuildRefused, L"is damaged: its directory lies beyond"},
         {{L"/extract", work / L"quake.bsp", work / L"out"}, kBuildRefused, L"BSP version 29 (Quake)"},
         {{L"/strip", work / L"quake.bsp", work / L"out"}, kBuildRefused, L"BSP version 29 (Quake)"},
     };
@@ -177,7 +177,7 @@ TEST(ExtractCommand, RefusesWritingNothing) {
     }
     // In Ukrainian too, naming the file.
     const CommandRun run = RunExtractCommand({L"/extract", work / L"cut.wad", work / L"out"}, common::kUkrainian);
-    EXPECT_NE(run.lines.front().find(L"\"" + work / L"cut.wad" + L"\" не вдається прочитати: WAD пошкоджено"),
+    EXPECT_NE(run.lines.front().find(L"\"" + work / L"cut.wad" + L"\" пошкоджено: його каталог лежить за кінцем"),
               std::wstring::npos)
         << Utf8(run.lines.front());
 }

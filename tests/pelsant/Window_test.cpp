@@ -167,14 +167,14 @@ TEST_F(PelsantWindow, AddsABitmapWithItsSizeUnderTheTypedName) {
     NameBox seen;
     Add(brick, L"Brick1", &seen);
 
-    EXPECT_EQ(seen.caption, L"Name of Lumpy");
-    EXPECT_EQ(seen.prompt, L"Enter the name of Lumpy");
+    EXPECT_EQ(seen.caption, L"Texture name");
+    EXPECT_EQ(seen.prompt, L"Enter the texture name:");
     EXPECT_EQ(seen.initial, L"Brick");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_FALSE(asked[0].save);
-    EXPECT_EQ(asked[0].args.title, L"Open bitmap file");
+    EXPECT_EQ(asked[0].args.title, L"Open picture");
     EXPECT_EQ(asked[0].args.filter,
-              L"Pictures (PNG, JPEG, GIF, BMP, TGA)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga|Bitmap Images (*.bmp)|*.bmp");
+              L"Pictures (PNG, JPEG, GIF, BMP, TGA)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga|BMP pictures (*.bmp)|*.bmp");
     EXPECT_FALSE(asked[0].args.multiSelect);
     EXPECT_TRUE(asked[0].args.fileMustExist);
 
@@ -306,7 +306,7 @@ TEST_F(PelsantWindow, LaunchWritesTheScriptAndOpensQlumpyBat) {
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_TRUE(asked[2].save);
     EXPECT_EQ(asked[2].args.title, L"Save Lumpy WAD file");
-    EXPECT_EQ(asked[2].args.filter, L"Lumpy WAD Images (*.wad)|*.wad");
+    EXPECT_EQ(asked[2].args.filter, L"Lumpy WAD files (*.wad)|*.wad");
     EXPECT_EQ(asked[2].args.defaultExtension, L".wad");
     EXPECT_FALSE(asked[2].args.overwritePrompt);
     EXPECT_FALSE(asked[2].args.fileMustExist);
@@ -364,15 +364,15 @@ TEST_F(PelsantWindow, TextsFollowTheLanguageFile) {
     const Case cases[] = {
         {"[General]\r\nLanguage=1\r\n",
          {L"Додати", L"Перейменувати", L"Видалити", L"Запуск"},
-         L"Відкрити bitmap файл",
-         L"Lumpy WAD картинки (*.wad)|*.wad",
-         L"Назва текстурки",
+         L"Відкрити картинку",
+         L"Файли WAD для Lumpy (*.wad)|*.wad",
+         L"Назва текстури",
          L"Зібрати WAD"},
         {"[General]\r\nLanguage=$2\r\n",
          {L"Добавить", L"Переименовать", L"Удалить", L"Запуск"},
-         L"Открыть bitmap файл",
-         L"Lumpy WAD картинки (*.wad)|*.wad",
-         L"Имя текстурки",
+         L"Открыть картинку",
+         L"Файлы WAD для Lumpy (*.wad)|*.wad",
+         L"Имя текстуры",
          L"Собрать WAD"},
         {"[General]\r\nLanguage=3\r\n", {L"Button1", L"Button2", L"Button3", L"Button4"}, L"", L"", L"", L"Build WAD"},
     };
@@ -462,7 +462,7 @@ TEST_F(PelsantWindow, LaunchListsTheFailingEntriesAndAsksOnceBeforeTheScript) {
     EXPECT_TRUE(asked.empty());  // no file asked for, nothing written
     EXPECT_FALSE(Exists(sdk_ / L"cached.ls"));
     EXPECT_EQ(question,
-              L"2 of the 3 textures will not come out right in qlumpy:\n\n"
+              L"2 of 3 textures will not come out right in qlumpy:\n\n"
               L"wide.bmp wide: 1024 × 512 makes a lump of 525066 bytes, more than the 327,680 that qlumpy holds\n"
               L"good.bmp Камінь: the name holds \"К\", \"а\", \"м\", \"і\", \"н\", \"ь\", which qlumpy reads as a "
               L"blank: it keeps only the letters A-Z, the digits 0-9 and the usual punctuation\n\n"
@@ -483,7 +483,7 @@ TEST_F(PelsantWindow, LaunchListsTheFailingEntriesAndAsksOnceBeforeTheScript) {
     form.Entries.assign(20, wide);
     AnswerQuestion({IDNO, &question});
     form.Button4.click();
-    EXPECT_NE(question.find(L"20 of the 20 textures"), std::wstring::npos);
+    EXPECT_NE(question.find(L"20 of 20 textures"), std::wstring::npos);
     EXPECT_NE(question.find(L"\n... and 8 more\n"), std::wstring::npos) << Utf8(question);
     EXPECT_TRUE(errors.messages.empty());
 }
@@ -498,7 +498,7 @@ TEST_F(PelsantWindow, MapTexturesInEachLanguage) {
     const Case cases[] = {
         {"0", L"40 × 24: a map texture (miptex) needs a width and a height that are multiples of 16",
          L"Keep it anyway?"},
-        {"1", L"40 × 24: текстурі карти (miptex) потрібні ширина й висота, кратні 16", L"Все одно залишити її?"},
+        {"1", L"40 × 24: текстурі карти (miptex) потрібні ширина й висота, кратні 16", L"Усе одно залишити її?"},
         {"2", L"40 × 24: текстуре карты (miptex) нужны ширина и высота, кратные 16", L"Всё равно оставить её?"},
     };
     WriteBytes(sdk_ / L"qlumpy.bat", "@echo off\r\n");
@@ -817,6 +817,24 @@ TEST_F(PelsantWindow, AnswersWhileABuildRunsAndCancelledWritesNothing) {
     form.BuildWad.click();
     Settle();
     EXPECT_EQ(LumpNames(wad::ParseWad(ReadBytes(wad))), (std::vector<std::string>{"brick", "floor"}));
+}
+
+// The message once named a copy that exists nowhere ("Resized\Odd.bmp") and
+// did not say that the picture stayed out of the list.
+TEST_F(PelsantWindow, ACopyThatCannotBeWrittenKeepsThePictureOutAndNamesTheCopy) {
+    form.show();
+    WriteBytes(sdk_ / L"Resized", "a file where the folder of copies goes");
+    const std::wstring odd = Bitmap(L"Odd.bmp", 40, 25);
+    nextAnswer = {odd};
+    AnswerQuestion({IDYES});
+    form.Button1.click();
+    ASSERT_EQ(errors.messages.size(), 1u);
+    const std::wstring& message = errors.messages[0];
+    const std::wstring start =
+        L"The picture \"" + odd + L"\" was not added: its resized copy \"" + sdk_ / L"Resized\\Odd-";
+    EXPECT_TRUE(message.starts_with(start)) << Utf8(message);
+    EXPECT_NE(message.find(L" 48x32.tga\": ", start.size()), std::wstring::npos) << Utf8(message);
+    EXPECT_TRUE(form.Entries.empty());
 }
 
 // The game draws no side longer than 512: the offer fits the picture within
