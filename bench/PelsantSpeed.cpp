@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchPictures.h"
 #include "BuildCommand.h"
 #include "Timing.h"
 #include "Unit1.h"
@@ -33,30 +34,6 @@
 namespace {
 
 constexpr int kTextures = 300;
-
-// A 32-bit TGA: smooth colour with noise, different for every seed.
-std::string Tga(int size, std::uint32_t seed) {
-    std::string bytes(18, '\0');
-    bytes[2] = 2;
-    bytes[12] = static_cast<char>(size & 0xFF);
-    bytes[13] = static_cast<char>(size >> 8);
-    bytes[14] = bytes[12];
-    bytes[15] = bytes[13];
-    bytes[16] = 32;
-    bytes[17] = 0x28;
-    bytes.reserve(18 + static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
-    std::uint32_t noise = seed * 2654435761u + 1;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            noise = noise * 1664525u + 1013904223u;
-            const int n = static_cast<int>(noise >> 27);
-            bytes += static_cast<char>((x * 255 / size + n + seed * 13) & 0xFF);
-            bytes += static_cast<char>((y * 255 / size + n + seed * 7) & 0xFF);
-            bytes += static_cast<char>(((x + y) * 127 / size + n) & 0xFF);
-            bytes += '\xFF';
-        }
-    return bytes;
-}
 
 // Presses OK in the message boxes of this process's window thread.
 void CloseMessageBoxes(DWORD thread) {
@@ -204,7 +181,7 @@ int wmain(int argc, wchar_t** argv) {
     CreateDirectoryW(folder.c_str(), nullptr);
     for (int i = 0; i < kTextures; ++i)
         common::WriteFileReplacing(folder + L"\\tex" + std::to_wstring(1000 + i) + L".tga",
-                                   Tga(i % 3 == 2 ? 256 : 128, static_cast<std::uint32_t>(i)));
+                                   bench::NoisyTga(i % 3 == 2 ? 256 : 128, static_cast<std::uint32_t>(i)));
     const std::vector<wadscript::WadSource> sources = wadscript::PicturesInFolder(folder);
     const int cores = common::WorkerCount();
 
@@ -239,14 +216,14 @@ int wmain(int argc, wchar_t** argv) {
 
     // 3. The preview after a settings change.
     const std::wstring big = scratch + L"\\big512.tga";
-    common::WriteFileReplacing(big, Tga(512, 99));
+    common::WriteFileReplacing(big, bench::NoisyTga(512, 99));
     std::printf("= Pelsant preview of a 512 x 512 picture after a settings change: %.0f ms (goal <= 100 ms)\n",
                 PreviewAfterChange(big, programPath));
 
     // 4. /build of one 2048 x 2048 picture.
     const std::wstring hugeFolder = scratch + L"\\huge";
     CreateDirectoryW(hugeFolder.c_str(), nullptr);
-    common::WriteFileReplacing(hugeFolder + L"\\huge.tga", Tga(2048, 5));
+    common::WriteFileReplacing(hugeFolder + L"\\huge.tga", bench::NoisyTga(2048, 5));
     const PeakMemory peak = BuildCommandMemory(argv[2], hugeFolder, scratch + L"\\huge.wad");
     std::printf("Pelsant.exe /build of a 2048 x 2048 picture: exit code %lu, peak working set %.1f MB\n", peak.exitCode,
                 peak.workingSetMb);

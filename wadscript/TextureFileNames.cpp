@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/Cp1251.h"
+#include "common/HexDigit.h"
 
 namespace wadscript {
 namespace {
@@ -29,16 +30,6 @@ bool IsDeviceName(std::string_view name) {
     return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) && base[3] >= '1' && base[3] <= '9';
 }
 
-int HexDigit(wchar_t c) {
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'A' && c <= L'F')
-        return c - L'A' + 10;
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::wstring TextureFileStem(std::string_view name) {
@@ -59,8 +50,8 @@ std::wstring TextureFileStem(std::string_view name) {
 std::wstring TextureNameOfStem(std::wstring_view stem) {
     std::wstring name;
     for (size_t i = 0; i < stem.size(); ++i) {
-        const int high = i + 2 < stem.size() && stem[i] == L'%' ? HexDigit(stem[i + 1]) : -1;
-        const int low = high >= 0 ? HexDigit(stem[i + 2]) : -1;
+        const int high = i + 2 < stem.size() && stem[i] == L'%' ? common::HexDigit(stem[i + 1]) : -1;
+        const int low = high >= 0 ? common::HexDigit(stem[i + 2]) : -1;
         if (low >= 0) {
             name += common::Cp1251Char(static_cast<unsigned char>(high * 16 + low));
             i += 2;

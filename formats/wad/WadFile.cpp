@@ -5,21 +5,13 @@
 #include <cstring>
 #include <limits>
 
+#include "formats/LittleEndian.h"
 #include "formats/wad/WadRead.h"
 
 namespace wad {
 namespace {
 
-constexpr size_t kHeaderSize = 12;
-constexpr size_t kEntrySize = 32;
-constexpr size_t kNameSize = 16;
-constexpr size_t kMiptexHeaderSize = 40;
-
-template <typename Bytes>
-void Put32(Bytes& out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<typename Bytes::value_type>((value >> (8 * i)) & 0xFF));
-}
+using formats::Append32;
 
 std::uint32_t Size32(size_t size) {
     if (size > std::numeric_limits<std::uint32_t>::max())
@@ -58,12 +50,12 @@ std::vector<std::uint8_t> MiptexLump(const Miptex& texture) {
         throw WadError(WadFault::BadTextureSize);
     std::vector<std::uint8_t> lump;
     PutName(lump, texture.name);
-    Put32(lump, static_cast<std::uint32_t>(texture.width));
-    Put32(lump, static_cast<std::uint32_t>(texture.height));
+    Append32(lump, static_cast<std::uint32_t>(texture.width));
+    Append32(lump, static_cast<std::uint32_t>(texture.height));
     size_t offset = kMiptexHeaderSize;
     for (size_t level = 0; level < 4; ++level) {
         CheckLevel(texture.levels[level], texture.width, texture.height, level);
-        Put32(lump, Size32(offset));
+        Append32(lump, Size32(offset));
         offset += texture.levels[level].size();
     }
     for (const std::vector<std::uint8_t>& level : texture.levels)
@@ -77,8 +69,8 @@ std::vector<std::uint8_t> QpicLump(const Qpic& picture) {
         throw WadError(WadFault::BadTextureSize);
     CheckLevel(picture.pixels, picture.width, picture.height, 0);
     std::vector<std::uint8_t> lump;
-    Put32(lump, static_cast<std::uint32_t>(picture.width));
-    Put32(lump, static_cast<std::uint32_t>(picture.height));
+    Append32(lump, static_cast<std::uint32_t>(picture.width));
+    Append32(lump, static_cast<std::uint32_t>(picture.height));
     lump.insert(lump.end(), picture.pixels.begin(), picture.pixels.end());
     PutPaletteAndPad(lump, picture.palette);
     return lump;
@@ -91,14 +83,14 @@ std::string WadBytes(const std::vector<WadLump>& lumps) {
     std::string bytes;
     bytes.reserve(total);
     bytes += "WAD3";
-    Put32(bytes, Size32(lumps.size()));
-    Put32(bytes, Size32(total - lumps.size() * kEntrySize));
+    Append32(bytes, Size32(lumps.size()));
+    Append32(bytes, Size32(total - lumps.size() * kEntrySize));
     std::vector<std::uint8_t> directory;
     directory.reserve(lumps.size() * kEntrySize);
     for (const WadLump& lump : lumps) {
-        Put32(directory, Size32(bytes.size()));
-        Put32(directory, Size32(lump.data.size()));  // on disk
-        Put32(directory, Size32(lump.data.size()));  // in memory: never compressed
+        Append32(directory, Size32(bytes.size()));
+        Append32(directory, Size32(lump.data.size()));  // on disk
+        Append32(directory, Size32(lump.data.size()));  // in memory: never compressed
         directory.push_back(static_cast<std::uint8_t>(lump.type));
         directory.push_back(0);  // compression
         directory.push_back(0);  // padding

@@ -3,6 +3,7 @@
 // directory of 32-byte entries at the end. Plain bytes: what the pixels mean
 // is the texture code's business.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -10,6 +11,12 @@
 #include <vector>
 
 namespace wad {
+
+// The layout's fixed sizes, in bytes.
+inline constexpr size_t kHeaderSize = 12;        // "WAD3", the lump count, the directory's offset
+inline constexpr size_t kEntrySize = 32;         // one directory entry
+inline constexpr size_t kNameSize = 16;          // a lump name with its closing zero
+inline constexpr size_t kMiptexHeaderSize = 40;  // name, width, height, four level offsets
 
 // A font is a picture of 256 glyphs in rows, with each glyph's place.
 enum class LumpType : std::uint8_t { Qpic = 0x42, Miptex = 0x43, Font = 0x46 };

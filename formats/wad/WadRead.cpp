@@ -5,28 +5,17 @@
 #include <algorithm>
 #include <limits>
 
+#include "formats/LittleEndian.h"
+
 namespace wad {
 namespace {
 
-constexpr size_t kHeaderSize = 12;
-constexpr size_t kEntrySize = 32;
-constexpr size_t kNameSize = 16;
-constexpr size_t kMiptexHeaderSize = 40;
 constexpr size_t kQpicHeaderSize = 8;
 // Width, height, row count, row height, then a start and a width for each of 256 glyphs.
 constexpr size_t kFontHeaderSize = 16 + 256 * 4;
 
-std::uint32_t Get32(std::string_view bytes, size_t at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<size_t>(i)]);
-    return value;
-}
-
-void Put32(std::string& out, size_t at, std::uint32_t value) {
-    for (size_t i = 0; i < 4; ++i)
-        out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
+using formats::Get32;
+using formats::Put32;
 
 std::vector<std::uint8_t> Bytes(std::string_view from, size_t at, size_t size) {
     const auto* begin = reinterpret_cast<const std::uint8_t*>(from.data() + at);

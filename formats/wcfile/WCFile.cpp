@@ -4,11 +4,10 @@
 // file.
 #include <windows.h>
 
-#include <cstring>
-
 #include "GameCfgCodec.h"
 #include "GameCfgStream.h"
 #include "WCFile.h"
+#include "common/ContentHash.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
 
@@ -16,49 +15,6 @@ namespace gamecfg {
 namespace {
 
 constexpr size_t kChunk = 64 * 1024;  // more than the largest record
-
-// A hash of a byte stream, eight bytes a step, the same however the stream
-// is cut into pieces: a change of the file tells by it, and an 8.7 MB file
-// costs little next to reading it.
-class Hash {
-public:
-    void add(std::string_view bytes) {
-        size_t at = 0;
-        while (pendingSize_ > 0 && pendingSize_ < 8 && at < bytes.size())
-            pending_[pendingSize_++] = bytes[at++];
-        if (pendingSize_ == 8) {
-            mix(Word(pending_));
-            pendingSize_ = 0;
-        }
-        for (; at + 8 <= bytes.size(); at += 8)
-            mix(Word(bytes.data() + at));
-        while (at < bytes.size())
-            pending_[pendingSize_++] = bytes[at++];
-        length_ += bytes.size();
-    }
-    uint64_t value() const {
-        Hash last = *this;
-        last.mix(length_);
-        for (size_t i = 0; i < pendingSize_; ++i)
-            last.mix(static_cast<unsigned char>(pending_[i]));
-        return last.value_;
-    }
-
-private:
-    static uint64_t Word(const char* bytes) {
-        uint64_t word = 0;
-        std::memcpy(&word, bytes, sizeof word);
-        return word;
-    }
-    void mix(uint64_t word) {
-        value_ = (value_ ^ word) * 0x9E3779B97F4A7C15u;
-        value_ ^= value_ >> 29;
-    }
-    uint64_t value_ = 0xCBF29CE484222325u;
-    uint64_t length_ = 0;
-    char pending_[8] = {};
-    size_t pendingSize_ = 0;
-};
 
 // The file reader that hashes what passes through it.
 class HashingReader {
@@ -79,7 +35,7 @@ public:
 
 private:
     common::FileReader& file_;
-    Hash hash_;
+    common::ContentHasher hash_;
 };
 
 }  // namespace
@@ -107,7 +63,7 @@ bool GameCfgChangedSince(const GameCfgStamp& stamp, const std::wstring& path) {
 GameCfgStamp WriteGameCfg(const ConfigList& list, const std::wstring& path) {
     codec::RefuseTooManyConfigs(list);
     common::ReplacingFileWriter file(path);
-    Hash hash;
+    common::ContentHasher hash;
     std::string chunk(codec::kCountedHeaderSize, '\0');
     chunk.reserve(kChunk + codec::kLargestRecord);
     codec::EncodeHeader(chunk.data(), static_cast<uint8_t>(list.ConfigCount()));

@@ -2,11 +2,9 @@
 
 #include "GameCfgMove.h"
 #include "PathReset.h"
-#include "Texts.h"
 #include "Unit1.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
-#include "common/FillText.h"
 #include "common/IniFile.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Application.h"
@@ -376,7 +374,6 @@ TEST(YarlenGameCfg, LeavesTheFileAndTheOldRootAsTheyWereWhenAPathCannotMove) {
     const std::string whole = gamecfg::GameCfgToBytes(ListOf({fits, full}));
     const std::wstring gameCfg = game.file(L"GameCfg.wc");
     const std::wstring sdkConfig = game.file(L"SDKConfig.ini");
-    const auto russian = pathreset::TextsFor(common::kRussian);
     const std::wstring keptEnglish = L"\n\n[General] Path in \"" + sdkConfig + L"\" still names \"" + kOldRoot +
                                      L"\", so that running Yarlen again once this is put right moves these paths";
 
@@ -392,8 +389,14 @@ TEST(YarlenGameCfg, LeavesTheFileAndTheOldRootAsTheyWereWhenAPathCannotMove) {
              L"\"Half-Life\", the field \"FGD file 2\" would become \"" +
              moved + L"\", longer than the 128 characters the field holds." + keptEnglish},
         {"the same in Russian", whole, "[General]\r\nLanguage=2\r\nPath=" + Cp1251(kOldRoot) + "\r\n",
-         common::FillText(russian.fieldTooLong, {gameCfg, L"2", L"Half-Life", L"Файл FGD 2", moved}) + L"\n\n" +
-             common::FillText(russian.oldRootKept, {sdkConfig, kOldRoot})},
+         L"Пути в \"" + gameCfg +
+             L"\" не перенесены, файл не изменён: в конфигурации 2, \"Half-Life\", поле "
+             L"\"Файл FGD 2\" стало бы \"" +
+             moved +
+             L"\", длиннее 128 символов, которые вмещает поле.\n\n"
+             L"[General] Path в \"" +
+             sdkConfig + L"\" по-прежнему указывает на \"" + kOldRoot +
+             L"\", чтобы повторный запуск Yarlen, когда причина будет устранена, перенёс эти пути."},
         {"a cut-short file", whole.substr(0, whole.size() - 1), "",
          L"The paths in \"" + gameCfg +
              L"\" were not moved and the file is unchanged, because it could not be read whole: the file ends before "
@@ -527,8 +530,8 @@ TEST(Yarlen, RefusesARootItCannotStoreBeforeAnyWrite) {
     const std::vector<std::wstring> errors = RunAfterMove(game, gameCfg, sdkConfig);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0],
-              ui::Application::withFullStop(common::FillText(pathreset::TextsFor(common::kEnglish).rootNotStorable,
-                                                             {game.root(), L"\u00C9", game.file(L"SDKConfig.ini")})));
+              L"The root folder \"" + game.root() + L"\" cannot be stored in \"" + game.file(L"SDKConfig.ini") +
+                  L"\": the character \"\u00C9\" is not in the Windows-1251 code page. No file was changed.");
     EXPECT_EQ(ReadBytes(game.file(L"SDKConfig.ini")), sdkConfig);
     EXPECT_EQ(ReadBytes(game.file(L"Strathen.ini")), "[General]\r\nPath=old\r\n");
     EXPECT_FALSE(Exists(game.file(L"hlmv.ini")));
@@ -537,8 +540,9 @@ TEST(Yarlen, RefusesARootItCannotStoreBeforeAnyWrite) {
     ErrorCapture driveRoot;
     pathreset::TForm1 form(L"Q:\\", {L"/silent"});
     ui::RunWithoutShowing(form);
-    EXPECT_EQ(driveRoot.messages, std::vector<std::wstring>{ui::Application::withFullStop(
-                                      common::FillText(pathreset::TextsFor(common::kEnglish).driveRoot, {L"Q:\\"}))});
+    EXPECT_EQ(driveRoot.messages,
+              std::vector<std::wstring>{L"Yarlen is in \"Q:\\\", the top of a drive: there is no root folder above it "
+                                        L"whose path could be stored. No file was changed."});
 }
 
 TEST(RootFolder, NoneAboveTheTopOfADriveOrShare) {
