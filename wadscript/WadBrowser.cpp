@@ -179,9 +179,7 @@ void WadBrowser::TakeAllClick() {
 void WadBrowser::UpdateWadClick() {
     if (!file_ || file_->map || !onUpdateWad)
         return;
-    const std::wstring path = file_->path;
-    onUpdateWad(path);
-    Open(path, language_);
+    onUpdateWad(file_->path);
 }
 
 void WadBrowser::EmbeddedToWadClick() {
