@@ -177,8 +177,9 @@ WrittenPictures WritePictures(const TextureFile& file, const std::vector<size_t>
             const int levels = mipLevels && texture.kind == FileLumpKind::Miptex ? 4 : 1;
             for (int level = 0; level < levels; ++level) {
                 const std::wstring sub = level == 0 ? L"" : L"mip" + std::to_wstring(level) + L"\\";
-                outputs.push_back(
-                    {base + sub + stem + L".png", imaging::EncodePng(PictureOf(file, texture, level)), level == 0});
+                std::wstring path = base;
+                path.append(sub).append(stem).append(L".png");
+                outputs.push_back({std::move(path), imaging::EncodePng(PictureOf(file, texture, level)), level == 0});
             }
         } catch (const common::Error& e) {
             problems.push_back(common::FillText(texts.textureFault, {file.path, name, e.message()}));
