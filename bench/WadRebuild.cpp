@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BenchPictures.h"
 #include "BuildCommand.h"
 #include "Timing.h"
 #include "common/FileIO.h"
@@ -18,29 +19,6 @@ namespace {
 
 constexpr int kTextures = 300;
 constexpr int kRuns = 9;
-
-// A 32-bit TGA: smooth colour with noise, different for every seed.
-std::string Picture(int size, std::uint32_t seed) {
-    std::string bytes(18, '\0');
-    bytes[2] = 2;
-    bytes[12] = static_cast<char>(size & 0xFF);
-    bytes[13] = static_cast<char>(size >> 8);
-    bytes[14] = bytes[12];
-    bytes[15] = bytes[13];
-    bytes[16] = 32;
-    bytes[17] = 0x28;
-    std::uint32_t noise = seed * 2654435761u + 1;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            noise = noise * 1664525u + 1013904223u;
-            const int n = static_cast<int>(noise >> 27);
-            bytes += static_cast<char>((x * 255 / size + n + seed * 13) & 0xFF);
-            bytes += static_cast<char>((y * 255 / size + n + seed * 7) & 0xFF);
-            bytes += static_cast<char>(((x + y) * 127 / size + n) & 0xFF);
-            bytes += '\xFF';
-        }
-    return bytes;
-}
 
 double RunCommandMs(const std::wstring& exe, const std::wstring& folder, const std::wstring& wad) {
     std::wstring commandLine = L"\"" + exe + L"\" /build \"" + folder + L"\" \"" + wad + L"\"";
@@ -79,10 +57,10 @@ int wmain(int argc, wchar_t** argv) {
     // Two in three at 128 x 128, the rest at 256 x 256.
     for (int i = 0; i < kTextures; ++i)
         common::WriteFileReplacing(folder + L"\\tex" + std::to_wstring(1000 + i) + L".tga",
-                                   Picture(i % 3 == 2 ? 256 : 128, static_cast<std::uint32_t>(i)));
+                                   bench::NoisyTga(i % 3 == 2 ? 256 : 128, static_cast<std::uint32_t>(i)));
     const std::vector<wadscript::WadSource> sources = wadscript::PicturesInFolder(folder);
     const std::wstring changed = sources[kTextures / 2].picturePath;
-    const std::string versions[2] = {Picture(256, 7777), Picture(256, 8888)};
+    const std::string versions[2] = {bench::NoisyTga(256, 7777), bench::NoisyTga(256, 8888)};
 
     DeleteFileW(wad.c_str());
     DeleteFileW(wadscript::WadStatePath(wad).c_str());

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,10 @@ int wmain() {
     const auto paired = bench::PairedMs(
         [&] {
             gamecfg::ConfigList read;
-            gamecfg::ReadGameCfg(read, path);
+            gamecfg::GameCfgRead whole;
+            gamecfg::ReadGameCfg(read, path, whole);
+            if (!whole)
+                throw std::runtime_error("the sample GameCfg.wc was not read whole");
             gamecfg::WriteGameCfg(read, path);
             sink += static_cast<size_t>(read.ConfigCount());
         },

@@ -27,7 +27,7 @@ std::wstring SystemMessage(unsigned long code, std::wstring_view subject) {
 
 void ThrowLastError(const std::wstring& what) {
     const DWORD code = GetLastError();
-    throw Error(what + L": " + SystemMessage(code));
+    throw Error(what + L": " + SystemMessage(code), code);
 }
 
 std::wstring MessageOf(const std::exception& e) {

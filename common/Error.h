@@ -9,13 +9,18 @@ namespace common {
 
 class Error : public std::exception {
 public:
-    explicit Error(std::wstring message) : message_(std::move(message)) {}
+    explicit Error(std::wstring message, unsigned long systemCode = 0)
+        : message_(std::move(message)), systemCode_(systemCode) {}
     const std::wstring& message() const noexcept { return message_; }
+    // The Win32 error code behind the message, 0 when the system gave none:
+    // a caller that words the failure anew keeps the system's reason.
+    unsigned long systemCode() const noexcept { return systemCode_; }
     // Narrow text for std::exception consumers (ASCII only, for logs).
     const char* what() const noexcept override { return "common::Error"; }
 
 private:
     std::wstring message_;
+    unsigned long systemCode_;
 };
 
 // The system's own text for a Win32 error code, without the trailing line end.

@@ -24,7 +24,7 @@ std::optional<std::string> ReadFileBytes(const std::wstring& path) {
         const DWORD code = GetLastError();
         if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
             return std::nullopt;
-        throw Error(FillText(Shared().cannotOpen, {path, SystemMessage(code)}));
+        throw Error(FillText(Shared().cannotOpen, {path, SystemMessage(code)}), code);
     }
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size))
@@ -51,7 +51,7 @@ std::optional<FileReader> FileReader::open(const std::wstring& path) {
         const DWORD code = GetLastError();
         if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
             return std::nullopt;
-        throw Error(FillText(Shared().cannotOpen, {path, SystemMessage(code)}));
+        throw Error(FillText(Shared().cannotOpen, {path, SystemMessage(code)}), code);
     }
     return FileReader(path, file);
 }
@@ -148,7 +148,8 @@ ReplacingFileWriter::ReplacingFileWriter(std::wstring path) : path_(std::move(pa
     madeTarget_ = target.made;
     const DWORD attributes = GetFileAttributesW(target_.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-        throw Error(FillText(Shared().cannotWrite, {path_}) + L": " + SystemMessage(ERROR_ACCESS_DENIED));
+        throw Error(FillText(Shared().cannotWrite, {path_}) + L": " + SystemMessage(ERROR_ACCESS_DENIED),
+                    ERROR_ACCESS_DENIED);
     const DWORD kept = attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes & kKeptAttributes;
     temp_ = target_ + L".~" + std::to_wstring(GetCurrentProcessId()) + L".tmp";
     file_ = Owned(CreateFileW(temp_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -157,7 +158,7 @@ ReplacingFileWriter::ReplacingFileWriter(std::wstring path) : path_(std::move(pa
         const DWORD code = GetLastError();
         if (madeTarget_)
             RemoveIfEmpty(target_);
-        throw Error(FillText(Shared().cannotWrite, {path_}) + L": " + SystemMessage(code));
+        throw Error(FillText(Shared().cannotWrite, {path_}) + L": " + SystemMessage(code), code);
     }
 }
 
@@ -175,7 +176,7 @@ void ReplacingFileWriter::discard() {
 
 void ReplacingFileWriter::fail(unsigned long code) {
     discard();
-    throw Error(FillText(Shared().cannotWrite, {path_}) + L": " + SystemMessage(code));
+    throw Error(FillText(Shared().cannotWrite, {path_}) + L": " + SystemMessage(code), code);
 }
 
 void ReplacingFileWriter::write(std::string_view bytes) {
@@ -202,7 +203,7 @@ void ReplacingFileWriter::commit() {
     if (!replaced) {
         const DWORD code = GetLastError();
         discard();
-        throw Error(FillText(Shared().cannotWrite, {path_}) + L": " + SystemMessage(code));
+        throw Error(FillText(Shared().cannotWrite, {path_}) + L": " + SystemMessage(code), code);
     }
 }
 
@@ -213,7 +214,7 @@ void WriteFileReplacing(const std::wstring& path, std::string_view bytes) {
 }
 
 Error FileNotFound(const std::wstring& path) {
-    return Error(FillText(Shared().cannotOpen, {path, SystemMessage(ERROR_FILE_NOT_FOUND)}));
+    return Error(FillText(Shared().cannotOpen, {path, SystemMessage(ERROR_FILE_NOT_FOUND)}), ERROR_FILE_NOT_FOUND);
 }
 
 bool FileExists(const std::wstring& path) {

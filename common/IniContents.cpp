@@ -40,6 +40,23 @@ std::string ToUtf16(std::wstring_view text, Encoding encoding) {
     return bytes;
 }
 
+// The byte order of UTF-16 text without a mark: the high bytes of the Latin
+// letters, digits and signs of a settings file are zero, so at least every
+// fourth character has a zero byte on one side and more than on the other.
+// Nothing for other bytes with zeros, which stay 8-bit text.
+std::optional<Encoding> MarklessUtf16(std::string_view bytes) {
+    size_t odd = 0, even = 0;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\0')
+            ++(i % 2 ? odd : even);
+    const size_t characters = bytes.size() / 2;
+    if (odd * 4 >= characters && odd > even)
+        return Encoding::Utf16LittleEndian;
+    if (even * 4 >= characters && even > odd)
+        return Encoding::Utf16BigEndian;
+    return std::nullopt;
+}
+
 }  // namespace
 
 IniContents::IniContents(std::string bytes) {
@@ -50,17 +67,24 @@ IniContents::IniContents(std::string bytes) {
         encoding_ = Encoding::Utf16BigEndian;
     else if (all.starts_with(kUtf8Mark))
         encoding_ = Encoding::Utf8;
+    size_t markSize = 2;
+    if (encoding_ == Encoding::Windows1251 && all.find('\0') != std::string_view::npos) {
+        // Zero bytes are no 8-bit text: most likely UTF-16 without a mark
+        // (Latin letters have a zero high byte), read as such so that its
+        // settings count. A write is refused with what to do: the profile
+        // functions would add 8-bit lines to it.
+        writable_ = false;
+        if (const auto order = MarklessUtf16(all)) {
+            encoding_ = *order;
+            markSize = 0;
+        }
+    }
     switch (encoding_) {
-    case Encoding::Windows1251:
-        // Zero bytes are no 8-bit text: most likely UTF-16 without a mark.
-        // It reads as 8-bit text, but a write would add 8-bit lines to it.
-        writable_ = all.find('\0') == std::string_view::npos;
-        narrow_ = IniText(std::move(bytes));
-        return;
+    case Encoding::Windows1251: narrow_ = IniText(std::move(bytes)); return;
     case Encoding::Utf8: wide_ = WideIniText(FromUtf8(all.substr(kUtf8Mark.size()), writable_)); return;
     default: {
-        const std::string_view units = all.substr(2, (all.size() - 2) / 2 * 2);
-        oddByte_ = all.substr(2 + units.size());
+        const std::string_view units = all.substr(markSize, (all.size() - markSize) / 2 * 2);
+        oddByte_ = all.substr(markSize + units.size());
         wide_ = WideIniText(FromUtf16(units, encoding_));
     }
     }

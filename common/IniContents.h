@@ -4,7 +4,9 @@
 // form of every new file), UTF-16 after a byte order mark (Notepad's
 // "Unicode" and "Unicode big endian"), or UTF-8 after a byte order mark
 // (Notepad's "UTF-8 with BOM"). A write keeps the encoding, the mark and any
-// odd last byte of a UTF-16 file. Platform-neutral: file access lives in
+// odd last byte of a UTF-16 file. Text with zero bytes and no mark that looks
+// like UTF-16 reads as such, but is never written into. Platform-neutral:
+// file access lives in
 // IniFile, so that the decoding also builds natively for fuzzing.
 #include <cstdint>
 #include <functional>

@@ -19,8 +19,8 @@ void RefuseTooLarge(const std::wstring& path) {
         return;  // missing or unreadable: the read itself says what happens
     const uint64_t size = static_cast<uint64_t>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
     if (size > IniContents::kMaxBytes)
-        throw Error(
-            FillText(Shared().iniTooLarge, {path, std::to_wstring(size), std::to_wstring(IniContents::kMaxBytes)}));
+        throw Error(FillText(Shared().iniTooLarge, {path, CountText(Shared().bytes, size),
+                                                    CountText(Shared().bytes, IniContents::kMaxBytes)}));
 }
 
 std::string LoadQuietly(const std::wstring& path) {
@@ -76,15 +76,20 @@ void IniFile::writeInteger(std::wstring_view section, std::wstring_view key, int
 }
 
 void IniFile::writeStrings(std::span<const Entry> entries) {
-    const auto unableToWrite = [this] { return Error(FillText(Shared().unableToWrite, {path_})); };
+    // The system's reason stays with the message: locked, full, read-only or
+    // a folder in the file's place each ask for something else.
+    const auto unableToWrite = [this](const Error& cause) {
+        const unsigned long code = cause.systemCode();
+        return Error(FillText(Shared().unableToWrite, {path_, code ? SystemMessage(code) : cause.message()}), code);
+    };
     // Another program may have changed the file since it was opened: the
     // entries go into the file as it is on disk now.
     RefuseTooLarge(path_);
     std::optional<IniContents> current;
     try {
         current.emplace(ReadFileBytes(path_).value_or(std::string()));
-    } catch (const Error&) {
-        throw unableToWrite();
+    } catch (const Error& e) {
+        throw unableToWrite(e);
     }
     // A refusal comes before the file is touched.
     for (const Entry& entry : entries)
@@ -93,8 +98,8 @@ void IniFile::writeStrings(std::span<const Entry> entries) {
         [this, &unableToWrite](std::string_view bytes) {
             try {
                 WriteFileReplacing(path_, bytes);
-            } catch (const Error&) {
-                throw unableToWrite();
+            } catch (const Error& e) {
+                throw unableToWrite(e);
             }
         },
         path_);

@@ -32,7 +32,7 @@ public:
     // as it is on disk now. Text that the file's encoding cannot hold, and a
     // file that would not be written back as it was read (IniContents), are
     // refused with an Error naming the file and nothing is written; any
-    // other failure throws Error("Unable to write to <path>").
+    // other failure throws Error("Unable to write to <path>: <system text>").
     void writeString(std::wstring_view section, std::wstring_view key, std::wstring_view value);
     void writeInteger(std::wstring_view section, std::wstring_view key, int value);
 

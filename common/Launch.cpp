@@ -16,9 +16,27 @@ BOOL ShellExecute(SHELLEXECUTEINFOW& info) {
     InitializeComOnce();
     return shellExecuteEx(&info);
 }
+
+// A process's current folder holds at most MAX_PATH - 1 characters with its
+// trailing backslash; a program's path at most MAX_PATH - 1.
+constexpr size_t kMaxFolder = MAX_PATH - 1;
+
+bool FolderTooLong(const std::wstring& folder) {
+    return folder.size() + (folder.empty() || folder.back() == L'\\' ? 0 : 1) > kMaxFolder;
+}
+
+Error PathTooLong(const std::wstring& fileName, const std::wstring& path, unsigned long code) {
+    return Error(FillText(Shared().pathTooLong, {fileName, path, CountText(Shared().characters, path.size()),
+                                                 CountText(Shared().characters, kMaxFolder)}),
+                 code);
+}
+
 }  // namespace
 
 void Execute(const LaunchRequest& request) {
+    // The system would say "path not found" of a folder that is there.
+    if (FolderTooLong(request.directory))
+        throw PathTooLong(request.fileName, request.directory, ERROR_PATH_NOT_FOUND);
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof(info);
     // NO_UI: failures come back to us instead of a box of the shell's own.
@@ -33,7 +51,9 @@ void Execute(const LaunchRequest& request) {
     DWORD code = GetLastError();
     if (code == ERROR_SUCCESS)
         code = static_cast<DWORD>(reinterpret_cast<INT_PTR>(info.hInstApp));
-    throw Error(CannotStartMessage(request.fileName, code));
+    if (request.fileName.size() > kMaxFolder)
+        throw PathTooLong(request.fileName, request.fileName, code);
+    throw Error(CannotStartMessage(request.fileName, code), code);
 }
 
 // The path tells the user which of many tools is missing and where it belongs.

@@ -14,7 +14,9 @@ struct LaunchRequest {
 };
 
 // Returns once the shell has accepted the request; when it refuses, throws
-// Error `Cannot start "<file name>": <system text>`.
+// Error `Cannot start "<file name>": <system text>`, or, for a working folder
+// or file whose path Windows cannot start from, a message that says the path
+// is too long and how long it may be.
 void Execute(const LaunchRequest& request);
 
 // The message of a refused launch of fileName with a Win32 error code.

@@ -17,55 +17,78 @@ const std::array<SharedTexts, 3> kSharedTexts{{
         .cannotStore = L"\"%1\" cannot be stored in \"%2\": the character \"%3\" is not in the Windows-1251 code "
                        L"page. Nothing was written",
         .cannotStart = L"Cannot start \"%1\": %2",
+        .pathTooLong = L"Cannot start \"%1\": the path \"%2\" is %3 long, and Windows starts programs only from "
+                       L"paths of at most %4. Move the folder to a shorter path",
         .cannotOpen = L"Cannot open \"%1\": %2",
         .cannotRead = L"Cannot read \"%1\"",
         .cannotWrite = L"Cannot write \"%1\"",
-        .unableToWrite = L"Unable to write to %1",
+        .unableToWrite = L"Unable to write to %1: %2",
         .fileDialogFailed = L"The file dialog failed (code %1)",
         .unexpectedError = L"An unexpected error ended the action",
-        .notEightBitText = L"Cannot write to \"%1\": it is not 8-bit text (it holds zero bytes, as UTF-16 without a "
-                           L"byte order mark does). Nothing was written",
+        .notEightBitText = L"Cannot write to \"%1\": it holds zero bytes, as UTF-16 text without a byte order mark "
+                           L"does, and would not be written back as it was. Save it as ANSI, UTF-8 or Unicode "
+                           L"(UTF-16 with the mark), for example in Notepad, and try again. Nothing was written",
         .brokenUtf8 = L"Cannot write to \"%1\": its UTF-8 text is broken and would not be written back as it was. "
                       L"Nothing was written",
         .halfCharacter = L"\"%1\" cannot be stored in \"%2\": it holds half of a UTF-16 character pair. Nothing was "
                          L"written",
-        .iniTooLarge = L"\"%1\" is too large for a settings file: %2 bytes, at most %3",
+        .iniTooLarge = L"\"%1\" is too large for a settings file: it is %2, and the limit is %3",
+        .bytes = {L"%1 byte", L"%1 bytes", L"%1 bytes"},
+        .characters = {L"%1 character", L"%1 characters", L"%1 characters"},
+        .ok = L"OK",
+        .cancel = L"Cancel",
     },
     {
         .cannotStore = L"\"%1\" не можна зберегти в \"%2\": символу \"%3\" немає в кодовій сторінці Windows-1251. "
                        L"Нічого не записано",
         .cannotStart = L"Не вдається запустити \"%1\": %2",
+        .pathTooLong = L"Не вдається запустити \"%1\": шлях \"%2\" має довжину %3, а Windows запускає програми "
+                       L"лише зі шляхів завдовжки щонайбільше %4. Перенесіть папку туди, де шлях коротший",
         .cannotOpen = L"Не вдається відкрити \"%1\": %2",
         .cannotRead = L"Не вдається прочитати \"%1\"",
         .cannotWrite = L"Не вдається записати \"%1\"",
-        .unableToWrite = L"Не вдається записати в %1",
+        .unableToWrite = L"Не вдається записати в %1: %2",
         .fileDialogFailed = L"Вікно вибору файлу завершилося з помилкою (код %1)",
         .unexpectedError = L"Дію перервала неочікувана помилка",
-        .notEightBitText = L"Не вдається записати в \"%1\": це не 8-бітовий текст (він містить нульові байти, як "
-                           L"UTF-16 без позначки порядку байтів). Нічого не записано",
+        .notEightBitText = L"Не вдається записати в \"%1\": файл містить нульові байти, як текст UTF-16 без "
+                           L"позначки порядку байтів, і не був би записаний таким, яким був. Збережіть його в "
+                           L"кодуванні ANSI, UTF-8 або Юнікод (UTF-16 з позначкою), наприклад у Блокноті, і "
+                           L"спробуйте ще раз. Нічого не записано",
         .brokenUtf8 = L"Не вдається записати в \"%1\": його текст UTF-8 пошкоджений і не був би записаний таким, "
                       L"яким був. Нічого не записано",
         .halfCharacter = L"\"%1\" не можна зберегти в \"%2\": текст містить половину пари символів UTF-16. Нічого "
                          L"не записано",
-        .iniTooLarge = L"\"%1\" завеликий для файлу налаштувань: %2 байтів, щонайбільше %3",
+        .iniTooLarge = L"\"%1\" завеликий для файлу налаштувань: його розмір — %2, а межа — %3",
+        .bytes = {L"%1 байт", L"%1 байти", L"%1 байтів"},
+        .characters = {L"%1 символ", L"%1 символи", L"%1 символів"},
+        .ok = L"OK",
+        .cancel = L"Скасувати",
     },
     {
         .cannotStore = L"\"%1\" нельзя сохранить в \"%2\": символа \"%3\" нет в кодовой странице Windows-1251. "
                        L"Ничего не записано",
         .cannotStart = L"Не удаётся запустить \"%1\": %2",
+        .pathTooLong = L"Не удаётся запустить \"%1\": путь \"%2\" имеет длину %3, а Windows запускает программы "
+                       L"только из путей длиной не более %4. Перенесите папку туда, где путь короче",
         .cannotOpen = L"Не удаётся открыть \"%1\": %2",
         .cannotRead = L"Не удаётся прочитать \"%1\"",
         .cannotWrite = L"Не удаётся записать \"%1\"",
-        .unableToWrite = L"Не удаётся записать в %1",
+        .unableToWrite = L"Не удаётся записать в %1: %2",
         .fileDialogFailed = L"Окно выбора файла завершилось с ошибкой (код %1)",
         .unexpectedError = L"Действие прервала непредвиденная ошибка",
-        .notEightBitText = L"Не удаётся записать в \"%1\": это не 8-битный текст (он содержит нулевые байты, как "
-                           L"UTF-16 без метки порядка байтов). Ничего не записано",
+        .notEightBitText = L"Не удаётся записать в \"%1\": файл содержит нулевые байты, как текст UTF-16 без "
+                           L"метки порядка байтов, и не был бы записан таким, каким был. Сохраните его в "
+                           L"кодировке ANSI, UTF-8 или Юникод (UTF-16 с меткой), например в Блокноте, и "
+                           L"повторите попытку. Ничего не записано",
         .brokenUtf8 = L"Не удаётся записать в \"%1\": его текст UTF-8 повреждён и не был бы записан таким, каким "
                       L"был. Ничего не записано",
         .halfCharacter = L"\"%1\" нельзя сохранить в \"%2\": текст содержит половину пары символов UTF-16. "
                          L"Ничего не записано",
-        .iniTooLarge = L"\"%1\" слишком велик для файла настроек: %2 байт, не более %3",
+        .iniTooLarge = L"\"%1\" слишком велик для файла настроек: его размер — %2, а предел — %3",
+        .bytes = {L"%1 байт", L"%1 байта", L"%1 байт"},
+        .characters = {L"%1 символ", L"%1 символа", L"%1 символов"},
+        .ok = L"ОК",
+        .cancel = L"Отмена",
     },
 }};
 

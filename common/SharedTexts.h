@@ -5,6 +5,7 @@
 #include <array>
 
 #include "LanguageIndex.h"
+#include "Plural.h"
 
 namespace common {
 
@@ -21,18 +22,24 @@ const Row& InMessageLanguage(const std::array<Row, 3>& table) {
 
 // %1, %2, ... as common::FillText fills them.
 struct SharedTexts {
-    const wchar_t* cannotStore;       // %1 the text, %2 the file, %3 the character
-    const wchar_t* cannotStart;       // %1 the file, %2 the system's text
+    const wchar_t* cannotStore;  // %1 the text, %2 the file, %3 the character
+    const wchar_t* cannotStart;  // %1 the file, %2 the system's text
+    // %1 the file, %2 the path, %3 its length and %4 the limit (counted characters).
+    const wchar_t* pathTooLong;
     const wchar_t* cannotOpen;        // %1 the file, %2 the system's text
     const wchar_t* cannotRead;        // %1 the file
     const wchar_t* cannotWrite;       // %1 the file
-    const wchar_t* unableToWrite;     // %1 the file
+    const wchar_t* unableToWrite;     // %1 the file, %2 the system's text
     const wchar_t* fileDialogFailed;  // %1 the dialog's error code
     const wchar_t* unexpectedError;   // an exception that carries no message
     const wchar_t* notEightBitText;   // %1 the file
     const wchar_t* brokenUtf8;        // %1 the file
     const wchar_t* halfCharacter;     // %1 the text, %2 the file
-    const wchar_t* iniTooLarge;       // %1 the file, %2 its size, %3 the limit (bytes)
+    const wchar_t* iniTooLarge;       // %1 the file, %2 its size, %3 the limit (both counted bytes)
+    Plural bytes;                     // a size, as the subject of a sentence
+    Plural characters;                // a length, as the object of a sentence
+    const wchar_t* ok;                // the buttons of the suite's own boxes
+    const wchar_t* cancel;
 };
 extern const std::array<SharedTexts, 3> kSharedTexts;
 

@@ -5,6 +5,7 @@
 // the rest of a program's start-up; most runs never launch anything.
 #include <windows.h>
 
+#include <atomic>
 #include <utility>
 
 namespace common {
@@ -19,6 +20,7 @@ FARPROC SystemProcedure(const wchar_t* library, const char* name);
 //   SystemFunction<decltype(ShellExecuteExW)> shellExecute{L"shell32.dll", "ShellExecuteExW"};
 //   shellExecute(&info);
 // Only the declaration's type is used, so the program does not import it.
+// Any thread may call it: two first calls at once both find the same address.
 template <typename Function>
 class SystemFunction {
 public:
@@ -26,19 +28,23 @@ public:
 
     template <typename... Args>
     auto operator()(Args&&... args) {
-        if (!function_)
-            function_ = reinterpret_cast<Function*>(SystemProcedure(library_, name_));
-        return function_(std::forward<Args>(args)...);
+        Function* function = function_.load(std::memory_order_relaxed);
+        if (!function) {
+            function = reinterpret_cast<Function*>(SystemProcedure(library_, name_));
+            function_.store(function, std::memory_order_relaxed);
+        }
+        return function(std::forward<Args>(args)...);
     }
 
 private:
     const wchar_t* library_;
     const char* name_;
-    Function* function_ = nullptr;
+    std::atomic<Function*> function_ = nullptr;
 };
 
-// Enters this thread into a single-threaded COM apartment, once: the shell's
-// launches and the common dialogs may use COM objects.
+// Enters the calling thread into a single-threaded COM apartment, once per
+// thread: the shell's launches, the common dialogs and the picture readers
+// (on any worker) may use COM objects.
 void InitializeComOnce();
 
 }  // namespace common

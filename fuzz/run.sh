@@ -26,15 +26,16 @@ declare -A sources=(
     [utf8]="fuzz/utf8_fuzz.cpp common/Utf8.cpp"
     [bmp]="fuzz/bmp_fuzz.cpp wadscript/Bitmap.cpp"
     [scr]="fuzz/scr_fuzz.cpp bspview/ToolConfigs.cpp common/Cp1251.cpp common/SharedTexts.cpp"
-    [tga]="fuzz/tga_fuzz.cpp imaging/Tga.cpp"
-    [wad]="fuzz/wad_fuzz.cpp formats/wad/WadFile.cpp"
+    [tga]="fuzz/tga_fuzz.cpp imaging/Tga.cpp common/Plural.cpp common/SharedTexts.cpp"
+    [wad]="fuzz/wad_fuzz.cpp formats/wad/WadFile.cpp formats/wad/WadRead.cpp"
+    [bsp]="fuzz/bsp_fuzz.cpp formats/bsp/BspFile.cpp common/SharedTexts.cpp"
     [spr]="fuzz/spr_fuzz.cpp formats/spr/SprFile.cpp"
     [wadstate]="fuzz/wadstate_fuzz.cpp wadscript/WadState.cpp common/ContentHash.cpp"
     [pelsant_settings]="fuzz/pelsant_settings_fuzz.cpp wadscript/SettingText.cpp"
 )
 
 status=0
-for target in ${FUZZ_TARGETS:-gamecfg gamecfg_stream gamecfg_move ini ini_encoding utf8 bmp scr tga wad spr wadstate pelsant_settings}; do
+for target in ${FUZZ_TARGETS:-gamecfg gamecfg_stream gamecfg_move ini ini_encoding utf8 bmp scr tga wad bsp spr wadstate pelsant_settings}; do
     exe="$out/${target}_fuzz"
     files=()
     for f in ${sources[$target]}; do files+=("$top/$f"); done

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/LanguageIndex.h"
+#include "common/Plural.h"
 
 namespace gamecfg {
 
@@ -29,20 +30,27 @@ struct Locale {
 struct Messages {
     // %1 the file, %2 why it was not read whole.
     const wchar_t* fileNotReadWhole;
+    // Why GameCfg.wc was not read whole (gamecfg::GameCfgRead). %1 the file.
+    const wchar_t* cutShort;
+    // %1 the count, %2 the file, %3 the limit.
+    common::Plural countsTooManyConfigs;
+    // %1 the count, %2 the file, %3 the configuration's number from 1, %4 the limit.
+    common::Plural countsTooManyFgdFiles;
     // %1 the file: a Yes/No question; Yes writes a new file in its place.
     const wchar_t* emptyFileOffer;
-    // %1 the mod folder, %2 the field, %3 its path, %4 its length, %5 the limit.
+    // %1 the mod folder, %2 the field, %3 its path, %4 its length and %5 the
+    // limit, both in characters.
     const wchar_t* modFieldTooLong;
     // %1 the mod folder, %2 the field, %3 its path, %4 the character.
     const wchar_t* modFieldNotStorable;
-    // %1 how many, %2 the folder searched, %3 the limit; the first of them:
-    // %4 the field, %5 its path, %6 its length.
-    const wchar_t* foldersLeftOut;
+    // %1 how many, %2 the folder searched, %3 the limit in characters; the
+    // first of them: %4 the field, %5 its path, %6 its length in characters.
+    common::Plural foldersLeftOut;
     // %1 how many, %2 the folder searched; the first of them: %3 the field,
     // %4 its path, %5 the character.
-    const wchar_t* foldersNotStorable;
+    common::Plural foldersNotStorable;
     const wchar_t* tooManyConfigs;   // %1 the limit
-    const wchar_t* notAdded;         // %1 how many, %2 the limit
+    common::Plural notAdded;         // %1 how many, %2 the limit
     const wchar_t* nameNotStorable;  // %1 the name, %2 the file, %3 the character
     // %1 the file, %2 the name of the configuration another program changed
     // or removed there.
@@ -52,6 +60,8 @@ struct Messages {
     const wchar_t* missingFolder;  // %1 the field, %2 the path
     const wchar_t* emptyPath;      // %1 the field
     const wchar_t* fieldCut;       // %1 the field, %2 the limit
+    common::Plural characters;     // a length, where a sentence counts one
+    const wchar_t* exeFilter;      // the game EXE's file dialog
     // The fields as the problem list names them, in the order of FieldName.
     const wchar_t* fieldNames[14];
 };

@@ -3,6 +3,7 @@
 #include "ModSearch.h"
 #include "PickedConfig.h"
 #include "Problems.h"
+#include "ReadRefusal.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
 #include "common/PathText.h"
@@ -94,7 +95,10 @@ void TForm1::ReadConfigs() {
     stamp_ = {};
     Configs.ClearConfigs();
     try {
-        stamp_ = ReadGameCfg(Configs, GameCfgPath());
+        GameCfgRead read;
+        stamp_ = ReadGameCfg(Configs, GameCfgPath(), read);
+        if (!read)
+            throw common::Error(NotReadWholeText(read, GameCfgPath(), MessageTexts));
     } catch (const common::Error& e) {
         // No file at all leaves nothing unread: the level editor has not
         // made one yet, and the first accepted mods may create it.
@@ -258,9 +262,10 @@ void TForm1::RefuseUnstorablePaths(const std::wstring& modFolder, GameConfig con
     config.Name.clear();
     if (const auto field = FirstFieldTooLong(config)) {
         const std::wstring& path = TextField(config, *field);
-        throw common::Error(common::FillText(MessageTexts.modFieldTooLong,
-                                             {modFolder, FieldLabel(*field, MessageTexts), path,
-                                              std::to_wstring(path.size()), std::to_wstring(kTextLength)}));
+        throw common::Error(common::FillText(
+            MessageTexts.modFieldTooLong,
+            {modFolder, FieldLabel(*field, MessageTexts), path, common::CountText(MessageTexts.characters, path.size()),
+             common::CountText(MessageTexts.characters, kTextLength)}));
     }
     if (const auto unstorable = FirstFieldNotCp1251(config))
         throw common::Error(common::FillText(MessageTexts.modFieldNotStorable,
@@ -389,8 +394,8 @@ void TForm1::AutodetectionClosed() {
         }
     });
     if (refused)
-        throw common::Error(
-            common::FillText(MessageTexts.notAdded, {std::to_wstring(refused), std::to_wstring(kMaxConfigs)}));
+        throw common::Error(common::FillText(common::PluralText(MessageTexts.notAdded, static_cast<uint64_t>(refused)),
+                                             {std::to_wstring(refused), std::to_wstring(kMaxConfigs)}));
 }
 
 void TForm1::ApplicationEvents1ShortCut(UINT virtualKey) {

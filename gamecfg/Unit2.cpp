@@ -43,7 +43,7 @@ void TForm2::FormShow() {
 }
 
 void TForm2::Button1Click() {
-    const auto files = ui::OpenFileDialog(hwnd_, {.filter = L"Executable files (*.exe)|*.exe"});
+    const auto files = ui::OpenFileDialog(hwnd_, {.filter = MessageTexts.exeFilter});
     if (!files.empty())
         LabeledEdit1.setText(files.front());
 }
@@ -58,14 +58,17 @@ void TForm2::Button2Click() {
     const std::wstring folder = common::FolderPart(gameExe);
     std::wstring leftOut;
     if (const LeftOut& out = mods.tooLong; out.count)
-        leftOut = common::FillText(MessageTexts.foldersLeftOut,
-                                   {std::to_wstring(out.count), folder, std::to_wstring(kTextLength),
-                                    FieldLabel(out.field, MessageTexts), out.text, std::to_wstring(out.text.size())});
+        leftOut = common::FillText(
+            common::PluralText(MessageTexts.foldersLeftOut, static_cast<uint64_t>(out.count)),
+            {std::to_wstring(out.count), folder, common::CountText(MessageTexts.characters, kTextLength),
+             FieldLabel(out.field, MessageTexts), out.text,
+             common::CountText(MessageTexts.characters, out.text.size())});
     if (const LeftOut& out = mods.notStorable; out.count)
-        leftOut += (leftOut.empty() ? L"" : L".\n\n") +
-                   common::FillText(MessageTexts.foldersNotStorable,
-                                    {std::to_wstring(out.count), folder, FieldLabel(out.field, MessageTexts), out.text,
-                                     out.character});
+        leftOut +=
+            (leftOut.empty() ? L"" : L".\n\n") +
+            common::FillText(
+                common::PluralText(MessageTexts.foldersNotStorable, static_cast<uint64_t>(out.count)),
+                {std::to_wstring(out.count), folder, FieldLabel(out.field, MessageTexts), out.text, out.character});
     if (!leftOut.empty())
         throw common::Error(leftOut);
 }

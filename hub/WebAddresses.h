@@ -10,8 +10,8 @@ inline constexpr wchar_t kNetFramework30x64[] =
     L"https://learn.microsoft.com/en-us/previous-versions/dotnet/articles/aa480173(v=msdn.10)";
 // The Half-Life mapping community whose site copy the hub ships.
 inline constexpr wchar_t kCommunitySite[] = L"https://twhl.info";
-// The caption of the local copy of its site: the host name and " site archieve".
-inline constexpr wchar_t kCommunityArchive[] = L"twhl.info site archieve";
+// The caption of the local copy of its site: the host name and " site archive".
+inline constexpr wchar_t kCommunityArchive[] = L"twhl.info site archive";
 inline constexpr wchar_t kCommunityLabel[] = L"twhl.info - TWHL, The Whole Half-Life mapping community";
 
 }  // namespace hub

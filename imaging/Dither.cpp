@@ -1,6 +1,7 @@
 #include "imaging/Dither.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace imaging {
@@ -31,6 +32,40 @@ float Calm(const Picture& picture, int x, int y) {
     return std::clamp(1.0f - (static_cast<float>(most) - kSmooth) / kFalloff, kBusy, 1.0f);
 }
 
+// The pixel with the error it receives added, the whole error vector scaled
+// down just enough to stay inside the colour cube: clamping each channel on
+// its own would change the hue the error stands for at the gamut's edge.
+Colour WithError(const Rgba& p, const Colour& e) {
+    float scale = 1;
+    const auto limit = [&scale](float value, float error) {
+        if (value + error > 255)
+            scale = std::min(scale, (255 - value) / error);
+        else if (value + error < 0)
+            scale = std::min(scale, -value / error);
+    };
+    const float r = p.r, g = p.g, b = p.b;
+    limit(r, e.r);
+    limit(g, e.g);
+    limit(b, e.b);
+    return {r + e.r * scale, g + e.g * scale, b + e.b * scale};
+}
+
+// The share of a pixel's error passed on, by the error's length. A small
+// error is kept: a step of a level or two between palette colours shows no
+// band, and diffusing it only adds noise. A large one (an edge, a colour the
+// palette lacks) is damped, so that it cannot gather along a row into
+// streaks that run away from the picture.
+float Share(const Colour& e) {
+    // In 8-bit levels (measured on the bench's textures and gradients, bench/).
+    constexpr float kQuiet = 2, kFull = 6, kLarge = 48, kDamping = 0.75f;
+    const float length = std::sqrt(DistanceSquared(e, {}));
+    if (length <= kQuiet)
+        return 0;
+    if (length < kFull)
+        return (length - kQuiet) / (kFull - kQuiet);
+    return length > kLarge ? kDamping : 1;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> Dithered(const Picture& picture, const std::vector<bool>& seeThrough,
@@ -55,16 +90,16 @@ std::vector<std::uint8_t> Dithered(const Picture& picture, const std::vector<boo
             const Rgba& p = picture.pixels[at];
             const size_t column = static_cast<size_t>(x) + 1;  // in the error rows
             const Colour& e = thisRow[column];
-            const Colour wanted{std::clamp(p.r + e.r, 0.0f, 255.0f), std::clamp(p.g + e.g, 0.0f, 255.0f),
-                                std::clamp(p.b + e.b, 0.0f, 255.0f)};
+            const Colour wanted = WithError(p, e);
             const int chosen = choice.nearest(wanted);
             out[at] = choice.indices[static_cast<size_t>(chosen)];
             if (strength == 0) {
                 continue;
             }
             const Colour& got = colours[static_cast<size_t>(chosen)];
-            const float passed = strength * Calm(picture, x, y);
-            const Colour error{(wanted.r - got.r) * passed, (wanted.g - got.g) * passed, (wanted.b - got.b) * passed};
+            Colour error{wanted.r - got.r, wanted.g - got.g, wanted.b - got.b};
+            const float passed = strength * Calm(picture, x, y) * Share(error);
+            error = {error.r * passed, error.g * passed, error.b * passed};
             const auto spread = [&error](Colour& to, float share) {
                 to.r += error.r * share;
                 to.g += error.g * share;

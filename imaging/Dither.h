@@ -1,7 +1,12 @@
 #pragma once
 // Mapping true-colour pixels to palette indices with Floyd-Steinberg error
 // diffusion along a serpentine scan (each row the other way round, so the
-// error does not drift to one side).
+// error does not drift to one side). The work is in 8-bit sRGB values, the
+// space the palette is chosen in and the quality figure (PSNR) measures:
+// its steps are close to even steps of lightness to the eye, so an error
+// the figure counts is one the eye sees. The error vector is kept whole at
+// the gamut's edge (scaled, not clamped channel by channel, which would turn
+// its hue), small errors are not spread and large ones are damped.
 #include <cstdint>
 #include <vector>
 

@@ -103,6 +103,9 @@ bool IsPictureExtension(std::wstring_view extension) {
 
 Picture DecodePicture(std::string_view bytes, const std::wstring& path, common::LanguageIndex language) {
     const std::wstring extension = LowerExtension(path);
+    // Not "damaged": nothing was ever saved into it.
+    if (bytes.empty() && IsPictureExtension(extension))
+        Refuse(path, PictureFaultText(PictureFault::Empty, {}, language), language);
     if (extension == L".tga") {
         try {
             return DecodeTga(bytes, language);

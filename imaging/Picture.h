@@ -29,6 +29,7 @@ inline constexpr long long kMaxPicturePixels = 8192LL * 8192;
 // What is wrong with a picture file; PictureTexts.h words it in each language.
 enum class PictureFault {
     Missing,      // no such file
+    Empty,        // a file of 0 bytes
     UnknownKind,  // detail: the extension
     CutShort,     // the bytes end before the pixels do
     Damaged,      // a header field or pixel that no sound picture has

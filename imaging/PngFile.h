@@ -4,7 +4,9 @@
 // come back exactly.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "imaging/Picture.h"
@@ -27,5 +29,11 @@ std::string EncodePng(const IndexedPicture& picture);
 
 // The picture an indexed one shows: each index through its palette entry.
 Picture Expanded(const IndexedPicture& picture);
+
+// The indices and palette of a picture file that stores 8-bit indices (a
+// PNG, BMP or GIF with a palette of up to 256 colours; the entries it lacks
+// are opaque black); nothing for any other picture or bytes the system
+// cannot decode.
+std::optional<IndexedPicture> DecodeIndexed(std::string_view bytes);
 
 }  // namespace imaging

@@ -59,7 +59,7 @@ public:
         pos_ = 18 + h.idLength;
         if (h.mapType == 1) {
             if (h.mapDepth != 15 && h.mapDepth != 16 && h.mapDepth != 24 && h.mapDepth != 32)
-                fail(PictureFault::Depth, {std::to_wstring(h.mapDepth)});
+                fail(PictureFault::Depth, {common::CountText(PictureTextsFor(language_).bits, h.mapDepth, language_)});
             const size_t entryBytes = (h.mapDepth + 7) / 8;
             need(size_t{h.mapLength} * entryBytes);
             if (baseType == kColourMapped) {
@@ -78,7 +78,7 @@ public:
                                : baseType == kGrey       ? (h.depth == 8 || h.depth == 16)
                                                    : (h.depth == 15 || h.depth == 16 || h.depth == 24 || h.depth == 32);
         if (!depthRead)
-            fail(PictureFault::Depth, {std::to_wstring(h.depth)});
+            fail(PictureFault::Depth, {common::CountText(PictureTextsFor(language_).bits, h.depth, language_)});
         type_ = baseType;
         depth_ = h.depth;
         pixelBytes_ = (h.depth + 7) / 8;

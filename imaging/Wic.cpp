@@ -4,21 +4,50 @@
 #include "common/SystemLibrary.h"
 
 namespace imaging {
+namespace {
 
-// Never released, as COM may be gone by the time static objects are destroyed.
+IWICImagingFactory* CreateFactory() {
+    static common::SystemFunction<decltype(CoCreateInstance)> coCreateInstance{L"ole32.dll", "CoCreateInstance"};
+    common::InitializeComOnce();
+    IWICImagingFactory* created = nullptr;
+    const HRESULT hr = coCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                        reinterpret_cast<void**>(&created));
+    if (FAILED(hr))
+        throw common::Error(L"Cannot start the Windows Imaging Component: " +
+                            common::SystemMessage(static_cast<unsigned long>(hr)));
+    return created;
+}
+
+// A worker's factory, released when its thread ends; the thread's apartment
+// outlives it, as nothing leaves the apartment before the thread ends.
+class ThreadFactory {
+public:
+    ThreadFactory() = default;
+    ThreadFactory(const ThreadFactory&) = delete;
+    ThreadFactory& operator=(const ThreadFactory&) = delete;
+    ~ThreadFactory() {
+        if (factory_)
+            factory_->Release();
+    }
+    IWICImagingFactory* get() {
+        if (!factory_)
+            factory_ = CreateFactory();
+        return factory_;
+    }
+
+private:
+    IWICImagingFactory* factory_ = nullptr;
+};
+
+}  // namespace
+
+// Each thread enters its own apartment (common::InitializeComOnce is per
+// thread) and makes its own factory there: a factory made in one thread's
+// single-threaded apartment belongs to that apartment, and a worker that
+// used it directly would call into another thread's apartment.
 IWICImagingFactory* Factory() {
-    static IWICImagingFactory* factory = [] {
-        static common::SystemFunction<decltype(CoCreateInstance)> coCreateInstance{L"ole32.dll", "CoCreateInstance"};
-        common::InitializeComOnce();
-        IWICImagingFactory* created = nullptr;
-        const HRESULT hr = coCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                            IID_IWICImagingFactory, reinterpret_cast<void**>(&created));
-        if (FAILED(hr))
-            throw common::Error(L"Cannot start the Windows Imaging Component: " +
-                                common::SystemMessage(static_cast<unsigned long>(hr)));
-        return created;
-    }();
-    return factory;
+    thread_local ThreadFactory factory;
+    return factory.get();
 }
 
 }  // namespace imaging

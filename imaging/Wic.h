@@ -28,8 +28,10 @@ private:
     Interface* p_ = nullptr;
 };
 
-// One factory for the program's life: creating it costs more than decoding
-// a small picture. Throws common::Error when the component cannot start.
+// The calling thread's factory, made at its first use and kept for the
+// thread's life: creating it costs more than decoding a small picture. Any
+// thread may read pictures. Throws common::Error when the component cannot
+// start.
 IWICImagingFactory* Factory();
 
 }  // namespace imaging

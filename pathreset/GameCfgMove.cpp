@@ -17,6 +17,22 @@ std::wstring FieldName(const ResetTexts& texts, int field) {
                             {std::to_wstring(field - gamecfg::kSingleTextFields + 1)});
 }
 
+// Why the file was not read whole (read is not Whole), as a clause.
+std::wstring NotReadWholeReason(const gamecfg::GameCfgRead& read, const ResetTexts& texts) {
+    const std::wstring count = std::to_wstring(read.count);
+    switch (read.outcome) {
+    case gamecfg::GameCfgRead::TooManyConfigs:
+        return common::FillText(common::PluralText(texts.countsTooManyConfigs, read.count),
+                                {count, std::to_wstring(gamecfg::kMaxConfigs)});
+    case gamecfg::GameCfgRead::TooManyFgdFiles:
+        return common::FillText(common::PluralText(texts.countsTooManyFgdFiles, read.count),
+                                {count, std::to_wstring(read.config + 1), std::to_wstring(gamecfg::kMaxFgdCount)});
+    case gamecfg::GameCfgRead::Whole:
+    case gamecfg::GameCfgRead::CutShort: break;
+    }
+    return texts.cutShort;
+}
+
 }  // namespace
 
 // Ordinal, so that Cyrillic folder names match in any case as well.
@@ -42,8 +58,7 @@ GameCfgMove PrepareGameCfgMove(const std::wstring& path, const std::wstring& old
         return {};
     GameCfgBytesMove move = MoveGameCfgBytes(*bytes, from, newRoot, path);
     if (!move.read)
-        return {std::nullopt,
-                common::FillText(texts.gameCfgNotWhole, {path, gamecfg::NotReadWholeMessage(move.read, path)})};
+        return {std::nullopt, common::FillText(texts.gameCfgNotWhole, {path, NotReadWholeReason(move.read, texts)})};
     if (const auto& field = move.result.unmovable) {
         return {std::nullopt, common::FillText(texts.fieldTooLong, {path, std::to_wstring(field->config + 1),
                                                                     move.before.GetConfig(field->config).Name,

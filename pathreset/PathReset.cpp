@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <functional>
+
 #include "GameCfgMove.h"
 #include "Texts.h"
 #include "common/Cp1251.h"
@@ -36,6 +38,14 @@ std::wstring DropLastCharacter(std::wstring text) {
     if (!text.empty())
         text.pop_back();
     return text;
+}
+
+// "a", "b", "c": the files as the messages quote them.
+std::wstring QuotedList(const std::vector<std::wstring>& files) {
+    std::wstring list;
+    for (const std::wstring& file : files)
+        list += (list.empty() ? L"\"" : L", \"") + file + L"\"";
+    return list;
 }
 
 }  // namespace
@@ -94,16 +104,43 @@ void WriteStoredPaths(const std::wstring& programFolder, common::LanguageIndex l
 
     // GameCfg.wc first: once its paths are moved, a failure of a later write
     // leaves nothing below the old root to move again.
-    WriteGameCfgMove(gameCfgPath, gameCfg, oldRoot, root, texts);
+    try {
+        WriteGameCfgMove(gameCfgPath, gameCfg, oldRoot, root, texts);
+    } catch (const common::Error& e) {
+        throw common::Error(e.message() + L"\n\n" + common::FillText(texts.nothingElseChanged, {sdkConfig, oldRoot}),
+                            e.systemCode());
+    }
+    // A later failure says which files already hold the new root.
+    std::vector<std::wstring> written;
+    if (gameCfg.bytes)
+        written.push_back(gameCfgPath);
+    const auto write = [&](const std::wstring& file, const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const common::Error& e) {
+            std::wstring message = e.message();
+            if (!written.empty())
+                message += L"\n\n" + common::FillText(texts.alreadyWritten, {QuotedList(written)});
+            if (!gameCfg.problem.empty())
+                message +=
+                    L"\n\n" + gameCfg.problem + L"\n\n" + common::FillText(texts.oldRootKept, {sdkConfig, oldRoot});
+            throw common::Error(message, e.systemCode());
+        }
+        written.push_back(file);
+    };
     // The old root stays while GameCfg.wc still names it, so that a later run
     // can move the file once the cause is put right.
     if (gameCfg.problem.empty())
-        common::WriteGamePath(sdkConfig, root);
-    common::IniFile(programFolder + L"Strathen.ini").writeString(L"General", L"Path", root);
+        write(sdkConfig, [&] { common::WriteGamePath(sdkConfig, root); });
+    const std::wstring strathen = programFolder + L"Strathen.ini";
+    write(strathen, [&] { common::IniFile(strathen).writeString(L"General", L"Path", root); });
     // "SDK" is the folder's shipped name, not necessarily the program folder's.
-    common::IniFile modelViewer(programFolder + L"hlmv.ini");
-    modelViewer.writeString(L"Paths", L"Decompiler", root + L"\\SDK\\mdldec.exe");
-    modelViewer.writeString(L"Paths", L"Compiler", root + L"\\SDK\\studiomdl.exe");
+    const std::wstring hlmv = programFolder + L"hlmv.ini";
+    write(hlmv, [&] {
+        common::IniFile modelViewer(hlmv);
+        modelViewer.writeString(L"Paths", L"Decompiler", root + L"\\SDK\\mdldec.exe");
+        modelViewer.writeString(L"Paths", L"Compiler", root + L"\\SDK\\studiomdl.exe");
+    });
 
     if (!gameCfg.problem.empty())
         throw common::Error(gameCfg.problem + L"\n\n" + common::FillText(texts.oldRootKept, {sdkConfig, oldRoot}));

@@ -30,7 +30,9 @@ bool HasRootFolder(const std::wstring& programFolder);
 // Path to the root folder, then writes, in this order, [General] Path of
 // SDKConfig.ini, [General] Path of Strathen.ini, [Paths] Decompiler and
 // Compiler of hlmv.ini, all in the program folder. Stops at the first write that fails,
-// with common::Error "Unable to write to <path>"; the writes before it stay.
+// with common::Error "Unable to write to <path>: <reason>" followed by the
+// files already written, which stay; when GameCfg.wc fails, by the old root
+// that SDKConfig.ini keeps.
 // Before any write it refuses, in the language's words, a program folder
 // without a root folder and a root folder that Windows-1251 cannot hold.
 // GameCfg.wc is written first. Not read whole, or with a moved path that

@@ -83,11 +83,12 @@ void TForm1::Button4Click() {
     // Refused here: a longer line would reach the generator cut short, its
     // last maps and "-o" lost without a word.
     const size_t length = GeneratorCommandLine(program, parameters).size() + 1;
+    const LanguageTexts& texts = common::InMessageLanguage(kTexts);
     if (length > kMaxCommandLine)
-        throw common::Error(
-            common::FillText(common::InMessageLanguage(kTexts).tooLong,
-                             {program, std::to_wstring(length), std::to_wstring(kMaxCommandLine),
-                              std::to_wstring(MapsThatFit(program, maps)), std::to_wstring(maps.size())}));
+        throw common::Error(common::FillText(
+            texts.tooLong,
+            {program, common::CountText(texts.characters, length), common::CountText(texts.characters, kMaxCommandLine),
+             std::to_wstring(MapsThatFit(program, maps)), common::CountText(texts.maps, maps.size())}));
     common::Execute({.fileName = program, .parameters = parameters, .directory = programFolder_});
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "imaging/Dither.h"
+#include "imaging/PngFile.h"
 #include "imaging/LinearLight.h"
 #include "imaging/Quantize.h"
 #include "imaging/Resize.h"
@@ -150,6 +151,22 @@ Texture8 ConvertDecal(const Picture& picture, int mipLevels) {
     return texture;
 }
 
+// Levels from texture.levels.size() to mipLevels - 1, each made from the
+// full-size picture and mapped to the choice.
+void AddLevels(Texture8& texture, const Picture& picture, bool transparent, PaletteChoice& choice, float dither,
+               int mipLevels) {
+    for (auto level = static_cast<int>(texture.levels.size()); level < mipLevels; ++level) {
+        const Picture scaled = Level(picture, level);
+        std::vector<bool> seeThrough;
+        if (transparent) {
+            seeThrough.resize(scaled.pixels.size());
+            std::transform(scaled.pixels.begin(), scaled.pixels.end(), seeThrough.begin(),
+                           [](const Rgba& p) { return p.a < 128; });
+        }
+        texture.levels.push_back(Dithered(scaled, seeThrough, kSeeThroughIndex, choice, dither));
+    }
+}
+
 }  // namespace
 
 TextureKind KindOfTexture(std::wstring_view textureName, std::wstring_view wadPath) {
@@ -247,6 +264,40 @@ Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSe
         }
         texture.levels.push_back(Dithered(scaled, seeThrough, kSeeThroughIndex, choice, settings.dither));
     }
+    return texture;
+}
+
+std::optional<Texture8> ExactTexture(const IndexedPicture& indexed, TextureKind kind, const ConvertSettings& settings,
+                                     int mipLevels) {
+    const bool transparent = kind == TextureKind::Transparent;
+    // Settings that change the palette or what is see-through ask for a conversion.
+    if (kind == TextureKind::Decal || (transparent && settings.keyColour) ||
+        (kind == TextureKind::Water && (settings.fogColour || settings.fogIntensity))) {
+        return std::nullopt;
+    }
+    Picture picture = Expanded(indexed);
+    CheckSize(picture, mipLevels);
+    for (size_t i = 0; i < indexed.indices.size(); ++i) {
+        const std::uint8_t index = indexed.indices[i];
+        const bool seeThrough = indexed.palette[index].a < settings.alphaThreshold;
+        if (transparent && seeThrough != (index == kSeeThroughIndex)) {
+            return std::nullopt;
+        }
+        picture.pixels[i].a = transparent && seeThrough ? 0 : 255;
+    }
+    Texture8 texture{.width = indexed.width, .height = indexed.height, .palette = {}, .levels = {indexed.indices}};
+    std::vector<Colour> colours;
+    std::vector<std::uint8_t> indices;
+    for (size_t i = 0; i < 256; ++i) {
+        const Rgba& c = indexed.palette[i];
+        texture.palette[i] = {c.r, c.g, c.b};
+        if (!transparent || i != kSeeThroughIndex) {
+            colours.push_back(ColourOf(texture.palette[i]));
+            indices.push_back(static_cast<std::uint8_t>(i));
+        }
+    }
+    PaletteChoice choice{NearestColour(std::move(colours)), std::move(indices)};
+    AddLevels(texture, picture, transparent, choice, settings.dither, mipLevels);
     return texture;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "imaging/Picture.h"
+#include "imaging/PngFile.h"
 #include "imaging/Rgb.h"
 
 namespace textures {
@@ -60,6 +61,15 @@ struct Texture8 {
 // the pixels do not fill the picture, mipLevels is not 1 to 4, or a side
 // cannot be halved mipLevels - 1 times.
 Texture8 ConvertPicture(const Picture& picture, TextureKind kind, const ConvertSettings& settings, int mipLevels = 4);
+
+// An 8-bit picture taken as it is: its indices are level 0 and its palette
+// the texture's, the other levels made from it and mapped to that palette,
+// so that a texture taken out with its palette comes back the same. Nothing
+// when the picture does not keep the kind's rules (a transparent texture's
+// see-through pixels are exactly those of index 255) or the settings ask
+// for another palette (a key colour, a fog colour or intensity, a decal).
+std::optional<Texture8> ExactTexture(const imaging::IndexedPicture& picture, TextureKind kind,
+                                     const ConvertSettings& settings, int mipLevels = 4);
 
 // Peak signal-to-noise ratio in dB of level 0 against the picture, over
 // RGB (see-through pixels of a transparent texture left out); for a decal,

@@ -5,6 +5,7 @@
 #include "Edit.h"
 #include "Form.h"
 #include "Label.h"
+#include "common/SharedTexts.h"
 
 namespace ui {
 namespace {
@@ -15,8 +16,8 @@ public:
         create({.caption = title, .width = 300, .height = 96, .minimizeBox = false, .owner = owner});
         Prompt.create(*this, {.bounds = {8, 10, 284, 13}, .text = prompt});
         Value.create(*this, {.bounds = {8, 28, 284, 21}, .text = initial});
-        OK.create(*this, {.bounds = {136, 62, 75, 25}, .text = L"OK", .id = IDOK, .isDefault = true});
-        Cancel.create(*this, {.bounds = {217, 62, 75, 25}, .text = L"Cancel", .id = IDCANCEL});
+        OK.create(*this, {.bounds = {136, 62, 75, 25}, .text = common::Shared().ok, .id = IDOK, .isDefault = true});
+        Cancel.create(*this, {.bounds = {217, 62, 75, 25}, .text = common::Shared().cancel, .id = IDCANCEL});
         OK.onClick = [this] { endModal(IDOK); };
         Cancel.onClick = [this] { endModal(IDCANCEL); };
         onShow = [this] {

@@ -13,8 +13,9 @@ int ShowMessage(HWND owner, const std::wstring& text, UINT flags, const std::wst
 // A question with a question icon and the buttons Yes and No; true for Yes.
 bool Confirm(HWND owner, const std::wstring& question);
 
-// A box with a title, a prompt, a text field and OK and Cancel. The entered
-// text on OK, nothing on Cancel.
+// A box with a title, a prompt, a text field and OK and Cancel, labelled in
+// the message language (common::Shared()). The entered text on OK, nothing
+// on Cancel.
 std::optional<std::wstring> InputQuery(HWND owner, const std::wstring& title, const std::wstring& prompt,
                                        const std::wstring& initial);
 // The same, giving the initial text back when the user cancels.

@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include <commdlg.h>
+#include <shobjidl.h>
 
 #include "Application.h"
 #include "WorkArea.h"
@@ -17,6 +18,8 @@ FileDialogAnswer gAnswer;
 common::SystemFunction<decltype(GetOpenFileNameW)> getOpenFileName{L"comdlg32.dll", "GetOpenFileNameW"};
 common::SystemFunction<decltype(GetSaveFileNameW)> getSaveFileName{L"comdlg32.dll", "GetSaveFileNameW"};
 common::SystemFunction<decltype(CommDlgExtendedError)> commDlgExtendedError{L"comdlg32.dll", "CommDlgExtendedError"};
+common::SystemFunction<decltype(CoCreateInstance)> coCreateInstance{L"ole32.dll", "CoCreateInstance"};
+common::SystemFunction<decltype(CoTaskMemFree)> coTaskMemFree{L"ole32.dll", "CoTaskMemFree"};
 
 std::wstring SystemFilter(const std::wstring& filter) {
     std::wstring result = filter;
@@ -110,6 +113,40 @@ std::optional<std::wstring> SaveFileDialog(HWND owner, const FileDialogArgs& arg
     if (files.empty())
         return std::nullopt;
     return files.front();
+}
+
+std::optional<std::wstring> FolderDialog(HWND owner, FileDialogArgs args) {
+    args.pickFolder = true;
+    if (gAnswer) {
+        auto chosen = gAnswer(args, false);
+        return chosen.empty() ? std::nullopt : std::optional(chosen.front());
+    }
+    common::InitializeComOnce();
+    IFileOpenDialog* dialog = nullptr;
+    if (FAILED(coCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&dialog))))
+        throw common::Error(common::FillText(common::Shared().fileDialogFailed, {L"CLSID_FileOpenDialog"}));
+    std::optional<std::wstring> folder;
+    DWORD options = 0;
+    dialog->GetOptions(&options);
+    dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM);
+    if (!args.title.empty())
+        dialog->SetTitle(args.title.c_str());
+    HRESULT shown;
+    {
+        const Application::KeyFilterPause systemDialog;
+        shown = dialog->Show(owner);
+    }
+    IShellItem* item = nullptr;
+    if (SUCCEEDED(shown) && SUCCEEDED(dialog->GetResult(&item))) {
+        PWSTR path = nullptr;
+        if (SUCCEEDED(item->GetDisplayName(SIGDN_FILESYSPATH, &path))) {
+            folder = path;
+            coTaskMemFree(path);
+        }
+        item->Release();
+    }
+    dialog->Release();
+    return folder;
 }
 
 void SetFileDialogAnswer(FileDialogAnswer answer) { gAnswer = std::move(answer); }

@@ -18,12 +18,15 @@ struct FileDialogArgs {
     bool fileMustExist = true;
     bool pathMustExist = true;
     bool overwritePrompt = false;
-    bool centred = false;  // in the middle of the screen rather than where the system puts it
+    bool centred = false;     // in the middle of the screen rather than where the system puts it
+    bool pickFolder = false;  // set by FolderDialog, so that a test's answer knows the dialog
 };
 
 // The chosen files (full paths), empty when the user cancelled.
 std::vector<std::wstring> OpenFileDialog(HWND owner, const FileDialogArgs& args);
 std::optional<std::wstring> SaveFileDialog(HWND owner, const FileDialogArgs& args);
+// The system's folder picker (title and initialFolder of args are used).
+std::optional<std::wstring> FolderDialog(HWND owner, FileDialogArgs args);
 
 // Tests answer the dialogs through this instead of a window; save tells which
 // dialog was asked for.

@@ -94,7 +94,11 @@ bool RouteToControl(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESU
     }
 }
 
-Form::~Form() { destroy(); }
+Form::~Form() {
+    if (post_)
+        post_->close();
+    destroy();
+}
 
 void Form::create(const Args& args) {
     RegisterWindowClass({.name = kFormClass,
@@ -122,6 +126,7 @@ void Form::create(const Args& args) {
                                 nullptr, GetModuleHandleW(nullptr), static_cast<Window*>(this));
     if (!hwnd)
         common::ThrowLastError(L"Cannot create the window");
+    post_ = std::make_shared<WindowPost>(hwnd);
     if (const int dpi = WindowDpi(hwnd); dpi != dpi_) {
         dpi_ = dpi;
         const SIZE resized = OuterSize(args, style, exStyle, dpi_);
@@ -240,7 +245,10 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         else
             hide();
         return 0;
+    case WindowPost::kMessage: post_->runWaiting(); return 0;
     case WM_DESTROY:
+        if (post_)
+            post_->close();
         if (Application::mainForm() == this)
             PostQuitMessage(0);
         break;

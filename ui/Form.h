@@ -3,12 +3,14 @@
 // notification on to the control it is about, and catches every exception a
 // handler throws so that it is shown and the program goes on.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Background.h"
 #include "Container.h"
+#include "WindowPost.h"
 
 namespace ui {
 
@@ -70,6 +72,9 @@ public:
     // Limits of the outer window size, in designed pixels (0: no limit).
     void setSizeLimits(SIZE minimum, SIZE maximum);
 
+    // Hands work to this window's thread from any thread (WindowPost.h).
+    std::shared_ptr<WindowPost> windowPost() const { return post_; }
+
     COLORREF background() const { return background_.color(); }
     HBRUSH backgroundBrush() const { return background_.brush(); }
 
@@ -80,6 +85,7 @@ private:
     void changeDpi(int dpi, const RECT& suggested);
 
     Background background_;
+    std::shared_ptr<WindowPost> post_;
     SIZE minSize_{};
     SIZE maxSize_{};
     int dpi_ = 96;

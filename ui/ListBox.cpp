@@ -1,17 +1,37 @@
 #include "ListBox.h"
 
+#include <algorithm>
+
 namespace ui {
 
 void ListBox::create(Container& parent, const Args& args) {
-    createControl(parent, {WC_LISTBOXW, WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE},
-                  args.bounds, L"");
+    const DWORD style = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                        (args.multiSelect ? LBS_EXTENDEDSEL : 0) | (args.tabStops.empty() ? 0 : LBS_USETABSTOPS);
+    createControl(parent, {WC_LISTBOXW, style, WS_EX_CLIENTEDGE}, args.bounds, L"");
     itemHeight_ = args.itemHeight;
     send(LB_SETITEMHEIGHT, 0, Scale(itemHeight_, dpi()));
+    if (!args.tabStops.empty()) {
+        // Tab stops are in dialog units: a quarter of the font's average character width.
+        const int unit = std::max(1, static_cast<int>(LOWORD(GetDialogBaseUnits())));
+        std::vector<int> stops;
+        for (const int pixels : args.tabStops)
+            stops.push_back(MulDiv(Scale(pixels, dpi()), 4, unit));
+        send(LB_SETTABSTOPS, stops.size(), reinterpret_cast<LPARAM>(stops.data()));
+    }
 }
 
 void ListBox::rescale() {
     Control::rescale();
     send(LB_SETITEMHEIGHT, 0, Scale(itemHeight_, dpi()));
+}
+
+std::vector<int> ListBox::selectedIndices() const {
+    const auto count = static_cast<int>(send(LB_GETSELCOUNT));
+    if (count <= 0)
+        return {};
+    std::vector<int> indices(static_cast<size_t>(count));
+    send(LB_GETSELITEMS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(indices.data()));
+    return indices;
 }
 
 void ListBox::add(std::wstring_view item) {

@@ -11,7 +11,9 @@ class ListBox : public Control {
 public:
     struct Args {
         Rect bounds;
-        int itemHeight = 13;  // designed pixels
+        int itemHeight = 13;        // designed pixels
+        bool multiSelect = false;   // several items, with Shift and Ctrl
+        std::vector<int> tabStops;  // designed pixels from the left; tabs in items line up there
     };
     void create(Container& parent, const Args& args);
 
@@ -29,6 +31,11 @@ public:
     void setSelectedIndex(int index) { send(LB_SETCURSEL, static_cast<WPARAM>(index)); }
     // Selects and runs onSelectionChange, as a user's click does.
     void selectAsUser(int index);
+    // A multi-select list's selected items, in list order; its focused item.
+    std::vector<int> selectedIndices() const;
+    int focusedIndex() const { return static_cast<int>(send(LB_GETCARETINDEX)); }
+    // Selects or clears an item of a multi-select list (-1: all of them).
+    void setSelected(int index, bool selected) { send(LB_SETSEL, selected ? TRUE : FALSE, static_cast<LPARAM>(index)); }
 
     std::function<void()> onSelectionChange;
     void onCommand(WORD code) override;

@@ -80,6 +80,8 @@ void Window::setText(std::wstring_view text) { SetWindowTextW(hwnd_, std::wstrin
 
 bool Window::enabled() const { return IsWindowEnabled(hwnd_); }
 
+void Window::setVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
+
 void Window::setEnabled(bool enabled) {
     if (enabled != this->enabled())
         EnableWindow(hwnd_, enabled);

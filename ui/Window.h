@@ -28,6 +28,7 @@ public:
     bool enabled() const;
     void setEnabled(bool enabled);
     bool visible() const;
+    void setVisible(bool visible);
     void setFocus();
 
     // The object behind a window of ours, or nullptr.

@@ -6,8 +6,10 @@
 #include "common/PathText.h"
 #include "common/FillText.h"
 #include "common/ProgramFolder.h"
+#include "ExtractCommand.h"
 #include "LumpKind.h"
 #include "PictureFolder.h"
+#include "common/SharedTexts.h"
 #include "WadTexts.h"
 #include "ui/Application.h"
 
@@ -42,10 +44,20 @@ std::vector<WadSource> PicturesInFolder(const std::wstring& folder) {
 CommandRun RunBuildCommand(const std::vector<std::wstring>& arguments, const std::wstring& programFolder,
                            common::LanguageIndex language) {
     const WadTexts& texts = WadTextsFor(language);
+    // "C:\pics\" "x.wad": by the usual rules the backslash makes the quote
+    // part of the argument, and the two arguments run into one.
+    if (arguments.size() == 2 && IsBuildCommand(arguments)) {
+        if (const size_t quote = arguments[1].find(L'"'); quote != std::wstring::npos)
+            return {
+                kBuildUsage,
+                {common::FillText(texts.quoteHidden, {L"\"" + arguments[1].substr(0, quote) + L"\\\""}), texts.usage}};
+    }
     if (arguments.size() != 3 || !IsBuildCommand(arguments))
         return {kBuildUsage, {texts.usage}};
     const std::wstring& folder = arguments[1];
     const std::wstring& wadPath = arguments[2];
+    if (common::FileExists(folder))
+        return {kBuildUsage, {common::FillText(texts.notAFolder, {folder}), texts.nothingWritten}};
     if (!common::FolderExists(folder))
         return {kBuildUsage, {common::FillText(texts.noFolder, {folder}), texts.nothingWritten}};
     const std::vector<WadSource> sources = PicturesInFolder(folder);
@@ -55,7 +67,7 @@ CommandRun RunBuildCommand(const std::vector<std::wstring>& arguments, const std
         const WadBuildResult result =
             BuildWad(sources, wadPath, ReadLumpKind(programFolder, wad::LumpType::Miptex, language), language);
         return {kBuildWritten,
-                {common::FillText(texts.built, {wadPath, std::to_wstring(sources.size()),
+                {common::FillText(texts.built, {wadPath, common::CountText(texts.textures, sources.size(), language),
                                                 std::to_wstring(result.converted), std::to_wstring(result.reused)})}};
     } catch (const std::exception& e) {
         CommandRun run{kBuildRefused, Lines(common::MessageOf(e))};
@@ -81,15 +93,19 @@ int RunGuarded(const std::function<CommandRun()>& build, const std::function<voi
 
 std::optional<int> RunCommandLine() {
     const std::vector<std::wstring> arguments = common::ProgramArguments();
-    if (!IsBuildCommand(arguments))
+    const bool extract = IsExtractCommand(arguments);
+    if (!IsBuildCommand(arguments) && !extract)
         return std::nullopt;
     common::ConsoleOutput console;
     return RunGuarded(
-        [&arguments] {
+        [&arguments, extract] {
             const std::wstring programPath = common::ProgramPath();
-            return RunBuildCommand(
-                arguments, common::FolderPart(programPath),
-                common::FindLanguageIndex(programPath, common::FolderPart(programPath), L"Pelsant.ini"));
+            const common::LanguageIndex language =
+                common::FindLanguageIndex(programPath, common::FolderPart(programPath), L"Pelsant.ini");
+            // The shared layers' refusals (a WAD that cannot be written) in the same language.
+            common::SetMessageLanguage(language);
+            return extract ? RunExtractCommand(arguments, language)
+                           : RunBuildCommand(arguments, common::FolderPart(programPath), language);
         },
         [&console](const std::wstring& line) { console.line(line); });
 }

@@ -15,8 +15,8 @@ namespace wadscript {
 
 // Exit codes of the command.
 inline constexpr int kBuildWritten = 0;
-inline constexpr int kBuildRefused = 1;  // a problem with a picture or name; nothing written
-inline constexpr int kBuildUsage = 2;    // wrong arguments or no such folder; nothing written
+inline constexpr int kBuildRefused = 1;  // a problem with a picture or name, or the write; nothing written
+inline constexpr int kBuildUsage = 2;    // wrong arguments, no such folder or a file; nothing written
 
 struct CommandRun {
     int exitCode = kBuildWritten;

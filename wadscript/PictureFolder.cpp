@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "TextureFileNames.h"
 #include "common/ScopedHandle.h"
 #include "common/PathText.h"
 #include "imaging/Picture.h"
@@ -31,6 +32,7 @@ std::vector<std::wstring> PictureFilesIn(const std::wstring& folder) {
     return pictures;
 }
 
-std::wstring TextureNameOfFile(const std::wstring& path) { return common::StemPart(path); }
+// A name Windows refuses in a file name comes back from its %XX.
+std::wstring TextureNameOfFile(const std::wstring& path) { return TextureNameOfStem(common::StemPart(path)); }
 
 }  // namespace wadscript

@@ -13,7 +13,8 @@ std::vector<std::wstring> PictureFilesIn(const std::wstring& folder);
 
 // The texture name a picture gets without asking: its file name without
 // the extension ("{fence.png" is "{fence"; ".png" is empty, which the name
-// checks then refuse, naming the file).
+// checks then refuse, naming the file), each %XX read as that byte
+// (TextureFileNames.h).
 std::wstring TextureNameOfFile(const std::wstring& path);
 
 }  // namespace wadscript

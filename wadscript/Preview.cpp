@@ -71,13 +71,15 @@ PictureSize FittedSize(int width, int height, wad::LumpType type) {
     return size;
 }
 
-std::wstring WriteResizedCopy(const Picture& picture, const std::wstring& originalPath, const std::wstring& folder) {
-    const std::wstring name = common::StemPart(originalPath);
+std::wstring ResizedCopyPath(const Picture& picture, const std::wstring& originalPath, const std::wstring& folder) {
     wchar_t suffix[48];
     std::swprintf(suffix, 48, L"-%08x %dx%d.tga", PathHash(originalPath), picture.width, picture.height);
-    CreateDirectoryW(folder.c_str(), nullptr);  // an existing folder is fine; a failure shows at the write
+    return folder + common::StemPart(originalPath) + suffix;
+}
 
-    std::wstring path = folder + name + suffix;
+std::wstring WriteResizedCopy(const Picture& picture, const std::wstring& originalPath, const std::wstring& folder) {
+    CreateDirectoryW(folder.c_str(), nullptr);  // an existing folder is fine; a failure shows at the write
+    std::wstring path = ResizedCopyPath(picture, originalPath, folder);
     common::WriteFileReplacing(path, imaging::EncodeTga(picture));
     return path;
 }

@@ -25,10 +25,14 @@ int NearestMultipleOf16(int size);
 // already fits.
 imaging::PictureSize FittedSize(int width, int height, wad::LumpType type);
 
-// Writes the picture as a 32-bit TGA into folder (made when missing) under a
-// name from the original file's name, a short hash of its full path and the
-// new size, so that the same picture resized again lands on the same file.
-// Returns the copy's path; throws common::Error when it cannot be written.
+// The resized copy's path in folder: the original file's name, a short hash
+// of its full path and the new size, so that the same picture resized again
+// lands on the same file.
+std::wstring ResizedCopyPath(const imaging::Picture& picture, const std::wstring& originalPath,
+                             const std::wstring& folder);
+// Writes the picture as a 32-bit TGA to ResizedCopyPath (folder made when
+// missing). Returns the copy's path; throws common::Error when it cannot be
+// written.
 std::wstring WriteResizedCopy(const imaging::Picture& picture, const std::wstring& originalPath,
                               const std::wstring& folder);
 

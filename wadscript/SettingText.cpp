@@ -2,21 +2,11 @@
 
 #include <cwchar>
 
+#include "common/HexDigit.h"
+
 namespace wadscript {
+using common::HexDigit;
 using imaging::Rgb;
-namespace {
-
-int HexDigit(wchar_t c) {
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'A' && c <= L'F')
-        return c - L'A' + 10;
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
-    return -1;
-}
-
-}  // namespace
 
 std::optional<Rgb> ColourFromText(std::wstring_view text) {
     if (text.size() != 6)

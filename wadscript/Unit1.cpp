@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <utility>
 
+#include "ExtractTexts.h"
 #include "LumpKind.h"
 #include "PictureFolder.h"
 #include "Preview.h"
@@ -16,7 +17,10 @@
 #include "common/FillText.h"
 #include "common/PathText.h"
 #include "common/Launch.h"
+#include "common/ConsoleOutput.h"
+#include "common/ProgramFolder.h"
 #include "common/SharedTexts.h"
+#include "ui/Application.h"
 #include "ui/Dialogs.h"
 #include "WadBuild.h"
 #include "imaging/Picture.h"
@@ -31,6 +35,11 @@ namespace {
 constexpr wchar_t kSettingsFile[] = L"Pelsant.ini";
 // Resized copies of pictures, beside cached.ls.
 constexpr wchar_t kResizedFolder[] = L"Resized\\";
+
+// How long a change of the settings waits for the next before it is written
+// to the project file, and how long work runs before its progress shows.
+constexpr UINT kSettleMilliseconds = 600;
+constexpr UINT kSlowMilliseconds = 500;
 
 std::wstring OneDecimal(double value) {
     if (!(value < 1e9))
@@ -62,8 +71,9 @@ TForm1::TForm1(std::wstring programPath)
         button.create(*this, {.bounds = {left, 168, 113, 25}, .text = caption});
         left += 120;
     }
+    OpenWad.create(*this, {.bounds = {488, 8, 113, 25}, .text = ExtractTextsFor(common::kEnglish).openFile});
     BuildHint.create(*this,
-                     {.bounds = {488, 8, 113, 153}, .text = kTexts[common::kEnglish].buildHint, .wordWrap = true});
+                     {.bounds = {488, 40, 113, 121}, .text = kTexts[common::kEnglish].buildHint, .wordWrap = true});
 
     const LanguageTexts& english = kTexts[common::kEnglish];
     PreviewGroup.create(*this, {.bounds = {8, 200, 593, 249}, .text = english.preview});
@@ -95,6 +105,8 @@ TForm1::TForm1(std::wstring programPath)
                           {.bounds = {344, top, 241, 17}, .text = english.blueSeeThrough, .checked = true});
     BlueSeeThrough.onClick = [this] { settingChanged(); };
     AutomaticHint.create(PreviewGroup, {.bounds = {344, top + 24, 241, 13}, .text = english.automatic});
+    Progress.create(*this, {.bounds = {488, 145, 113, 16}, .visible = false});
+    taskbar_.setWindow(hwnd());
 
     OpenDialog1 = {.filter = kTexts[common::kEnglish].openFilter};
     SaveDialog1 = {.defaultExtension = L".wad", .fileMustExist = false, .overwritePrompt = false};
@@ -103,6 +115,8 @@ TForm1::TForm1(std::wstring programPath)
 
     onShow = [this] { FormShow(); };
     onDropFiles = [this](const std::vector<std::wstring>& paths) { FilesDropped(paths); };
+    OpenWad.onClick = [this] { OpenWadClick(); };
+    OpenWadDialog = {.filter = ExtractTextsFor(common::kEnglish).openFilter};
     Button1.onClick = [this] { Button1Click(); };
     Button2.onClick = [this] { Button2Click(); };
     Button3.onClick = [this] { Button3Click(); };
@@ -110,6 +124,23 @@ TForm1::TForm1(std::wstring programPath)
     BuildWad.onClick = [this] { BuildWadClick(); };
     ListBox1.onSelectionChange = [this] { showPreview(); };
     Dither.onChange = [this] { settingChanged(); };
+    settleTimer_.onTimer = [this] { keepSettings(); };
+    slowTimer_.onTimer = [this] {
+        slowTimer_.stop();
+        if (building() || previewRunning_) {
+            Progress.setVisible(true);
+            if (!building()) {
+                Progress.setMarquee(true);
+                taskbar_.setGoingOn();
+            }
+        }
+    };
+}
+
+TForm1::~TForm1() {
+    if (buildCancel_)
+        *buildCancel_ = true;
+    ui::Guarded([this] { keepSettings(); });
 }
 
 void TForm1::FormShow() {
@@ -117,6 +148,53 @@ void TForm1::FormShow() {
     SetLanguageTexts(common::FindLanguageIndex(programPath_, programFolder_, kSettingsFile));
     setText(L"Pelsant");
     RefreshList();
+    // "Pelsant.exe file.wad" (the shell's Open with) opens the file at once.
+    if (!openedFromCommandLine_) {
+        openedFromCommandLine_ = true;
+        for (const std::wstring& argument : common::ProgramArguments())
+            if (IsTextureFile(argument))
+                OpenTextureFile(argument);
+    }
+}
+
+bool TForm1::IsTextureFile(const std::wstring& path) {
+    const std::wstring name = common::LowerLatin(common::NamePart(path));
+    return name.ends_with(L".wad") || name.ends_with(L".bsp");
+}
+
+void TForm1::OpenWadClick() {
+    const auto chosen = ui::OpenFileDialog(hwnd(), OpenWadDialog);
+    if (!chosen.empty())
+        OpenTextureFile(chosen.front());
+}
+
+void TForm1::OpenTextureFile(const std::wstring& path) {
+    if (!browser_) {
+        browser_ = std::make_unique<WadBrowser>(hwnd());
+        browser_->onUpdateWad = [this](const std::wstring& wadPath) { UpdateWad(wadPath); };
+    }
+    browser_->Open(path, language_);
+    browser_->show();
+}
+
+void TForm1::UpdateWad(const std::wstring& wadPath) {
+    const ExtractTexts& texts = ExtractTextsFor(language_);
+    if (Entries.empty())
+        throw common::Error(texts.listEmpty);
+    if (!ui::Confirm(browser_ ? browser_->hwnd() : hwnd(),
+                     common::FillText(texts.updateQuestion, {wadPath, std::to_wstring(Entries.size())})))
+        return;
+    std::vector<WadSource> sources;
+    for (const Lumpy& entry : Entries)
+        sources.push_back({entry.SourcePath, entry.TextureName, project_.settingsFor(entry.SourcePath)});
+    try {
+        wadscript::BuildWad(sources, wadPath, wadLumpType(), language_, {.keepOtherLumps = true});
+    } catch (const common::Error& e) {
+        throw common::Error(common::FillText(MessagesFor(language_).notBuilt, {e.message()}));
+    }
+    ui::ShowMessage(browser_ ? browser_->hwnd() : hwnd(),
+                    common::FillText(texts.updated, {wadPath, std::to_wstring(Entries.size())}),
+                    MB_ICONINFORMATION | MB_OK);
 }
 
 LumpType TForm1::lumpKind() const { return ReadLumpKind(programFolder_, LumpType::Qpic, language_); }
@@ -137,6 +215,10 @@ void TForm1::SetLanguageTexts(common::LanguageIndex index) {
     SaveDialog1.filter = texts.saveFilter;
     BuildDialog.title = texts.buildTitle;
     BuildDialog.filter = texts.buildFilter;
+    OpenWadDialog.title = ExtractTextsFor(index).openTitle;
+    OpenWadDialog.filter = ExtractTextsFor(index).openFilter;
+    if (browser_)
+        browser_->SetLanguageTexts(index);
     const std::pair<ui::Window*, const wchar_t*> places[] = {
         {&Button1, texts.add},
         {&Button2, texts.rename},
@@ -144,6 +226,7 @@ void TForm1::SetLanguageTexts(common::LanguageIndex index) {
         {&Button4, texts.launch},
         {&BuildWad, texts.buildWad},
         {&BuildHint, texts.buildHint},
+        {&OpenWad, ExtractTextsFor(index).openFile},
         {&PreviewGroup, texts.preview},
         {&SourceCaption, texts.picture},
         {&TextureCaption, texts.texture},
@@ -190,8 +273,9 @@ void TForm1::resize(Lumpy& entry, const Picture& picture) const {
     try {
         entry.SourcePath = WriteResizedCopy(resized, entry.SourcePath, programFolder_ + kResizedFolder);
     } catch (const common::Error& e) {
-        const std::wstring copy = programFolder_ + kResizedFolder + common::NamePart(entry.SourcePath);
-        throw common::Error(common::FillText(MessagesFor(language_).resizedCopy, {copy, e.message()}));
+        const std::wstring copy = ResizedCopyPath(resized, entry.SourcePath, programFolder_ + kResizedFolder);
+        throw common::Error(
+            common::FillText(MessagesFor(language_).resizedCopy, {entry.SourcePath, copy, e.message()}));
     }
     entry.Width = resized.width;
     entry.Height = resized.height;
@@ -201,7 +285,8 @@ void TForm1::resize(Lumpy& entry, const Picture& picture) const {
 void TForm1::Button1Click() {
     // Refused before the dialog, so that no pick is asked for in vain.
     if (Entries.size() >= kMaxEntries)
-        throw common::Error(common::FillText(MessagesFor(language_).listFull, {std::to_wstring(kMaxEntries)}));
+        throw common::Error(common::FillText(MessagesFor(language_).listFull,
+                                             {common::CountText(MessagesFor(language_).pictures, kMaxEntries)}));
     const auto chosen = ui::OpenFileDialog(hwnd(), OpenDialog1);
     if (chosen.empty()) {
         RefreshList();
@@ -243,7 +328,17 @@ void TForm1::FilesDropped(const std::vector<std::wstring>& paths) {
     const MessageTexts& messages = MessagesFor(language_);
     std::vector<std::wstring> files;
     std::vector<std::wstring> refused;
+    // A dropped WAD or map opens (the last of them); pictures are added.
+    std::vector<std::wstring> dropped;
     for (const std::wstring& path : paths) {
+        if (IsTextureFile(path) && !common::FolderExists(path))
+            OpenTextureFile(path);
+        else
+            dropped.push_back(path);
+    }
+    if (dropped.empty())
+        return;
+    for (const std::wstring& path : dropped) {
         if (!common::FolderExists(path)) {
             files.push_back(path);
             continue;
@@ -260,7 +355,7 @@ void TForm1::FilesDropped(const std::vector<std::wstring>& paths) {
     std::vector<std::pair<size_t, Picture>> toResize;
     for (const std::wstring& file : files) {
         if (Entries.size() + added.size() >= kMaxEntries) {
-            refused.push_back(common::FillText(messages.listFull, {std::to_wstring(kMaxEntries)}));
+            refused.push_back(common::FillText(messages.listFull, {common::CountText(messages.pictures, kMaxEntries)}));
             break;
         }
         try {
@@ -275,15 +370,24 @@ void TForm1::FilesDropped(const std::vector<std::wstring>& paths) {
         }
     }
     if (!toResize.empty() &&
-        ui::Confirm(hwnd(), common::FillText(messages.resizeDropped,
+        ui::Confirm(hwnd(), common::FillText(common::PluralText(messages.resizeDropped, toResize.size()),
                                              {std::to_wstring(toResize.size()), std::to_wstring(kMaxTextureSide)}))) {
+        // A picture whose copy cannot be written is not added: the message
+        // lists it among the files not added.
+        std::vector<bool> failed(added.size());
         for (const auto& [index, picture] : toResize) {
             try {
                 resize(added[index], picture);
             } catch (const common::Error& e) {
                 refused.push_back(e.message());
+                failed[index] = true;
             }
         }
+        std::vector<Lumpy> kept;
+        for (size_t i = 0; i < added.size(); ++i)
+            if (!failed[i])
+                kept.push_back(std::move(added[i]));
+        added = std::move(kept);
     }
     Entries.insert(Entries.end(), added.begin(), added.end());
     RefreshList();
@@ -334,26 +438,76 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::BuildWadClick() {
+    if (buildCancel_) {
+        *buildCancel_ = true;
+        BuildWad.setEnabled(false);  // until the build has stopped
+        return;
+    }
     const MessageTexts& messages = MessagesFor(language_);
     if (Entries.empty())
         throw common::Error(messages.buildEmpty);
     const auto wadPath = ui::SaveFileDialog(hwnd(), BuildDialog);
     if (!wadPath)
         return;
+    keepSettings();
     std::vector<WadSource> sources;
     sources.reserve(Entries.size());
     for (const Lumpy& entry : Entries)
         sources.push_back({entry.SourcePath, entry.TextureName, project_.settingsFor(entry.SourcePath)});
+    const auto cancel = std::make_shared<std::atomic<bool>>(false);
+    buildCancel_ = cancel;
+    BuildWad.setText(kTexts[static_cast<size_t>(language_)].cancel);
+    Progress.setMaximum(static_cast<int>(sources.size()));
+    Progress.setPosition(0);
+    Progress.setVisible(true);
+    taskbar_.set(0, static_cast<int>(sources.size()));
+    const size_t count = sources.size();
+    const BuildControl control{
+        .progress = [post = windowPost(), this](
+                        int done, int total) { post->post([this, done, total] { showProgress(done, total); }); },
+        .cancel = cancel.get()};
+    ui::RunOffWindow<WadBuildResult>(
+        *this,
+        [sources = std::move(sources), path = *wadPath, type = wadLumpType(), language = language_, control, cancel] {
+            return wadscript::BuildWad(sources, path, type, language, control);
+        },
+        [this, path = *wadPath, count](ui::Finished<WadBuildResult>& finished) { buildDone(finished, path, count); });
+}
+
+void TForm1::showProgress(int done, int total) {
+    if (!building())
+        return;
+    Progress.setPosition(done);
+    taskbar_.set(done, total);
+}
+
+void TForm1::endProgress() {
+    if (building() || previewRunning_)
+        return;
+    slowTimer_.stop();
+    Progress.setVisible(false);
+    Progress.setMarquee(false);
+    taskbar_.clear();
+}
+
+void TForm1::buildDone(ui::Finished<WadBuildResult>& finished, const std::wstring& wadPath, size_t textures) {
+    buildCancel_.reset();
+    BuildWad.setText(kTexts[static_cast<size_t>(language_)].buildWad);
+    BuildWad.setEnabled(true);
+    endProgress();
+    const MessageTexts& messages = MessagesFor(language_);
     WadBuildResult result;
     try {
-        result = wadscript::BuildWad(sources, *wadPath, wadLumpType(), language_);
+        result = finished.get();
     } catch (const common::Error& e) {
         throw common::Error(common::FillText(messages.notBuilt, {e.message()}));
     }
+    if (result.cancelled)
+        return;
     ui::ShowMessage(
         hwnd(),
-        common::FillText(messages.built, {*wadPath, std::to_wstring(Entries.size()), std::to_wstring(result.converted),
-                                          std::to_wstring(result.reused)}),
+        common::FillText(messages.built, {wadPath, common::CountText(messages.textures, textures),
+                                          std::to_wstring(result.converted), std::to_wstring(result.reused)}),
         MB_ICONINFORMATION | MB_OK);
 }
 
@@ -379,17 +533,33 @@ void TForm1::setSettingsEnabled(TextureKind kind) {
     Dither.setEnabled(true);
 }
 
+// What a preview gives back to the window.
+struct TForm1::PreviewResult {
+    std::uint64_t generation = 0;
+    std::wstring path;
+    std::shared_ptr<const Picture> picture;
+    textures::TextureKind kind = TextureKind::Normal;
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> source, texture;  // the pixels shown
+    double psnr = 0;
+    std::wstring error;  // what kept the preview from being made
+};
+
 void TForm1::showPreview(bool fillSettings) {
     const LanguageTexts& texts = kTexts[static_cast<size_t>(language_)];
     const MessageTexts& messages = MessagesFor(language_);
     const int selected = ListBox1.selectedIndex();
+    ++previewGeneration_;  // whatever runs now is for something else
+    nextPreview_.reset();
+    if (fillSettings)
+        keepSettings();
     if (selected < 0 || static_cast<size_t>(selected) >= Entries.size()) {
         clearPreview(messages.selectEntry);
         DitherCaption.setText(common::FillText(texts.dither, {L"75"}));
         return;
     }
     const Lumpy& entry = Entries[static_cast<size_t>(selected)];
-    const ConvertSettings settings = project_.settingsFor(entry.SourcePath);
+    const ConvertSettings settings = settingsFor(entry.SourcePath);
     const TextureKind kind = KindOfTexture(entry.TextureName, L"");
     if (fillSettings) {
         fillingSettings_ = true;
@@ -402,23 +572,85 @@ void TForm1::showPreview(bool fillSettings) {
         fillingSettings_ = false;
     }
     DitherCaption.setText(common::FillText(texts.dither, {std::to_wstring(Dither.position())}));
-    try {
-        if (!shownPicture_ || _wcsicmp(shownPath_.c_str(), entry.SourcePath.c_str()) != 0) {
-            shownPicture_.reset();
-            shownPicture_ = LoadPicture(entry.SourcePath, language_);
-            shownPath_ = entry.SourcePath;
-        }
-        // One level is all the preview shows, and any size converts so.
-        const Texture8 texture = ConvertPicture(*shownPicture_, kind, settings, 1);
-        SourceImage.setPixels(shownPicture_->width, shownPicture_->height, ShownPixels(*shownPicture_));
-        TextureImage.setPixels(texture.width, texture.height, ShownPixels(texture));
-        PreviewInfo.setText(
-            common::FillText(messages.previewInfo, {std::to_wstring(texture.width), std::to_wstring(texture.height),
-                                                    OneDecimal(Psnr(*shownPicture_, texture, kind))}));
-        setSettingsEnabled(kind);
-    } catch (const common::Error& e) {
-        clearPreview(common::FillText(messages.previewOf, {e.message()}));
+    const bool samePicture = shownPicture_ && _wcsicmp(shownPath_.c_str(), entry.SourcePath.c_str()) == 0;
+    PreviewRequest request{previewGeneration_, entry.SourcePath, kind, settings, samePicture ? shownPicture_ : nullptr};
+    if (previewRunning_)
+        nextPreview_ = std::move(request);
+    else
+        startPreview(std::move(request));
+}
+
+void TForm1::startPreview(PreviewRequest request) {
+    previewRunning_ = true;
+    if (!building())
+        slowTimer_.start(kSlowMilliseconds);
+    ui::RunOffWindow<PreviewResult>(
+        *this,
+        [request = std::move(request), language = language_] {
+            PreviewResult result{.generation = request.generation,
+                                 .path = request.path,
+                                 .picture = request.picture,
+                                 .kind = request.kind};
+            try {
+                if (!result.picture)
+                    result.picture = std::make_shared<const Picture>(LoadPicture(request.path, language));
+                // One level is all the preview shows, and any size converts so.
+                const Texture8 texture = ConvertPicture(*result.picture, request.kind, request.settings, 1);
+                result.width = texture.width;
+                result.height = texture.height;
+                result.source = ShownPixels(*result.picture);
+                result.texture = ShownPixels(texture);
+                result.psnr = Psnr(*result.picture, texture, request.kind);
+            } catch (const common::Error& e) {
+                result.error = e.message();
+            }
+            return result;
+        },
+        [this](ui::Finished<PreviewResult>& finished) { previewDone(finished); });
+}
+
+void TForm1::previewDone(ui::Finished<PreviewResult>& finished) {
+    previewRunning_ = false;
+    if (nextPreview_) {
+        PreviewRequest next = std::move(*nextPreview_);
+        nextPreview_.reset();
+        startPreview(std::move(next));
+    } else {
+        endProgress();
     }
+    PreviewResult& result = finished.get();
+    if (result.picture) {
+        shownPath_ = result.path;
+        shownPicture_ = result.picture;
+    }
+    if (result.generation != previewGeneration_)
+        return;  // another entry or other settings were asked for since
+    const MessageTexts& messages = MessagesFor(language_);
+    if (!result.error.empty()) {
+        clearPreview(common::FillText(messages.previewOf, {result.error}));
+        return;
+    }
+    SourceImage.setPixels(result.picture->width, result.picture->height, result.source);
+    TextureImage.setPixels(result.width, result.height, result.texture);
+    PreviewInfo.setText(
+        common::FillText(common::PluralText(messages.previewInfo, static_cast<uint64_t>(result.height)),
+                         {std::to_wstring(result.width), std::to_wstring(result.height), OneDecimal(result.psnr)}));
+    setSettingsEnabled(result.kind);
+}
+
+ConvertSettings TForm1::settingsFor(const std::wstring& picturePath) const {
+    if (waitingSettings_ && waitingSettings_->path == picturePath)
+        return waitingSettings_->settings;
+    return project_.settingsFor(picturePath);
+}
+
+void TForm1::keepSettings() {
+    settleTimer_.stop();
+    if (!waitingSettings_)
+        return;
+    const WaitingSettings waiting = std::move(*waitingSettings_);
+    waitingSettings_.reset();
+    project_.store(waiting.path, waiting.settings);
 }
 
 void TForm1::settingChanged() {
@@ -426,7 +658,8 @@ void TForm1::settingChanged() {
     if (fillingSettings_ || selected < 0 || static_cast<size_t>(selected) >= Entries.size())
         return;
     const std::wstring& path = Entries[static_cast<size_t>(selected)].SourcePath;
-    ConvertSettings settings = project_.settingsFor(path);
+    const ConvertSettings before = settingsFor(path);
+    ConvertSettings settings = before;
     settings.dither = static_cast<float>(Dither.position()) / 100.0f;
     // A field is taken once it holds a whole value; while it is being typed
     // the setting before stays. An empty field is automatic.
@@ -447,12 +680,15 @@ void TForm1::settingChanged() {
         settings.fogIntensity.reset();
     else if (const auto parsed = NumberFromText(intensity, 0, 255))
         settings.fogIntensity = parsed;
-    if (settings == project_.settingsFor(path)) {
+    if (settings == before) {
         DitherCaption.setText(
             common::FillText(kTexts[static_cast<size_t>(language_)].dither, {std::to_wstring(Dither.position())}));
         return;
     }
-    project_.store(path, settings);
+    if (waitingSettings_ && waitingSettings_->path != path)
+        keepSettings();
+    waitingSettings_ = WaitingSettings{path, settings};
+    settleTimer_.start(kSettleMilliseconds);
     showPreview(false);
 }
 

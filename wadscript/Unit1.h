@@ -2,12 +2,17 @@
 // Pelsant: collects pictures under texture names; writes the texture script
 // "cached.ls" and opens the WAD compiler's batch file "qlumpy.bat", or
 // builds the WAD itself, with a preview of each texture.
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ProjectFile.h"
+#include "WadBrowser.h"
 #include "Script.h"
+#include "WadBuild.h"
 #include "common/LanguageIndex.h"
 #include "common/ProgramFolder.h"
 #include "ui/Button.h"
@@ -19,6 +24,10 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/ListBox.h"
+#include "ui/OffWindow.h"
+#include "ui/ProgressBar.h"
+#include "ui/TaskbarProgress.h"
+#include "ui/Timer.h"
 #include "ui/TrackBar.h"
 #include "formats/wad/WadFile.h"
 #include "imaging/Picture.h"
@@ -35,17 +44,27 @@ public:
     // "cached.ls" and the project file and holds "qlumpy.bat" and the
     // language files.
     explicit TForm1(std::wstring programPath = common::ProgramPath());
+    // A build still running is cancelled; settings not yet kept are kept.
+    ~TForm1() override;
 
     void FormShow();
     void SetLanguageTexts(common::LanguageIndex index);
     void RefreshList();
-    void Button1Click();  // Add
-    void Button2Click();  // Rename
-    void Button3Click();  // Delete
-    void Button4Click();  // Launch
-    void BuildWadClick();
+    void Button1Click();   // Add
+    void Button2Click();   // Rename
+    void Button3Click();   // Delete
+    void Button4Click();   // Launch
+    void BuildWadClick();  // Build WAD, or Cancel while a build runs
     // Files and folders dropped on the window (a folder gives its pictures).
     void FilesDropped(const std::vector<std::wstring>& paths);
+    // A WAD or map in its own window (WadBrowser), from the button, a drop
+    // or the command line.
+    void OpenWadClick();
+    void OpenTextureFile(const std::wstring& path);
+    // Pelsant's list put into the WAD, its other lumps kept byte for byte.
+    void UpdateWad(const std::wstring& wadPath);
+    static bool IsTextureFile(const std::wstring& path);
+    WadBrowser* browser() const { return browser_.get(); }
 
     ui::ListBox ListBox1;
     ui::Button Button1;
@@ -54,6 +73,8 @@ public:
     ui::Button Button4;
     ui::Button BuildWad;
     ui::Label BuildHint;
+    ui::Button OpenWad;
+    ui::FileDialogArgs OpenWadDialog;
     ui::FileDialogArgs OpenDialog1;
     ui::FileDialogArgs SaveDialog1;
     ui::FileDialogArgs BuildDialog;
@@ -77,6 +98,8 @@ public:
     ui::Edit FogIntensity;
     ui::CheckBox BlueSeeThrough;
     ui::Label AutomaticHint;
+    // Shown while a build runs, or a preview takes long.
+    ui::ProgressBar Progress;
 
     // The list in display order; it starts empty at every run.
     std::vector<Lumpy> Entries;
@@ -89,6 +112,13 @@ public:
     wad::LumpType lumpKind() const;
     wad::LumpType wadLumpType() const;
     const ProjectFile& project() const { return project_; }
+
+    // Work off the window's thread still to come back: a build, a preview,
+    // settings not yet written to the project file (they are when they
+    // settle, not at every keystroke).
+    bool building() const { return buildCancel_ != nullptr; }
+    bool previewing() const { return previewRunning_; }
+    bool settingsWaiting() const { return waitingSettings_.has_value(); }
 
 private:
     // The entry a picture file makes: its size and, for a BMP file, how it
@@ -106,6 +136,24 @@ private:
     void settingChanged();
     void setSettingsEnabled(textures::TextureKind kind);
 
+    // What one preview needs, taken on the window's thread; and what it gives.
+    struct PreviewRequest {
+        std::uint64_t generation = 0;
+        std::wstring path;
+        textures::TextureKind kind = textures::TextureKind::Normal;
+        textures::ConvertSettings settings;
+        std::shared_ptr<const imaging::Picture> picture;  // when already read
+    };
+    struct PreviewResult;
+    void startPreview(PreviewRequest request);
+    void previewDone(ui::Finished<PreviewResult>& finished);
+    // The settings of the picture: those being changed, or the project file's.
+    textures::ConvertSettings settingsFor(const std::wstring& picturePath) const;
+    void keepSettings();
+    void buildDone(ui::Finished<WadBuildResult>& finished, const std::wstring& wadPath, size_t textures);
+    void showProgress(int done, int total);
+    void endProgress();
+
     std::wstring programPath_;
     std::wstring programFolder_;
     ProjectFile project_;
@@ -115,7 +163,26 @@ private:
     bool fillingSettings_ = false;
     // The picture of the selected entry, read once for all its previews.
     std::wstring shownPath_;
-    std::optional<imaging::Picture> shownPicture_;
+    std::shared_ptr<const imaging::Picture> shownPicture_;
+    // The newest preview asked for; one runs at a time, and a request that
+    // comes meanwhile waits, replacing any that waited before it.
+    std::uint64_t previewGeneration_ = 0;
+    bool previewRunning_ = false;
+    std::optional<PreviewRequest> nextPreview_;
+    // Settings being changed, written to the project file when they settle.
+    struct WaitingSettings {
+        std::wstring path;
+        textures::ConvertSettings settings;
+    };
+    std::optional<WaitingSettings> waitingSettings_;
+    ui::Timer settleTimer_;
+    // Work that runs longer than this shows the progress bar.
+    ui::Timer slowTimer_;
+    // Set while a build runs; setting it cancels the build.
+    std::shared_ptr<std::atomic<bool>> buildCancel_;
+    ui::TaskbarProgress taskbar_;
+    std::unique_ptr<WadBrowser> browser_;
+    bool openedFromCommandLine_ = false;
 };
 
 }  // namespace wadscript

@@ -2,6 +2,8 @@
 // Builds a WAD from pictures, or updates one it built before: a small state
 // file beside the WAD remembers what each lump was made from, so only the
 // pictures whose bytes or settings changed are converted again.
+#include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,23 @@ struct WadSource {
 };
 
 struct WadBuildResult {
-    int converted = 0;  // pictures read and converted
-    int reused = 0;     // lumps taken unchanged from the WAD built before
+    int converted = 0;       // pictures read and converted
+    int reused = 0;          // lumps taken unchanged from the WAD built before
+    bool cancelled = false;  // stopped on request; nothing was written
+};
+
+// What a build tells while it runs and how it is stopped.
+struct BuildControl {
+    // After each picture, on whichever thread converted it: how many of
+    // how many are done. It must be quick, and safe on any thread.
+    std::function<void(int done, int total)> progress;
+    // Set from any thread: the pictures not yet begun are left, and nothing
+    // is written.
+    const std::atomic<bool>* cancel = nullptr;
+    // A WAD already at the path (of any tool) keeps its other lumps byte for
+    // byte; the sources' lumps replace those of their names or are added at
+    // the end.
+    bool keepOtherLumps = false;
 };
 
 // The longest side of a texture: the game's OpenGL renderer draws none
@@ -38,8 +55,10 @@ std::vector<std::wstring> CheckTextureNames(const std::vector<WadSource>& source
 // Writes the WAD (and its state file) with the atomic replace. Checks every
 // name and reads every picture first; when anything is wrong it writes
 // nothing and throws common::Error whose message holds one line per problem,
-// each naming the picture or texture, in the given language.
+// each naming the picture or texture, in the given language. The pictures
+// are converted on every worker (common/WorkPool.h); the WAD is the same
+// bytes from one worker as from many.
 WadBuildResult BuildWad(const std::vector<WadSource>& sources, const std::wstring& wadPath, wad::LumpType type,
-                        common::LanguageIndex language = common::kEnglish);
+                        common::LanguageIndex language = common::kEnglish, const BuildControl& control = {});
 
 }  // namespace wadscript

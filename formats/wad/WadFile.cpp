@@ -5,38 +5,23 @@
 #include <cstring>
 #include <limits>
 
-#include "common/Error.h"
+#include "formats/LittleEndian.h"
+#include "formats/wad/WadRead.h"
 
 namespace wad {
 namespace {
 
-constexpr size_t kHeaderSize = 12;
-constexpr size_t kEntrySize = 32;
-constexpr size_t kNameSize = 16;
-constexpr size_t kMiptexHeaderSize = 40;
-
-template <typename Bytes>
-void Put32(Bytes& out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<typename Bytes::value_type>((value >> (8 * i)) & 0xFF));
-}
-
-std::uint32_t Get32(std::string_view bytes, size_t at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<size_t>(i)]);
-    return value;
-}
+using formats::Append32;
 
 std::uint32_t Size32(size_t size) {
     if (size > std::numeric_limits<std::uint32_t>::max())
-        throw common::Error(L"The WAD would be larger than 4 GB, more than its offsets can hold");
+        throw WadError(WadFault::TooLarge);
     return static_cast<std::uint32_t>(size);
 }
 
 void PutName(std::vector<std::uint8_t>& out, const std::string& name) {
     if (name.size() >= kNameSize)
-        throw common::Error(L"A WAD lump name holds at most 15 characters");
+        throw WadError(WadFault::NameTooLong);
     out.insert(out.end(), name.begin(), name.end());
     out.insert(out.end(), kNameSize - name.size(), 0);
 }
@@ -55,22 +40,22 @@ void PutPaletteAndPad(std::vector<std::uint8_t>& out, const Palette& palette) {
 
 void CheckLevel(const std::vector<std::uint8_t>& pixels, int width, int height, size_t level) {
     if (pixels.size() != static_cast<size_t>(width >> level) * static_cast<size_t>(height >> level))
-        throw common::Error(L"The texture's level " + std::to_wstring(level) + L" does not match its size");
+        throw WadError(WadFault::BadTextureSize);
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> MiptexLump(const Miptex& texture) {
     if (texture.width <= 0 || texture.height <= 0 || texture.width % 16 != 0 || texture.height % 16 != 0)
-        throw common::Error(L"A map texture needs sides that are multiples of 16");
+        throw WadError(WadFault::BadTextureSize);
     std::vector<std::uint8_t> lump;
     PutName(lump, texture.name);
-    Put32(lump, static_cast<std::uint32_t>(texture.width));
-    Put32(lump, static_cast<std::uint32_t>(texture.height));
+    Append32(lump, static_cast<std::uint32_t>(texture.width));
+    Append32(lump, static_cast<std::uint32_t>(texture.height));
     size_t offset = kMiptexHeaderSize;
     for (size_t level = 0; level < 4; ++level) {
         CheckLevel(texture.levels[level], texture.width, texture.height, level);
-        Put32(lump, Size32(offset));
+        Append32(lump, Size32(offset));
         offset += texture.levels[level].size();
     }
     for (const std::vector<std::uint8_t>& level : texture.levels)
@@ -81,11 +66,11 @@ std::vector<std::uint8_t> MiptexLump(const Miptex& texture) {
 
 std::vector<std::uint8_t> QpicLump(const Qpic& picture) {
     if (picture.width <= 0 || picture.height <= 0)
-        throw common::Error(L"A picture lump needs a width and a height");
+        throw WadError(WadFault::BadTextureSize);
     CheckLevel(picture.pixels, picture.width, picture.height, 0);
     std::vector<std::uint8_t> lump;
-    Put32(lump, static_cast<std::uint32_t>(picture.width));
-    Put32(lump, static_cast<std::uint32_t>(picture.height));
+    Append32(lump, static_cast<std::uint32_t>(picture.width));
+    Append32(lump, static_cast<std::uint32_t>(picture.height));
     lump.insert(lump.end(), picture.pixels.begin(), picture.pixels.end());
     PutPaletteAndPad(lump, picture.palette);
     return lump;
@@ -98,14 +83,14 @@ std::string WadBytes(const std::vector<WadLump>& lumps) {
     std::string bytes;
     bytes.reserve(total);
     bytes += "WAD3";
-    Put32(bytes, Size32(lumps.size()));
-    Put32(bytes, Size32(total - lumps.size() * kEntrySize));
+    Append32(bytes, Size32(lumps.size()));
+    Append32(bytes, Size32(total - lumps.size() * kEntrySize));
     std::vector<std::uint8_t> directory;
     directory.reserve(lumps.size() * kEntrySize);
     for (const WadLump& lump : lumps) {
-        Put32(directory, Size32(bytes.size()));
-        Put32(directory, Size32(lump.data.size()));  // on disk
-        Put32(directory, Size32(lump.data.size()));  // in memory: never compressed
+        Append32(directory, Size32(bytes.size()));
+        Append32(directory, Size32(lump.data.size()));  // on disk
+        Append32(directory, Size32(lump.data.size()));  // in memory: never compressed
         directory.push_back(static_cast<std::uint8_t>(lump.type));
         directory.push_back(0);  // compression
         directory.push_back(0);  // padding
@@ -118,32 +103,12 @@ std::string WadBytes(const std::vector<WadLump>& lumps) {
 }
 
 std::vector<WadLump> ParseWad(std::string_view bytes) {
-    const auto damaged = [](const std::wstring& what) { throw common::Error(L"The WAD is damaged: " + what); };
-    if (bytes.size() < kHeaderSize || bytes.substr(0, 4) != "WAD3")
-        throw common::Error(L"The file is no WAD3: it does not begin with \"WAD3\"");
-    const size_t count = Get32(bytes, 4);
-    const size_t directory = Get32(bytes, 8);
-    if (directory > bytes.size() || (bytes.size() - directory) / kEntrySize < count)
-        damaged(L"its directory lies beyond the end of the file");
+    const std::vector<WadEntry> entries = ReadWadDirectory(bytes);
     std::vector<WadLump> lumps;
-    lumps.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        const size_t entry = directory + i * kEntrySize;
-        const size_t offset = Get32(bytes, entry);
-        const size_t diskSize = Get32(bytes, entry + 4);
-        if (offset > bytes.size() || bytes.size() - offset < diskSize)
-            damaged(L"lump " + std::to_wstring(i + 1) + L" lies beyond the end of the file");
-        if (bytes[entry + 13] != 0)
-            damaged(L"lump " + std::to_wstring(i + 1) + L" is compressed");
-        const std::string_view name = bytes.substr(entry + 16, kNameSize);
-        const size_t end = name.find('\0');
-        if (end == std::string_view::npos)
-            damaged(L"the name of lump " + std::to_wstring(i + 1) + L" has no end");
-        WadLump& lump = lumps.emplace_back();
-        lump.name = std::string(name.substr(0, end));
-        lump.type = static_cast<LumpType>(static_cast<std::uint8_t>(bytes[entry + 12]));
-        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data() + offset);
-        lump.data.assign(data, data + diskSize);
+    lumps.reserve(entries.size());
+    for (const WadEntry& entry : entries) {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(entry.data.data());
+        lumps.push_back({entry.name, static_cast<LumpType>(entry.type), {data, data + entry.data.size()}});
     }
     return lumps;
 }

@@ -13,15 +13,19 @@ namespace gamecfg::codec {
 
 constexpr size_t kHeaderSize = 32;
 constexpr size_t kCountedHeaderSize = kHeaderSize + 4;
-constexpr size_t kRecordSize = 1676;    // one configuration without its FGD entries
-constexpr uint32_t kMaxFgdCount = 255;  // what GameConfig::FgdCount holds
-constexpr size_t kLargestRecord = kRecordSize + kMaxFgdCount * kTextLength;
+constexpr size_t kRecordSize = 1676;  // one configuration without its FGD entries
+constexpr uint32_t kMaxFgdRead = kMaxFgdCount;
+constexpr size_t kLargestRecord = kRecordSize + kMaxFgdRead * kTextLength;
 
 // Counts are 32-bit little-endian; bytes missing at the very end read as 0.
 uint32_t ReadCount(std::string_view bytes);
 // One configuration from its record: the fixed part and fgdCount FGD entries.
 GameConfig DecodeConfig(std::string_view record, uint8_t fgdCount);
 
+// Callers refuse a configuration beyond kMaxConfigs before it is added (the
+// programs word that); a longer list reaching a writer is a fault of the
+// program and throws std::length_error.
+void RefuseTooManyConfigs(const ConfigList& list);
 // The header and configuration count; count is at most kMaxConfigs.
 void EncodeHeader(char* out, uint8_t count);
 // The bytes of one configuration; out holds EncodedSize(config) zero bytes.
@@ -54,7 +58,7 @@ GameCfgRead Decode(Source& source, ConfigList& list) {
         if (record.size() < kRecordSize)
             return {GameCfgRead::CutShort};
         const uint32_t fgdCount = ReadCount(record.substr(kTextLength, 4));
-        const uint32_t fgdKept = std::min(fgdCount, kMaxFgdCount);
+        const uint32_t fgdKept = std::min(fgdCount, kMaxFgdRead);
         record = source.take(fgdKept * kTextLength);
         if (record.size() < kRecordSize + fgdKept * kTextLength)
             return {GameCfgRead::CutShort};
@@ -64,7 +68,7 @@ GameCfgRead Decode(Source& source, ConfigList& list) {
         const uint64_t rest = uint64_t{fgdCount - fgdKept} * kTextLength;
         if (source.skip(rest) < rest)
             return {GameCfgRead::CutShort};
-        if (fgdCount > kMaxFgdCount && result)
+        if (fgdCount > kMaxFgdRead && result)
             result = {GameCfgRead::TooManyFgdFiles, fgdCount, n};
         list.AddConfig(std::move(config));
     }

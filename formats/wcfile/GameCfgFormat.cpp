@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <span>
+#include <stdexcept>
 #include <utility>
 
 #include "GameCfgCodec.h"
@@ -181,6 +182,11 @@ GameConfig DecodeConfig(std::string_view record, uint8_t fgdCount) {
     return config;
 }
 
+void RefuseTooManyConfigs(const ConfigList& list) {
+    if (list.ConfigCount() > kMaxConfigs)
+        throw std::length_error("a GameCfg.wc list longer than the file can count");
+}
+
 void EncodeHeader(char* out, uint8_t count) {
     std::memcpy(out, kHeader, kHeaderSize);
     WriteCount(out + kHeaderSize, count);
@@ -235,10 +241,8 @@ GameCfgRead GameCfgFromBytes(std::string_view bytes, ConfigList& list) {
 }
 
 std::string GameCfgToBytes(const ConfigList& list, std::wstring_view file) {
+    RefuseTooManyConfigs(list);
     const auto& items = list.items();
-    if (items.size() > static_cast<size_t>(kMaxConfigs))
-        throw common::Error(L"GameCfg.wc holds at most " + std::to_wstring(kMaxConfigs) +
-                            L" game configurations; this list has " + std::to_wstring(items.size()) + L".");
     size_t size = kCountedHeaderSize;
     for (const GameConfig& config : items)
         size += EncodedSize(config);

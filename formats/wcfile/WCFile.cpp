@@ -4,11 +4,10 @@
 // file.
 #include <windows.h>
 
-#include <cstring>
-
 #include "GameCfgCodec.h"
 #include "GameCfgStream.h"
 #include "WCFile.h"
+#include "common/ContentHash.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
 
@@ -16,49 +15,6 @@ namespace gamecfg {
 namespace {
 
 constexpr size_t kChunk = 64 * 1024;  // more than the largest record
-
-// A hash of a byte stream, eight bytes a step, the same however the stream
-// is cut into pieces: a change of the file tells by it, and an 8.7 MB file
-// costs little next to reading it.
-class Hash {
-public:
-    void add(std::string_view bytes) {
-        size_t at = 0;
-        while (pendingSize_ > 0 && pendingSize_ < 8 && at < bytes.size())
-            pending_[pendingSize_++] = bytes[at++];
-        if (pendingSize_ == 8) {
-            mix(Word(pending_));
-            pendingSize_ = 0;
-        }
-        for (; at + 8 <= bytes.size(); at += 8)
-            mix(Word(bytes.data() + at));
-        while (at < bytes.size())
-            pending_[pendingSize_++] = bytes[at++];
-        length_ += bytes.size();
-    }
-    uint64_t value() const {
-        Hash last = *this;
-        last.mix(length_);
-        for (size_t i = 0; i < pendingSize_; ++i)
-            last.mix(static_cast<unsigned char>(pending_[i]));
-        return last.value_;
-    }
-
-private:
-    static uint64_t Word(const char* bytes) {
-        uint64_t word = 0;
-        std::memcpy(&word, bytes, sizeof word);
-        return word;
-    }
-    void mix(uint64_t word) {
-        value_ = (value_ ^ word) * 0x9E3779B97F4A7C15u;
-        value_ ^= value_ >> 29;
-    }
-    uint64_t value_ = 0xCBF29CE484222325u;
-    uint64_t length_ = 0;
-    char pending_[8] = {};
-    size_t pendingSize_ = 0;
-};
 
 // The file reader that hashes what passes through it.
 class HashingReader {
@@ -79,19 +35,18 @@ public:
 
 private:
     common::FileReader& file_;
-    Hash hash_;
+    common::ContentHasher hash_;
 };
 
 }  // namespace
 
-GameCfgStamp ReadGameCfg(ConfigList& list, const std::wstring& path) {
+GameCfgStamp ReadGameCfg(ConfigList& list, const std::wstring& path, GameCfgRead& read) {
     auto file = common::FileReader::open(path);
     if (!file)
         throw common::FileNotFound(path);
     GameCfgStamp stamp{true, file->state()};
     HashingReader reader(*file);
-    if (const GameCfgRead read = codec::DecodeStream(reader, list, kChunk); !read)
-        throw common::Error(NotReadWholeMessage(read, path));
+    read = codec::DecodeStream(reader, list, kChunk);
     stamp.hash = reader.finish();
     return stamp;
 }
@@ -105,29 +60,10 @@ bool GameCfgChangedSince(const GameCfgStamp& stamp, const std::wstring& path) {
     return HashingReader(*file).finish() != stamp.hash;
 }
 
-std::wstring NotReadWholeMessage(const GameCfgRead& read, const std::wstring& path) {
-    switch (read.outcome) {
-    case GameCfgRead::TooManyConfigs:
-        return L"Cannot read all of \"" + path + L"\": it counts " + std::to_wstring(read.count) +
-               L" game configurations, more than the " + std::to_wstring(kMaxConfigs) +
-               L" it can hold; only the first " + std::to_wstring(kMaxConfigs) + L" were read";
-    case GameCfgRead::TooManyFgdFiles:
-        return L"Cannot read all of \"" + path + L"\": game configuration " + std::to_wstring(read.config + 1) +
-               L" counts " + std::to_wstring(read.count) +
-               L" FGD files, more than the 255 it can hold; only the first "
-               L"255 were read";
-    case GameCfgRead::Whole:
-    case GameCfgRead::CutShort: break;
-    }
-    return L"Cannot read \"" + path + L"\": " + common::SystemMessage(ERROR_HANDLE_EOF);
-}
-
 GameCfgStamp WriteGameCfg(const ConfigList& list, const std::wstring& path) {
-    if (list.ConfigCount() > kMaxConfigs)
-        throw common::Error(L"Cannot write \"" + path + L"\": it holds at most " + std::to_wstring(kMaxConfigs) +
-                            L" game configurations, the list has " + std::to_wstring(list.ConfigCount()));
+    codec::RefuseTooManyConfigs(list);
     common::ReplacingFileWriter file(path);
-    Hash hash;
+    common::ContentHasher hash;
     std::string chunk(codec::kCountedHeaderSize, '\0');
     chunk.reserve(kChunk + codec::kLargestRecord);
     codec::EncodeHeader(chunk.data(), static_cast<uint8_t>(list.ConfigCount()));

@@ -24,6 +24,8 @@ constexpr size_t kTextLength = 128;   // characters of every text field
 constexpr size_t kMaxFgdFiles = 256;  // entries of GameConfig::FgdFiles
 // The file counts configurations in one byte: a 256th cannot be written.
 constexpr int kMaxConfigs = 255;
+// The FGD files a configuration holds: GameConfig::FgdCount is one byte.
+constexpr int kMaxFgdCount = 255;
 
 // The first kTextLength characters of a text: what any field can hold.
 std::wstring FitText(std::wstring_view text);
@@ -187,35 +189,14 @@ struct GameCfgStamp {
     bool operator==(const GameCfgStamp&) const = default;
 };
 
-// Appends every configuration of the file to the list, in file order; the
-// list is not emptied first, and returns the stamp of the bytes read. Throws
-// common::Error naming the file and the reason when the file was not read
-// whole: it is missing or unreadable, it ends before its counted
-// configurations (those read completely stay in the list), or it counts more
-// configurations or FGD files than a list can hold (the first kMaxConfigs
-// configurations with their first 255 FGD files stay, so the list can be
-// shown, but it must not be written back over the file).
-GameCfgStamp ReadGameCfg(ConfigList& list, const std::wstring& path);
-
-// Writes the whole list and returns the stamp of what it wrote. Throws
-// common::Error, and leaves any old file as it was, when the file cannot be
-// written, the list holds more than kMaxConfigs configurations, or a text
-// holds a character that Windows-1251 cannot store (the message names the
-// text and the file). The list is never changed.
-GameCfgStamp WriteGameCfg(const ConfigList& list, const std::wstring& path);
-
-// Whether the file at path is no longer what stamp saw: there or not, its
-// size, last-write time and bytes. Throws common::Error naming the file when
-// it cannot be read.
-bool GameCfgChangedSince(const GameCfgStamp& stamp, const std::wstring& path);
-
-// How far the bytes of a GameCfg.wc were read.
+// How far the bytes of a GameCfg.wc were read: the reason and its values,
+// which each program words in its own language.
 struct GameCfgRead {
     enum Outcome {
         Whole,
         CutShort,         // the bytes end before the counted data
         TooManyConfigs,   // count: the 32-bit configuration count
-        TooManyFgdFiles,  // count: the FGD count of configuration number config
+        TooManyFgdFiles,  // count: the FGD count of configuration number config (from 0)
     };
     Outcome outcome = Whole;
     uint32_t count = 0;
@@ -223,14 +204,32 @@ struct GameCfgRead {
     explicit operator bool() const { return outcome == Whole; }
 };
 
-// Why a file at path was not read whole (read is not Whole), as ReadGameCfg
-// says it.
-std::wstring NotReadWholeMessage(const GameCfgRead& read, const std::wstring& path);
+// Appends every configuration of the file to the list, in file order; the
+// list is not emptied first, and returns the stamp of the bytes read. Throws
+// common::Error naming the file when it is missing or unreadable. Otherwise
+// read says whether the file was read whole: when it ends before its counted
+// configurations, those read completely stay in the list; when it counts
+// more configurations or FGD files than a list can hold, the first
+// kMaxConfigs configurations with their first 255 FGD files stay, so the
+// list can be shown, but it must not be written back over the file.
+GameCfgStamp ReadGameCfg(ConfigList& list, const std::wstring& path, GameCfgRead& read);
+
+// Writes the whole list, which holds at most kMaxConfigs configurations (see
+// GameCfgCodec.h), and returns the stamp of what it wrote. Throws
+// common::Error, and leaves any old file as it was, when the file cannot be
+// written or a text holds a character that Windows-1251 cannot store (the
+// message names the text and the file). The list is never changed.
+GameCfgStamp WriteGameCfg(const ConfigList& list, const std::wstring& path);
+
+// Whether the file at path is no longer what stamp saw: there or not, its
+// size, last-write time and bytes. Throws common::Error naming the file when
+// it cannot be read.
+bool GameCfgChangedSince(const GameCfgStamp& stamp, const std::wstring& path);
 
 // The byte form, without any file access (also built natively for fuzzing).
 // GameCfgFromBytes appends what it can read to the list (see ReadGameCfg).
-// GameCfgToBytes throws common::Error for a list of more than kMaxConfigs or
-// a text that Windows-1251 cannot hold; file names the file in that message.
+// GameCfgToBytes throws common::Error for a text that Windows-1251 cannot
+// hold; file names the file in that message.
 GameCfgRead GameCfgFromBytes(std::string_view bytes, ConfigList& list);
 std::string GameCfgToBytes(const ConfigList& list, std::wstring_view file = L"GameCfg.wc");
 

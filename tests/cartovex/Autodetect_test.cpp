@@ -60,7 +60,7 @@ TEST_F(Autodetect, ShowsItselfWithTheGamePathInsteadOfTheMainWindow) {
     EXPECT_EQ(form.Form2.text(), L"Autodetecting...");
     EXPECT_EQ(form.Form2.LabeledEdit1.text(), install.root + L"hl.exe");
     EXPECT_EQ(form.Form2.Button3.text(), L"Accept");
-    EXPECT_EQ(form.Form2.Label1.text(), L"Founded mods:");
+    EXPECT_EQ(form.Form2.Label1.text(), L"Found mods:");
     // The Search button follows the path field as it is typed.
     EXPECT_TRUE(form.Form2.Button2.enabled());
     form.Form2.LabeledEdit1.setText(install.root + L"hl2.exe");
@@ -168,7 +168,8 @@ TEST_F(Autodetect, AcceptWritesAMissingFileButNotOneReadOnlyInPart) {
     // Why the checked mod was not added, the read error included.
     ASSERT_EQ(errors.messages.size(), 2u);
     EXPECT_NE(errors.messages[1].find(L"was not read completely"), std::wstring::npos);
-    EXPECT_NE(errors.messages[1].find(common::SystemMessage(ERROR_HANDLE_EOF)), std::wstring::npos);
+    EXPECT_NE(errors.messages[1].find(L"the file ends before the last of the game configurations it counts"),
+              std::wstring::npos);
     EXPECT_EQ(install.fileBytes(), cut);
 }
 

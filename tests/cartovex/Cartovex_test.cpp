@@ -88,7 +88,7 @@ TEST_F(MainWindow, SelectingShowsFourteenLinesForTheBaseGameAndSeventeenForAMod)
     const std::wstring root = install.root.substr(0, install.root.size() - 1);
     EXPECT_EQ(form.CFGInfo.lines(),
               (std::vector<std::wstring>{L"Configuration name:", L"Half-Life", L"", L"Path to game:", root, L"",
-                                         L"EXE used for launch", L"hl.exe", L"", L"Path to map sources:",
+                                         L"EXE used for launch:", L"hl.exe", L"", L"Path to map sources:",
                                          install.root + L"valve\\mapsrc", L"", L"Path to compiled maps:",
                                          install.root + L"valve\\maps"}));
     form.CFGList.selectAsUser(1);
@@ -96,7 +96,7 @@ TEST_F(MainWindow, SelectingShowsFourteenLinesForTheBaseGameAndSeventeenForAMod)
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[1], L"Counter-Strike");
     EXPECT_EQ(lines[14], L"");
-    EXPECT_EQ(lines[15], L"MOD Folder name:");
+    EXPECT_EQ(lines[15], L"Mod folder name:");
     EXPECT_EQ(lines[16], L"cstrike");
 }
 

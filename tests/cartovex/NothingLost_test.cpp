@@ -282,7 +282,7 @@ TEST_F(NothingLost, CreateRefusesAModFolderWhosePathsDoNotFit) {
             const std::wstring& message = errors.messages[0];
             EXPECT_TRUE(Contains(message, L"\"" + mod + L"\"")) << Utf8(message);
             EXPECT_TRUE(Contains(message, std::to_wstring(c.length + 7) + L" characters")) << Utf8(message);
-            EXPECT_TRUE(Contains(message, L"at most 128")) << Utf8(message);
+            EXPECT_TRUE(Contains(message, L"at most 128 characters")) << Utf8(message);
             // No stray folder at the cut path, nor at the real one.
             EXPECT_FALSE(Exists(mod + L"\\mapsrc"));
             EXPECT_FALSE(Exists(gamecfg::FitText(mod + L"\\mapsrc")));
@@ -329,7 +329,7 @@ TEST_F(NothingLost, AutodetectionLeavesOutModFoldersThatDoNotFitAndSaysHowMany) 
     ASSERT_EQ(errors.messages.size(), 1u);
     // Either folder may be listed first.
     const std::wstring& first = Contains(errors.messages[0], longerMod) ? longerMod : longMod;
-    EXPECT_EQ(errors.messages[0], L"2 mod folder(s) in \"" + install.root +
+    EXPECT_EQ(errors.messages[0], L"2 mod folders in \"" + install.root +
                                       L"\" were left out: a path of their configurations would be longer than the "
                                       L"128 characters a field of GameCfg.wc holds. The first: Map source folder \"" +
                                       first + L"\\mapsrc\", " + std::to_wstring(first.size() + 7) + L" characters.");
@@ -346,9 +346,9 @@ TEST_F(NothingLost, AutodetectionLeavesOutModFoldersWhosePathsWindows1251CannotH
     EXPECT_EQ(window.CheckListBox1.count(), 3);  // valve, cstrike, mymod
     EXPECT_FALSE(Exists(mod + L"\\mapsrc"));
     ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(errors.messages[0], L"1 mod folder(s) in \"" + install.root +
-                                      L"\" were left out: a path of their configurations holds a character that "
-                                      L"GameCfg.wc (Windows-1251) cannot hold. The first: Map source folder \"" +
+    EXPECT_EQ(errors.messages[0], L"1 mod folder in \"" + install.root +
+                                      L"\" was left out: a path of its configuration holds a character that "
+                                      L"GameCfg.wc (Windows-1251) cannot hold: Map source folder \"" +
                                       mod + L"\\mapsrc\", the character \"\u00C9\"");
 }
 
@@ -476,8 +476,8 @@ TEST_F(NothingLost, CreateRefusesEveryTextTooLongNamingTheFieldItsPathAndTheLimi
         ASSERT_EQ(errors.messages.size(), 1u);
         EXPECT_EQ(errors.messages[0], L"The mod folder \"" + mod + L"\" cannot be used. " + c.field + L": \"" + c.path +
                                           L"\" would take " + std::to_wstring(c.path.size()) +
-                                          L" characters, and a field of GameCfg.wc holds at most 128. Nothing was "
-                                          L"added.");
+                                          L" characters, and a field of GameCfg.wc holds at most 128 characters. "
+                                          L"Nothing was added.");
     }
 }
 
@@ -493,12 +493,12 @@ TEST_F(NothingLost, AutodetectionNamesTheGameExecutableThatCannotBeStored) {
         std::wstring message;
     } cases[] = {
         {"too long", longExe,
-         L"3 mod folder(s) in \"" + install.root +
+         L"3 mod folders in \"" + install.root +
              L"\" were left out: a path of their configurations would be longer than the 128 characters a field of "
              L"GameCfg.wc holds. The first: Game EXE \"" +
              longExe + L"\", 130 characters."},
         {"a character Windows-1251 lacks", accented,
-         L"3 mod folder(s) in \"" + install.root +
+         L"3 mod folders in \"" + install.root +
              L"\" were left out: a path of their configurations holds a character that GameCfg.wc (Windows-1251) "
              L"cannot hold. The first: Game EXE \"" +
              accented + L"\", the character \"\u00E9\""},
@@ -574,8 +574,8 @@ TEST_F(NothingLost, CancelledAutodetectionSaysWhatWasNotWrittenAndWhatToDo) {
                   L"\"" + install.gameCfg() +
                   L"\" was not read completely, so nothing was written to it. Remove or restore the file, or close "
                   L"the program that holds it open; Cartovex reads it again when it opens and when you come back "
-                  L"from Autodetect.\n\nCannot read \"" +
-                  install.gameCfg() + L"\": " + common::SystemMessage(ERROR_HANDLE_EOF)));
+                  L"from Autodetect.\n\nCannot read all of \"" +
+                  install.gameCfg() + L"\": the file ends before the last of the game configurations it counts."));
 
     WriteBytes(install.gameCfg(), "");
     form.Button4Click();
@@ -593,6 +593,13 @@ TEST_F(NothingLost, CancelledAutodetectionSaysWhatWasNotWrittenAndWhatToDo) {
 }
 
 namespace {
+
+// GameCfg.wc bytes whose count at offset at is set to count.
+std::string WithCount(std::string bytes, size_t at, uint32_t count) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<char>(count >> (8 * i) & 0xFF);
+    return bytes;
+}
 
 std::vector<std::wstring> NamesOf(const std::vector<GameConfig>& configs) {
     std::vector<std::wstring> names;
@@ -634,6 +641,70 @@ GameConfig Moved(GameConfig config) {
 }
 
 }  // namespace
+
+// The reasons came from the file reader in English, alone at start-up and
+// behind Ukrainian and Russian refusals; each count takes its form.
+TEST_F(NothingLost, WhyTheFileWasNotReadWholeIsSaidInTheWindowsLanguage) {
+    gamecfg::ConfigList full;
+    for (int i = 0; i < gamecfg::kMaxConfigs; ++i)
+        full.AddConfig(valve);
+    const std::string fullBytes = gamecfg::GameCfgToBytes(full);
+    // One configuration without FGD files, then 301 counted ones.
+    GameConfig bare = valve;
+    bare.FgdCount = 0;
+    const std::string fgdBytes = WithCount(BytesOf({bare}), 36 + 128, 301) + std::string(301 * 128, '\0');
+    const std::string cutBytes = BytesOf({valve, cstrike}).substr(0, 2000);
+
+    const std::wstring file = install.gameCfg();
+    const struct {
+        const char* language;
+        std::string bytes;
+        std::wstring shown;
+    } cases[] = {
+        {"0", cutBytes,
+         L"Cannot read all of \"" + file + L"\": the file ends before the last of the game configurations it counts."},
+        {"1", cutBytes,
+         L"Не вдається прочитати весь \"" + file +
+             L"\": файл закінчується раніше, ніж остання з ігрових конфігурацій, які він налічує."},
+        {"2", cutBytes,
+         L"Не удаётся прочитать весь \"" + file +
+             L"\": файл заканчивается раньше, чем последняя из игровых конфигураций, которые он насчитывает."},
+        {"0", WithCount(fullBytes, 32, 256),
+         L"Cannot read all of \"" + file +
+             L"\": it counts 256 game configurations, more than the 255 it can hold; only the first 255 were read."},
+        {"1", WithCount(fullBytes, 32, 302),
+         L"Не вдається прочитати весь \"" + file +
+             L"\": він налічує 302 ігрові конфігурації, більше за 255, які можна вмістити; прочитано лише перші 255."},
+        {"2", WithCount(fullBytes, 32, 301),
+         L"Не удаётся прочитать весь \"" + file +
+             L"\": он насчитывает 301 игровую конфигурацию, больше, чем 255, которые можно вместить; прочитаны "
+             L"только первые 255."},
+        {"2", WithCount(fullBytes, 32, 256),
+         L"Не удаётся прочитать весь \"" + file +
+             L"\": он насчитывает 256 игровых конфигураций, больше, чем 255, которые можно вместить; прочитаны "
+             L"только первые 255."},
+        {"0", fgdBytes,
+         L"Cannot read all of \"" + file +
+             L"\": game configuration 1 counts 301 FGD files, more than the 255 it can hold; only the first 255 were "
+             L"read."},
+        {"1", fgdBytes,
+         L"Не вдається прочитати весь \"" + file +
+             L"\": ігрова конфігурація 1 налічує 301 файл FGD, більше за 255, які можна вмістити; прочитано лише "
+             L"перші 255."},
+        {"2", fgdBytes,
+         L"Не удаётся прочитать весь \"" + file +
+             L"\": игровая конфигурация 1 насчитывает 301 файл FGD, больше, чем 255, которые можно вместить; "
+             L"прочитаны только первые 255."},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(install.sdk + L"Cartovex.ini", std::string("[General]\r\nLanguage=") + c.language + "\r\n");
+        WriteBytes(file, c.bytes);
+        errors.messages.clear();
+        Editor editor(install);
+        ASSERT_EQ(errors.messages.size(), 1u) << c.language;
+        EXPECT_EQ(errors.messages[0], c.shown) << Utf8(errors.messages[0]);
+    }
+}
 
 // Today a failed write kept the change in memory only: the list box showed
 // the file, the list the change, and the next write stored both, so deleting

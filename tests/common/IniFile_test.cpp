@@ -66,20 +66,31 @@ TEST(IniFile, WriteUsesTheFileAsItIsOnDiskNow) {
     EXPECT_EQ(ReadBytes(path), "[User]\r\nNickname=Ann\r\n\r\n[General]\r\nLanguage=1\r\n");
 }
 
-TEST(IniFile, AFailedWriteSaysUnableToWriteAndLeavesTheFile) {
+// The system's reason comes with the message: each asks for another remedy.
+TEST(IniFile, AFailedWriteSaysWhyAndLeavesTheFile) {
     TempFolder folder;
     const std::wstring missingFolder = folder / L"no such folder\\x.ini";
-    try {
-        IniFile(missingFolder).writeString(L"S", L"k", L"v");
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.message(), L"Unable to write to " + missingFolder);
-    }
-
     const std::wstring readOnly = folder / L"ro.ini";
     WriteBytes(readOnly, "[S]\r\nk=old\r\n");
     SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY);
-    EXPECT_THROW(IniFile(readOnly).writeString(L"S", L"k", L"new"), Error);
+    const std::wstring folderInItsPlace = folder / L"folder.ini";
+    CreateDirectoryW(folderInItsPlace.c_str(), nullptr);
+    const struct {
+        std::wstring path;
+        DWORD reason;
+    } cases[] = {
+        {missingFolder, ERROR_PATH_NOT_FOUND},
+        {readOnly, ERROR_ACCESS_DENIED},
+        {folderInItsPlace, ERROR_ACCESS_DENIED},
+    };
+    for (const auto& c : cases) {
+        try {
+            IniFile(c.path).writeString(L"S", L"k", L"new");
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message(), L"Unable to write to " + c.path + L": " + SystemMessage(c.reason));
+        }
+    }
     EXPECT_EQ(ReadBytes(readOnly), "[S]\r\nk=old\r\n");
     SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
 
@@ -170,7 +181,8 @@ TEST(IniFile, Utf8FilesWithAByteOrderMarkAreReadAndWrittenAsUtf8) {
 }
 
 // Bytes that would not come back as they were read are not written over: the
-// file stays as it is and the message names it. Reading goes on as before.
+// file stays as it is and the message names it. UTF-16 without a mark is
+// read as UTF-16, so that its settings count; other bytes as before.
 TEST(IniFile, RefusesToWriteIntoAFileThatIsNotEightBitText) {
     struct Case {
         const char* what;
@@ -179,7 +191,8 @@ TEST(IniFile, RefusesToWriteIntoAFileThatIsNotEightBitText) {
     };
     const Case cases[] = {
         // UTF-16 without a byte order mark: zero bytes at every other place.
-        {"UTF-16 without a mark", std::string("[\0S\0]\0\r\0\n\0k\0=\0\x31\0\r\0\n\0", 20), L"none"},
+        {"UTF-16 without a mark", std::string("[\0S\0]\0\r\0\n\0k\0=\0\x31\0\r\0\n\0", 20), L"1"},
+        {"UTF-16 big-endian without a mark", std::string("\0[\0S\0]\0\r\0\n\0k\0=\0\x32\0\r\0\n", 20), L"2"},
         {"a zero byte", std::string("[S]\r\nk=1\r\n\0", 11), L"1"},
         {"broken UTF-8", "\xEF\xBB\xBF[S]\r\nk=\xD0\r\n", L"\xFFFD"},
     };
@@ -213,7 +226,8 @@ TEST(IniFile, RefusesAFileLargerThanItsOffsetsCanHold) {
         ASSERT_TRUE(sized);
     }
     const std::wstring refusal =
-        L"\"" + path + L"\" is too large for a settings file: 4294967296 bytes, at most 4294967294";
+        L"\"" + path +
+        L"\" is too large for a settings file: it is 4294967296 bytes, and the limit is 4294967294 bytes";
     for (const auto& use : std::initializer_list<std::function<void()>>{
              [&] { IniFile(path).readString(L"S", L"k", L""); },
              [&] { IniFile(path).readInteger(L"S", L"k", 0); },

@@ -3,6 +3,7 @@
 #include "common/Error.h"
 #include "common/Launch.h"
 #include "common/ProgramFolder.h"
+#include "common/SharedTexts.h"
 #include "tests/support/TestSupport.h"
 
 using namespace common;
@@ -53,5 +54,29 @@ TEST(Launch, ASystemTextWithAPlaceForTheFileNamesIt) {
         const std::wstring systemText = e.message().substr(prefix.size());
         EXPECT_EQ(systemText.find(L"%1"), std::wstring::npos) << Utf8(e.message());
         EXPECT_NE(systemText.find(notAProgram), std::wstring::npos) << Utf8(e.message());
+    }
+}
+
+// The system said "path not found" for a working folder that is there but
+// longer than a process's current folder may be.
+TEST(Launch, AWorkingFolderWithATooLongPathIsSaidToBeTooLong) {
+    TempFolder folder;
+    // 275 characters: "символів" in the message.
+    std::wstring deep = folder.path();
+    while (deep.size() < 250)
+        deep += L"\u0434\u043E\u0432\u0433\u0430 \u043F\u0430\u043F\u043A\u0430\\";
+    deep += std::wstring(274 - deep.size(), L'x') + L"\\";
+    MakeFolders(deep);
+    const std::wstring tool = folder / L"tool.exe";
+    PlaceProbe(tool);
+    const MessageLanguageScope ukrainian(kUkrainian);
+    try {
+        Execute({.fileName = tool, .directory = deep});
+        FAIL() << "started";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(),
+                  L"Не вдається запустити \"" + tool + L"\": шлях \"" + deep +
+                      L"\" має довжину 275 символів, а Windows запускає програми лише зі шляхів завдовжки щонайбільше "
+                      L"259 символів. Перенесіть папку туди, де шлях коротший");
     }
 }

@@ -11,14 +11,6 @@ using namespace common;
 using namespace testing_support;
 
 namespace {
-// The language is program-wide; each test leaves English behind.
-struct MessageLanguageScope {
-    explicit MessageLanguageScope(LanguageIndex language) { SetMessageLanguage(language); }
-    ~MessageLanguageScope() { SetMessageLanguage(kEnglish); }
-    MessageLanguageScope(const MessageLanguageScope&) = delete;
-    MessageLanguageScope& operator=(const MessageLanguageScope&) = delete;
-};
-
 std::wstring MessageOfCall(const std::function<void()>& call) {
     try {
         call();
@@ -63,7 +55,7 @@ TEST(SharedTexts, RefusalsAreInTheLanguageThatTheProgramSet) {
         const std::wstring blocked = folder / L"blocked.ini";
         CreateDirectoryW(blocked.c_str(), nullptr);
         EXPECT_EQ(MessageOfCall([&] { IniFile(blocked).writeString(L"General", L"Language", L"1"); }),
-                  c.unableToWrite + blocked);
+                  c.unableToWrite + blocked + L": " + SystemMessage(ERROR_ACCESS_DENIED));
     }
 }
 

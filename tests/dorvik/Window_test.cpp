@@ -155,7 +155,7 @@ TEST_F(DorvikWindow, RunRefusesACommandLineOneCharacterTooLongSayingHowManyMapsF
     Add(maps);
     form.Button4.click();
     ASSERT_EQ(errors.messages.size(), 1u);
-    const std::wstring fit = std::to_wstring(maps.size() - 1) + L" of the " + std::to_wstring(maps.size()) + L" maps";
+    const std::wstring fit = std::to_wstring(maps.size() - 1) + L" of " + std::to_wstring(maps.size()) + L" maps";
     EXPECT_NE(errors.messages[0].find(fit), std::wstring::npos) << Utf8(errors.messages[0]);
     EXPECT_NE(errors.messages[0].find(L"\"" + resgen + L"\""), std::wstring::npos);
     EXPECT_NE(errors.messages[0].find(L"32768"), std::wstring::npos);
@@ -195,14 +195,14 @@ TEST(DorvikTexts, FollowTheLanguageRule) {
         {"[General]\r\nLanguage=1\r\n",
          "",
          {L"Додати", L"Видалити", L"Очистити", L"Зробити!"},
-         L"Відкрити BSP файл",
-         L"BSP файл (*.bsp)|*.bsp"},
+         L"Відкрити файл BSP",
+         L"Файл BSP (*.bsp)|*.bsp"},
         // The redirection file beside the program points at the hub's choice.
         {"",
          "[LanguageCustomFile]\r\nEnabled=1\r\nName=SDKConfig.ini\r\n",
          {L"Добавить", L"Удалить", L"Очистить", L"Сделать!"},
-         L"Открыть BSP файл",
-         L"BSP файл (*.bsp)|*.bsp"},
+         L"Открыть файл BSP",
+         L"Файл BSP (*.bsp)|*.bsp"},
         {"[General]\r\nLanguage=3\r\n", "", {L"Add", L"Delete", L"Clear", L"Run"}, L"", L"BSP file (*.bsp)|*.bsp"},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <stdexcept>
 
 #include "common/Error.h"
 #include "tests/support/TestSupport.h"
@@ -12,6 +13,13 @@ using namespace gamecfg;
 using namespace testing_support;
 
 namespace {
+
+// How far ReadGameCfg read the file at path into list.
+GameCfgRead ReadWhole(ConfigList& list, const std::wstring& path) {
+    GameCfgRead read;
+    ReadGameCfg(list, path, read);
+    return read;
+}
 
 // The expected bytes are spelled out here independently of the writer.
 const std::string kHeader("Game Configurations File\r\n\x1A\0\x33\x33\xB3\x3F", 32);
@@ -152,7 +160,7 @@ TEST(WCFile, ReadsAFileAsTheLevelEditorWritesItAndWritesItBackInOurForm) {
     const std::wstring path = folder / L"GameCfg.wc";
     WriteBytes(path, file);
     ConfigList list;
-    ReadGameCfg(list, path);
+    EXPECT_TRUE(ReadWhole(list, path));
     EXPECT_EQ(list, expected);
 
     WriteGameCfg(list, path);
@@ -195,19 +203,25 @@ TEST(WCFile, CountsAboveWhatTheListHoldsAreNotReadWhole) {
         const char* what;
         std::string bytes;
         std::vector<GameConfig> kept;
-        std::wstring reason;
+        GameCfgRead::Outcome outcome;
+        uint32_t count;
+        int config;
     } cases[] = {
         // The low byte alone, 0, once read as an empty file.
-        {"256 configurations", kHeader + std::string("\0\x01\0\0", 4) + configs, first255,
-         L"counts 256 game configurations"},
+        {"256 configurations", kHeader + std::string("\0\x01\0\0", 4) + configs, first255, GameCfgRead::TooManyConfigs,
+         256, -1},
         {"a high count byte, and the file ends",
          kHeader + std::string("\x01\0\0\x01", 4) + SampleBytes("A"),
          {Sample(L"A")},
-         L""},
+         GameCfgRead::CutShort,
+         0,
+         -1},
         {"700 FGD files, then the next configuration where the count puts it",
          kHeader + Count(2) + manyFgd + SampleBytes("B"),
          {many, Sample(L"B")},
-         L"game configuration 1 counts 700 FGD files"},
+         GameCfgRead::TooManyFgdFiles,
+         700,
+         0},
     };
     TempFolder folder;
     const std::wstring path = folder / L"GameCfg.wc";
@@ -215,13 +229,10 @@ TEST(WCFile, CountsAboveWhatTheListHoldsAreNotReadWhole) {
         SCOPED_TRACE(c.what);
         WriteBytes(path, c.bytes);
         ConfigList list;
-        try {
-            ReadGameCfg(list, path);
-            ADD_FAILURE() << "no error";
-        } catch (const common::Error& e) {
-            EXPECT_NE(e.message().find(L"\"" + path + L"\""), std::wstring::npos) << Utf8(e.message());
-            EXPECT_NE(e.message().find(c.reason), std::wstring::npos) << Utf8(e.message());
-        }
+        const GameCfgRead read = ReadWhole(list, path);
+        EXPECT_EQ(read.outcome, c.outcome);
+        EXPECT_EQ(read.count, c.count);
+        EXPECT_EQ(read.config, c.config);
         EXPECT_EQ(list.items(), c.kept);
     }
 }
@@ -231,11 +242,11 @@ TEST(WCFile, ReadingAppendsToTheList) {
     const std::wstring path = folder / L"GameCfg.wc";
     WriteBytes(path, kHeader + Count(1) + SampleBytes("B"));
     ConfigList list = ListOf({Sample(L"A")});
-    ReadGameCfg(list, path);
+    EXPECT_TRUE(ReadWhole(list, path));
     EXPECT_EQ(list, ListOf({Sample(L"A"), Sample(L"B")}));
 }
 
-TEST(WCFile, TruncatedFileKeepsTheCompleteConfigurationsAndNamesTheFile) {
+TEST(WCFile, TruncatedFileKeepsTheCompleteConfigurations) {
     const std::string whole = kHeader + Count(3) + SampleBytes("A") + SampleBytes("B", 2) + SampleBytes("C");
     const size_t secondEnds = 36 + 1676 + 1676 + 256;
     const struct {
@@ -250,13 +261,7 @@ TEST(WCFile, TruncatedFileKeepsTheCompleteConfigurationsAndNamesTheFile) {
         SCOPED_TRACE(c.length);
         WriteBytes(path, whole.substr(0, c.length));
         ConfigList list;
-        try {
-            ReadGameCfg(list, path);
-            ADD_FAILURE() << "no error";
-        } catch (const common::Error& e) {
-            EXPECT_NE(e.message().find(path), std::wstring::npos);
-            EXPECT_NE(e.message().find(common::SystemMessage(ERROR_HANDLE_EOF)), std::wstring::npos);
-        }
+        EXPECT_EQ(ReadWhole(list, path).outcome, GameCfgRead::CutShort);
         const ConfigList all = ListOf({Sample(L"A"), Sample(L"B", 2)});
         EXPECT_EQ(list.items(), std::vector(all.items().begin(), all.items().begin() + c.complete));
     }
@@ -267,7 +272,7 @@ TEST(WCFile, MissingFileSaysFileNotFoundAndNamesIt) {
     const std::wstring path = folder / L"GameCfg.wc";
     ConfigList list;
     try {
-        ReadGameCfg(list, path);
+        ReadWhole(list, path);
         ADD_FAILURE() << "no error";
     } catch (const common::Error& e) {
         EXPECT_NE(e.message().find(path), std::wstring::npos);
@@ -286,21 +291,17 @@ TEST(WCFile, AtMost255ConfigurationsAreWritten) {
     const std::string full = ReadBytes(path);
     EXPECT_EQ(static_cast<unsigned char>(full[32]), 255);
     ConfigList back;
-    ReadGameCfg(back, path);
+    EXPECT_TRUE(ReadWhole(back, path));
     EXPECT_EQ(back, list);
 
+    // The programs refuse the 256th before adding it; a writer handed one
+    // anyway writes nothing.
     list.AddConfig(Sample(L"256th"));
     const ConfigList before = list;
-    try {
-        WriteGameCfg(list, path);
-        ADD_FAILURE() << "no error";
-    } catch (const common::Error& e) {
-        EXPECT_NE(e.message().find(path), std::wstring::npos);
-        EXPECT_NE(e.message().find(L"255"), std::wstring::npos);
-    }
+    EXPECT_THROW(WriteGameCfg(list, path), std::length_error);
     EXPECT_EQ(ReadBytes(path), full);
     EXPECT_EQ(list, before);
-    EXPECT_THROW(GameCfgToBytes(list), common::Error);
+    EXPECT_THROW(GameCfgToBytes(list), std::length_error);
 }
 
 // A character outside Windows-1251 is refused, never stored as "?": the

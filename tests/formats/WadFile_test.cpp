@@ -1,12 +1,13 @@
 #include "formats/wad/WadFile.h"
+#include "formats/wad/WadRead.h"
 
 #include <gtest/gtest.h>
 
-#include "common/Error.h"
+#include <optional>
+
 #include "tests/support/TestSupport.h"
 
 using namespace wad;
-using testing_support::Utf8;
 
 namespace {
 
@@ -124,16 +125,16 @@ TEST(WadFile, RefusesLumpsItCannotWrite) {
     const auto refused = [](auto make) {
         try {
             make();
-        } catch (const common::Error&) {
-            return true;
+        } catch (const WadError& e) {
+            return std::optional<WadFault>(e.fault());
         }
-        return false;
+        return std::optional<WadFault>();
     };
-    EXPECT_TRUE(refused([] { MiptexLump(MakeMiptex("odd", 24, 16, 4)); }));
-    EXPECT_TRUE(refused([] { MiptexLump(MakeMiptex("short", 16, 16, 3)); }));
-    EXPECT_TRUE(refused([] { MiptexLump(MakeMiptex("sixteen_letters_", 16, 16, 4)); }));
-    EXPECT_TRUE(refused([] { QpicLump(MakeQpic(8, 8, 0)); }));
-    EXPECT_FALSE(refused([] { MiptexLump(MakeMiptex("fifteen_letters", 16, 16, 4)); }));
+    EXPECT_EQ(refused([] { MiptexLump(MakeMiptex("odd", 24, 16, 4)); }), WadFault::BadTextureSize);
+    EXPECT_EQ(refused([] { MiptexLump(MakeMiptex("short", 16, 16, 3)); }), WadFault::BadTextureSize);
+    EXPECT_EQ(refused([] { MiptexLump(MakeMiptex("sixteen_letters_", 16, 16, 4)); }), WadFault::NameTooLong);
+    EXPECT_EQ(refused([] { QpicLump(MakeQpic(8, 8, 0)); }), WadFault::BadTextureSize);
+    EXPECT_EQ(refused([] { MiptexLump(MakeMiptex("fifteen_letters", 16, 16, 4)); }), std::nullopt);
 }
 
 TEST(WadFile, RefusesDamagedWadsSayingWhy) {
@@ -144,25 +145,114 @@ TEST(WadFile, RefusesDamagedWadsSayingWhy) {
     };
     struct Case {
         std::string bytes;
-        const wchar_t* reason;
+        WadFault fault;
+        size_t lump;
     };
     const Case cases[] = {
-        {"", L"no WAD3"},
-        {"WAD2" + good.substr(4), L"no WAD3"},
-        {good.substr(0, good.size() - 1), L"directory lies beyond the end"},
-        {with(4, std::string("\xFF\xFF\xFF\x0F", 4)), L"directory lies beyond the end"},
-        {with(8, std::string("\xFF\xFF\xFF\xFF", 4)), L"directory lies beyond the end"},
-        {with(1164, std::string("\xF0\xFF\xFF\xFF", 4)), L"lump 1 lies beyond the end"},
-        {with(1168, std::string("\x00\x10\x00\x00", 4)), L"lump 1 lies beyond the end"},
-        {with(1164 + 13, "\x01"), L"lump 1 is compressed"},
-        {with(1164 + 16, "0123456789abcdef"), L"the name of lump 1 has no end"},
+        {"", WadFault::NotWad, 0},
+        {"WAD1" + good.substr(4), WadFault::NotWad, 0},
+        {good.substr(0, good.size() - 1), WadFault::DirectoryBeyond, 0},
+        {with(4, std::string("\xFF\xFF\xFF\x0F", 4)), WadFault::DirectoryBeyond, 0},
+        {with(8, std::string("\xFF\xFF\xFF\xFF", 4)), WadFault::DirectoryBeyond, 0},
+        {with(1164, std::string("\x04\x00\x00\x00", 4)), WadFault::LumpOnDirectory, 1},
+        {with(1164, std::string("\x14\x00\x00\x00", 4)), WadFault::LumpOnDirectory, 1},
+        {WadBytes(
+             {{"a", LumpType::Qpic, std::vector<std::uint8_t>(8)}, {"b", LumpType::Qpic, std::vector<std::uint8_t>(8)}})
+             .replace(12 + 16 + 32, 4, std::string("\x10\x00\x00\x00", 4)),
+         WadFault::LumpsOverlap, 1},
+        {with(1164, std::string("\xF0\xFF\xFF\xFF", 4)), WadFault::LumpBeyond, 1},
+        {with(1168, std::string("\x00\x10\x00\x00", 4)), WadFault::LumpBeyond, 1},
+        {with(1164 + 13, "\x01"), WadFault::LumpCompressed, 1},
+        {with(1164 + 16, "0123456789abcdef"), WadFault::NameWithoutEnd, 1},
     };
     for (const Case& c : cases) {
         try {
             ParseWad(c.bytes);
-            ADD_FAILURE() << "accepted, expected: " << Utf8(c.reason);
-        } catch (const common::Error& e) {
-            EXPECT_NE(e.message().find(c.reason), std::wstring::npos) << Utf8(e.message());
+            ADD_FAILURE() << "accepted, expected fault " << static_cast<int>(c.fault);
+        } catch (const WadError& e) {
+            EXPECT_EQ(e.fault(), c.fault);
+            EXPECT_EQ(e.lump(), c.lump);
         }
     }
+}
+
+// Lumps read back into their pictures, every offset checked against the lump.
+TEST(WadRead, ReadsEachKindAndRefusesOffsetsOutsideTheLump) {
+    const Miptex miptex = MakeMiptex("{Grate", 16, 32, 4);
+    const std::vector<std::uint8_t> lump = MiptexLump(miptex);
+    const std::string_view bytes(reinterpret_cast<const char*>(lump.data()), lump.size());
+    const Miptex read = ReadMiptex(bytes);
+    EXPECT_EQ(read.name, "{Grate");
+    EXPECT_EQ(read.width, 16);
+    EXPECT_EQ(read.height, 32);
+    EXPECT_EQ(read.levels, miptex.levels);
+    EXPECT_EQ(read.palette, miptex.palette);
+
+    const Qpic qpic{.width = 3, .height = 2, .pixels = {1, 2, 3, 4, 5, 6}, .palette = miptex.palette};
+    const std::vector<std::uint8_t> qpicLump = QpicLump(qpic);
+    const Qpic readQpic = ReadQpic({reinterpret_cast<const char*>(qpicLump.data()), qpicLump.size()});
+    EXPECT_EQ(readQpic.pixels, qpic.pixels);
+    EXPECT_EQ(readQpic.palette, qpic.palette);
+    // A font: the picture's size, row count and height, 256 glyph places, the picture.
+    std::string font(16 + 1024, '\0');
+    font[0] = 3;
+    font[4] = 2;
+    font += std::string("\x01\x02\x03\x04\x05\x06", 6);
+    font += std::string(qpicLump.begin() + 14, qpicLump.end());
+    EXPECT_EQ(ReadFont(font).pixels, qpic.pixels);
+
+    const auto with = [&](size_t at, const std::string& value) {
+        std::string changed(bytes);
+        return changed.replace(at, value.size(), value);
+    };
+    const struct {
+        std::string lump;
+        WadFault fault;
+        std::uint64_t value, second;
+    } cases[] = {
+        {std::string(bytes.substr(0, 39)), WadFault::LumpShort, 39, 0},
+        {with(16, std::string(4, '\0')), WadFault::NoPixels, 0, 32},
+        {with(16, std::string("\xFF\xFF\xFF\x7F", 4)), WadFault::LevelOutside, 0, 0},
+        {with(28, std::string("\xFF\xFF\xFF\xFF", 4)), WadFault::LevelOutside, 1, 0},
+        {with(36, std::string("\x27\x00\x00\x00", 4)), WadFault::LevelOutside, 3, 0},
+        {with(40 + 680, std::string("\x00\x02", 2)), WadFault::PaletteCount, 512, 0},
+        {std::string(bytes.substr(0, 40 + 680 + 100)), WadFault::PaletteOutside, 0, 0},
+    };
+    for (const auto& c : cases) {
+        try {
+            ReadMiptex(c.lump);
+            ADD_FAILURE() << "accepted, expected fault " << static_cast<int>(c.fault);
+        } catch (const WadError& e) {
+            EXPECT_EQ(e.fault(), c.fault);
+            EXPECT_EQ(e.value(), c.value);
+            EXPECT_EQ(e.second(), c.second);
+        }
+    }
+}
+
+// Another tool's WAD (WAD2, a name with bytes after its zero) updated:
+// the lump of the list's name replaced in its place, one added, the others
+// kept byte for byte with their directory entries.
+TEST(WadRead, UpdatingKeepsEveryOtherLumpByteForByte) {
+    std::string wad = WadBytes({{"KEEP", LumpType::Qpic, {1, 2, 3}},
+                                {"Brick", LumpType::Miptex, {4, 5}},
+                                {"pal", static_cast<LumpType>(0x40), {6}}});
+    wad.replace(0, 4, "WAD2");
+    const size_t directory = wad.size() - 96;
+    wad.replace(directory + 16 + 5, 3, "xyz");  // after KEEP's zero
+    wad[directory + 14] = 7;                    // what another tool left in the padding
+
+    const std::string updated =
+        UpdatedWad(wad, {{"BRICK", LumpType::Miptex, {9, 9, 9, 9}}, {"new", LumpType::Miptex, {8}}});
+    const std::vector<WadEntry> entries = ReadWadDirectory(updated);
+    ASSERT_EQ(entries.size(), 4u);
+    const std::vector<WadEntry> before = ReadWadDirectory(wad);
+    EXPECT_EQ(updated.substr(0, 4), "WAD2");
+    EXPECT_EQ(entries[0].data, before[0].data);
+    EXPECT_EQ(entries[0].entry.substr(4), before[0].entry.substr(4));
+    EXPECT_EQ(entries[1].name, "BRICK");
+    EXPECT_EQ(entries[1].data, std::string("\x09\x09\x09\x09", 4));
+    EXPECT_EQ(entries[2].entry.substr(4), before[2].entry.substr(4));
+    EXPECT_EQ(entries[2].data, before[2].data);
+    EXPECT_EQ(entries[3].name, "new");
 }

@@ -19,7 +19,7 @@ TEST_F(HubTest, APanelWhoseFileIsMissingIsDimmedAndItsHintSaysWhatItExpectsWhere
         int language;
         std::wstring hammer, worldcraft, help;
     } cases[] = {
-        {0, L"Map editor", L"Map editor, like a Hammer\r\nNot installed: expects wc.exe in " + sdk.path(),
+        {0, L"Map editor", L"Map editor, like Hammer\r\nNot installed: expects wc.exe in " + sdk.path(),
          L"Not installed: expects tools\\documentation.html in " + sdk.path()},
         {1, L"Хаммер", L"Майже Хаммер\r\nНе встановлено: очікується wc.exe у " + sdk.path(),
          L"Не встановлено: очікується tools\\documentation.html у " + sdk.path()},
@@ -58,7 +58,7 @@ TEST_F(HubTest, ADimmedPanelStillTriesAndTheNextShowSeesTheInstalledFile) {
     EXPECT_FALSE(LooksInstalled(form->Mapping_WORLDCRAFT));
     form->FormShow();
     EXPECT_TRUE(LooksInstalled(form->Mapping_WORLDCRAFT));
-    EXPECT_EQ(form->Hints.hint(form->Mapping_WORLDCRAFT), L"Map editor, like a Hammer");
+    EXPECT_EQ(form->Hints.hint(form->Mapping_WORLDCRAFT), L"Map editor, like Hammer");
     form->Mapping_WORLDCRAFT.click();
     EXPECT_EQ(WaitForProbe(sdk / L"wc.exe").size(), 1u);
     EXPECT_EQ(errors.messages.size(), 1u);

@@ -21,11 +21,11 @@ struct LanguageCase {
 const LanguageCase kLanguages[] = {
     {0, L"Language", L"MAPPING", L"Source code folder", L"Enter nickname here:", L"Wally - Game texture editor",
      L"Compile Half-Life singleplayer server library"},
-    {1, L"Мова", L"МАППІНГ", L"Папка з вихідниками", L"Введіть нік сюди:",
-     L"Редактор ігрових текстур\r\nPS Також підтримує PAK",
+    {1, L"Мова", L"СТВОРЕННЯ КАРТ", L"Папка з вихідним кодом", L"Введіть псевдонім:",
+     L"Редактор ігрових текстур\r\nТакож підтримує PAK",
      L"Компіляція серверної бібліотеки Half-Life для одиночної гри"},
-    {2, L"Язык", L"КАРТОСТРОЙ", L"Папка с исходняками", L"Введите имя сюда::",
-     L"Редактор игровых текстур\r\nЗЫ Можно юзать для роботы с паками",
+    {2, L"Язык", L"КАРТОСТРОЙ", L"Папка с исходным кодом", L"Введите псевдоним:",
+     L"Редактор игровых текстур\r\nТакже поддерживает PAK",
      L"Компилировать серверную библиотеку Half-Life для одиночной игры"},
 };
 
@@ -71,7 +71,7 @@ TEST_F(HubTest, AnIndexThatTurnsBadKeepsThePreviousLanguage) {
     writeSettings("[General]\r\nLanguage=-1\r\n");
     AnswerInputBox(L"Barney", IDOK);
     form->Menu20Click();
-    EXPECT_EQ(form->MappingGroup.text(), L"МАППІНГ");
+    EXPECT_EQ(form->MappingGroup.text(), L"СТВОРЕННЯ КАРТ");
     EXPECT_FALSE(form->Lang0.checked() || form->Lang1.checked() || form->Lang2.checked());
     EXPECT_EQ(form->StatusBar1.panelText(0), L"Barney");
 }
@@ -110,7 +110,7 @@ TEST_F(HubTest, TheNicknameBoxAsksInTheLanguageAndStoresTheAnswer) {
         PressDialogButton(box, IDOK);
     });
     form->Menu20Click();
-    EXPECT_EQ(title, L"Нік користувача");
+    EXPECT_EQ(title, L"Псевдонім користувача");
     EXPECT_EQ(initial, L"Gordon");
     EXPECT_EQ(common::ReadNickname(settings(), L""), L"Мапер");
     EXPECT_EQ(form->StatusBar1.panelText(0), L"Мапер");

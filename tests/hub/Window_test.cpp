@@ -49,7 +49,7 @@ TEST_F(HubTest, WindowAndPanelsSitWhereDesigned) {
         EXPECT_EQ(panel.text(), tool.caption);
         EXPECT_EQ(panel.color(), kNormal);
     }
-    EXPECT_EQ(form->orvlink.text(), L"twhl.info site archieve");
+    EXPECT_EQ(form->orvlink.text(), L"twhl.info site archive");
     EXPECT_EQ(form->HLGroup.text(), L"Help && Links");
 }
 

@@ -174,15 +174,15 @@ TEST(Tga, RefusesDamagedAndUnreadFilesSayingWhy) {
         {Tga({.type = 10}, '\x83' + kBgrRed.substr(0, 2)), L"the file ends before its pixels do"},
         // A short file that claims 64 million pixels is refused before they are made.
         {Tga({.type = 10, .width = 8000, .height = 8000}, '\xFF' + kBgrRed), L"the file ends before its pixels do"},
-        {Tga({.width = 9000, .height = 9000}, pixels), L"9000 × 9000 pixels is more than Mirelka reads"},
+        {Tga({.width = 9000, .height = 9000}, pixels), L"9000 × 9000 is more than Mirelka reads (8192 × 8192 pixels)"},
         {Tga({.type = 32}, pixels), L"it is a TGA of image type 32"},
         {Tga({.type = 0}, pixels), L"it is a TGA of image type 0"},
-        {Tga({.depth = 8}, pixels), L"8 bits per pixel are not read"},
+        {Tga({.depth = 8}, pixels), L"a depth of 8 bits per pixel is not read"},
         {Tga({.type = 1, .depth = 8}, std::string("\x00\x01\x02\x03", 4)), L"its header or pixel data is damaged"},
         {Tga({.type = 1, .depth = 8, .map = kBgrRed, .mapDepth = 24}, std::string("\x00\x01\x00\x00", 4)),
          L"its header or pixel data is damaged"},
         {Tga({.type = 1, .depth = 8, .map = kBgrRed + kBgrRed, .mapDepth = 12}, std::string(4, '\0')),
-         L"12 bits per pixel"},
+         L"a depth of 12 bits per pixel"},
         {Tga({.width = 0}, pixels), L"it has no pixels"},
         // Run-length packets that run past the last pixel: a damaged file,
         // whatever the extra pixels hold.
@@ -385,6 +385,9 @@ TEST(LoadPicture, RefusesNamingTheFileAndTheFaultInTheUsersLanguage) {
     WriteBytes(folder / L"cut.png", test_pictures::kPngRgba.substr(0, 40));
     WriteBytes(folder / L"notes.txt", "text");
     WriteBytes(folder / L"bad.tga", Tga({.type = 32}, ""));
+    WriteBytes(folder / L"empty.png", "");
+    WriteBytes(folder / L"empty.tga", "");
+    WriteBytes(folder / L"deep.tga", Tga({.depth = 8}, std::string(4, '\0')));
     struct Case {
         std::wstring file;
         common::LanguageIndex language;
@@ -400,6 +403,19 @@ TEST(LoadPicture, RefusesNamingTheFileAndTheFaultInTheUsersLanguage) {
          L"Не вдається прочитати картинку \"" + folder / L"bad.tga" + L"\": це TGA з типом зображення 32"},
         {L"bad.tga", common::kRussian,
          L"Не удаётся прочитать картинку \"" + folder / L"bad.tga" + L"\": это TGA с типом изображения 32"},
+        // 0 bytes: once "damaged or of a kind Windows does not read".
+        {L"empty.png", common::kEnglish,
+         L"Cannot read the picture \"" + folder / L"empty.png" + L"\": the file is empty (0 bytes)"},
+        {L"empty.png", common::kUkrainian,
+         L"Не вдається прочитати картинку \"" + folder / L"empty.png" + L"\": файл порожній (0 байтів)"},
+        {L"empty.tga", common::kRussian,
+         L"Не удаётся прочитать картинку \"" + folder / L"empty.tga" + L"\": файл пуст (0 байт)"},
+        {L"deep.tga", common::kUkrainian,
+         L"Не вдається прочитати картинку \"" + folder / L"deep.tga" +
+             L"\": глибина 8 бітів на піксель у такій картинці не читається"},
+        {L"deep.tga", common::kRussian,
+         L"Не удаётся прочитать картинку \"" + folder / L"deep.tga" +
+             L"\": глубина 8 бит на пиксель в такой картинке не читается"},
     };
     for (const Case& c : cases) {
         try {

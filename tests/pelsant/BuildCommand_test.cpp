@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Error.h"
 #include "tests/support/PictureFiles.h"
 #include "common/Error.h"
 #include "tests/support/TestSupport.h"
@@ -158,6 +159,15 @@ TEST(BuildCommand, RefusesWrongArgumentsAndFolders) {
         {{L"/build", empty.path(), empty / L"a.wad"},
          kBuildRefused,
          L"The folder \"" + empty.path() + L"\" holds no pictures (PNG, JPEG, GIF, BMP, TGA)"},
+        // Once "does not exist", of a file that does.
+        {{L"/build", empty / L"readme.txt", empty / L"a.wad"},
+         kBuildUsage,
+         L"\"" + empty / L"readme.txt" + L"\" is a file, not a folder"},
+        // "C:\pics\" "a.wad" as a batch file hands it over: one argument.
+        {{L"/build", L"C:\\pics\" a.wad"},
+         kBuildUsage,
+         L"The folder's closing quote was taken as part of it: \"C:\\pics\\\" ends in a backslash before the "
+         L"quote. Leave that backslash out or double it"},
     };
     for (const Case& c : cases) {
         const CommandRun run = RunBuildCommand(c.arguments, program.path(), common::kEnglish);
@@ -207,7 +217,7 @@ TEST(BuildCommand, TheProgramPrintsToItsRedirectedOutput) {
     ProgramRun run = RunPelsant(program, L"/build \"" + folder + L"\" \"" + wad + L"\"");
     EXPECT_EQ(run.exitCode, 0u);
     EXPECT_FALSE(run.window);
-    EXPECT_EQ(run.output, Utf8(L"Записан \"" + wad + L"\": текстур 1, преобразовано 1, без изменений 0\r\n"));
+    EXPECT_EQ(run.output, Utf8(L"Записан \"" + wad + L"\": 1 текстура, преобразовано 1, без изменений 0\r\n"));
     const std::vector<WadLump> lumps = ParseWad(ReadBytes(wad));
     ASSERT_EQ(lumps.size(), 1u);
     EXPECT_EQ(lumps[0].type, LumpType::Qpic);
@@ -223,4 +233,22 @@ TEST(BuildCommand, TheProgramPrintsToItsRedirectedOutput) {
     run = RunPelsant(program, L"/build");
     EXPECT_EQ(run.exitCode, 2u);
     EXPECT_EQ(run.output, "Usage: Pelsant.exe /build \"<picture folder>\" \"<file.wad>\"\r\n");
+}
+
+// A WAD that cannot be written was refused half in English before the
+// Ukrainian "Nothing was written".
+TEST(BuildCommand, AWriteFailureIsSaidWholeInTheLanguage) {
+    TempFolder program, pictures;
+    WriteBytes(program / L"Pelsant.ini", "[General]\r\nLanguage=1\r\nLumpKind=qpic\r\n");
+    WriteBytes(pictures / L"tile.tga", Plain(20, 12));
+    const std::wstring wad = pictures / L"ui.wad";
+    WriteBytes(wad, "kept");
+    SetFileAttributesW(wad.c_str(), FILE_ATTRIBUTE_READONLY);
+    const std::wstring folder = pictures.path().substr(0, pictures.path().size() - 1);
+    const ProgramRun run = RunPelsant(program, L"/build \"" + folder + L"\" \"" + wad + L"\"");
+    SetFileAttributesW(wad.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(run.exitCode, 1u);
+    EXPECT_EQ(run.output, Utf8(L"Не вдається записати \"" + wad + L"\": " + common::SystemMessage(ERROR_ACCESS_DENIED) +
+                               L"\r\nНічого не записано.\r\n"));
+    EXPECT_EQ(ReadBytes(wad), "kept");
 }

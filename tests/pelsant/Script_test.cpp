@@ -85,7 +85,7 @@ TEST(TextureScript, RefusalsComeInTheWindowsLanguage) {
         return std::wstring(L"no refusal");
     };
     EXPECT_EQ(refusal([] { BuildTextureScript(L"C:\\地图.wad", {}, wad::LumpType::Qpic, common::kUkrainian); }),
-              L"\"C:\\地图.wad\" не можна записати до скрипту текстур cached.ls: символу \"地\" немає в кодовій "
+              L"\"C:\\地图.wad\" не можна записати до сценарію текстур cached.ls: символу \"地\" немає в кодовій "
               L"сторінці Windows-1251. Нічого не записано");
     EXPECT_EQ(refusal([] { CheckTextureName(L"a\nb", common::kRussian); }),
               L"Имя текстуры не может содержать переводы строк и другие управляющие символы");

@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <mutex>
 
 #include "tests/support/PictureFiles.h"
 #include "common/Error.h"
+#include "common/WorkPool.h"
 #include "tests/support/TestSupport.h"
 
 using namespace wadscript;
@@ -66,6 +72,20 @@ std::string FreshBuild(const std::vector<WadSource>& sources, LumpType type = Lu
     TempFolder other;
     BuildWad(sources, other / L"textures.wad", type);
     return ReadBytes(other / L"textures.wad");
+}
+
+// How many files (not folders) a folder ending in a backslash holds.
+size_t FileCount(const std::wstring& folder) {
+    size_t count = 0;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    do {
+        count += (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ? 1 : 0;
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return count;
 }
 
 }  // namespace
@@ -359,4 +379,65 @@ TEST(LumpKind, OneValueForBothUsesAndAWrongOneRefused) {
     }
     TempFolder none;
     EXPECT_EQ(ReadLumpKind(none.path(), LumpType::Qpic), LumpType::Qpic);
+}
+
+// Restores the processor count after a test that set another.
+struct Workers {
+    explicit Workers(int count) { common::SetWorkerCount(count); }
+    ~Workers() { common::SetWorkerCount(0); }
+};
+
+TEST(WadBuild, TheSameBytesFromOneWorkerAsFromMany) {
+    Project project;
+    for (int seed = 3; seed < 15; ++seed)
+        project.add(L"p" + std::to_wstring(seed) + L".tga", L"p" + std::to_wstring(seed), Stripes(48, 32, seed));
+    std::string one, many;
+    {
+        const Workers set(1);
+        one = FreshBuild(project.sources);
+    }
+    {
+        const Workers set(4);  // more than this machine may have: the loop still splits
+        std::vector<int> seen;
+        std::mutex mutex;
+        const BuildControl control{.progress = [&](int done, int total) {
+            const std::lock_guard lock(mutex);
+            EXPECT_EQ(total, 15);
+            seen.push_back(done);
+        }};
+        BuildWad(project.sources, project.wad, LumpType::Miptex, common::kEnglish, control);
+        many = ReadBytes(project.wad);
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen.front(), 1);
+        EXPECT_EQ(seen.back(), 15);
+        EXPECT_EQ(seen.size(), 15u);
+    }
+    EXPECT_EQ(ParseWad(one).size(), 15u);
+    EXPECT_TRUE(one == many);
+}
+
+// Cancelled at any point before the write: the WAD and its state stay as
+// they were, and no temporary file is left beside them.
+TEST(WadBuild, CancelledWritesNothing) {
+    Project project;
+    BuildWad(project.sources, project.wad, LumpType::Miptex);
+    const std::string wadBefore = ReadBytes(project.wad), stateBefore = ReadBytes(WadStatePath(project.wad));
+    project.sources[0].settings.dither = 0.25f;  // every lump would change
+    project.sources[1].settings.dither = 0.25f;
+    project.sources[2].settings.dither = 0.25f;
+    for (const int after : {0, 1, 3}) {
+        std::atomic<bool> cancel = after == 0;
+        const BuildControl control{.progress =
+                                       [&](int done, int) {
+                                           if (done >= after)
+                                               cancel = true;
+                                       },
+                                   .cancel = &cancel};
+        const WadBuildResult result =
+            BuildWad(project.sources, project.wad, LumpType::Miptex, common::kEnglish, control);
+        EXPECT_TRUE(result.cancelled) << after;
+        EXPECT_TRUE(ReadBytes(project.wad) == wadBefore) << after;
+        EXPECT_EQ(ReadBytes(WadStatePath(project.wad)), stateBefore) << after;
+        EXPECT_EQ(FileCount(project.folder.path()), 5u) << after;  // 3 pictures, the WAD, its state
+    }
 }

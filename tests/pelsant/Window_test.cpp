@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "BitmapFiles.h"
 #include "common/Centring.h"
 #include "common/Error.h"
 #include "common/Launch.h"
+#include "common/WorkPool.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Application.h"
 #include "ui/FileDialog.h"
@@ -100,7 +105,16 @@ protected:
             return answer;
         });
     }
-    ~PelsantWindow() override { ui::SetFileDialogAnswer(nullptr); }
+    ~PelsantWindow() override {
+        Settle();
+        ui::SetFileDialogAnswer(nullptr);
+    }
+
+    // Handles the window's messages until its builds and previews, which run
+    // off its thread, have come back.
+    void Settle() {
+        ui::Application::runUntil([this] { return !form.building() && !form.previewing(); });
+    }
 
     // An 8-bit bitmap, as qlumpy wants it, unless told otherwise.
     std::wstring Bitmap(const std::wstring& name, int width, int height, std::uint16_t bits = 8) {
@@ -153,14 +167,14 @@ TEST_F(PelsantWindow, AddsABitmapWithItsSizeUnderTheTypedName) {
     NameBox seen;
     Add(brick, L"Brick1", &seen);
 
-    EXPECT_EQ(seen.caption, L"Name of Lumpy");
-    EXPECT_EQ(seen.prompt, L"Enter the name of Lumpy");
+    EXPECT_EQ(seen.caption, L"Texture name");
+    EXPECT_EQ(seen.prompt, L"Enter the texture name:");
     EXPECT_EQ(seen.initial, L"Brick");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_FALSE(asked[0].save);
-    EXPECT_EQ(asked[0].args.title, L"Open bitmap file");
+    EXPECT_EQ(asked[0].args.title, L"Open picture");
     EXPECT_EQ(asked[0].args.filter,
-              L"Pictures (PNG, JPEG, GIF, BMP, TGA)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga|Bitmap Images (*.bmp)|*.bmp");
+              L"Pictures (PNG, JPEG, GIF, BMP, TGA)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga|BMP pictures (*.bmp)|*.bmp");
     EXPECT_FALSE(asked[0].args.multiSelect);
     EXPECT_TRUE(asked[0].args.fileMustExist);
 
@@ -292,7 +306,7 @@ TEST_F(PelsantWindow, LaunchWritesTheScriptAndOpensQlumpyBat) {
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_TRUE(asked[2].save);
     EXPECT_EQ(asked[2].args.title, L"Save Lumpy WAD file");
-    EXPECT_EQ(asked[2].args.filter, L"Lumpy WAD Images (*.wad)|*.wad");
+    EXPECT_EQ(asked[2].args.filter, L"Lumpy WAD files (*.wad)|*.wad");
     EXPECT_EQ(asked[2].args.defaultExtension, L".wad");
     EXPECT_FALSE(asked[2].args.overwritePrompt);
     EXPECT_FALSE(asked[2].args.fileMustExist);
@@ -350,15 +364,15 @@ TEST_F(PelsantWindow, TextsFollowTheLanguageFile) {
     const Case cases[] = {
         {"[General]\r\nLanguage=1\r\n",
          {L"Додати", L"Перейменувати", L"Видалити", L"Запуск"},
-         L"Відкрити bitmap файл",
-         L"Lumpy WAD картинки (*.wad)|*.wad",
-         L"Назва текстурки",
+         L"Відкрити картинку",
+         L"Файли WAD для Lumpy (*.wad)|*.wad",
+         L"Назва текстури",
          L"Зібрати WAD"},
         {"[General]\r\nLanguage=$2\r\n",
          {L"Добавить", L"Переименовать", L"Удалить", L"Запуск"},
-         L"Открыть bitmap файл",
-         L"Lumpy WAD картинки (*.wad)|*.wad",
-         L"Имя текстурки",
+         L"Открыть картинку",
+         L"Файлы WAD для Lumpy (*.wad)|*.wad",
+         L"Имя текстуры",
          L"Собрать WAD"},
         {"[General]\r\nLanguage=3\r\n", {L"Button1", L"Button2", L"Button3", L"Button4"}, L"", L"", L"", L"Build WAD"},
     };
@@ -448,7 +462,7 @@ TEST_F(PelsantWindow, LaunchListsTheFailingEntriesAndAsksOnceBeforeTheScript) {
     EXPECT_TRUE(asked.empty());  // no file asked for, nothing written
     EXPECT_FALSE(Exists(sdk_ / L"cached.ls"));
     EXPECT_EQ(question,
-              L"2 of the 3 textures will not come out right in qlumpy:\n\n"
+              L"2 of 3 textures will not come out right in qlumpy:\n\n"
               L"wide.bmp wide: 1024 × 512 makes a lump of 525066 bytes, more than the 327,680 that qlumpy holds\n"
               L"good.bmp Камінь: the name holds \"К\", \"а\", \"м\", \"і\", \"н\", \"ь\", which qlumpy reads as a "
               L"blank: it keeps only the letters A-Z, the digits 0-9 and the usual punctuation\n\n"
@@ -469,7 +483,7 @@ TEST_F(PelsantWindow, LaunchListsTheFailingEntriesAndAsksOnceBeforeTheScript) {
     form.Entries.assign(20, wide);
     AnswerQuestion({IDNO, &question});
     form.Button4.click();
-    EXPECT_NE(question.find(L"20 of the 20 textures"), std::wstring::npos);
+    EXPECT_NE(question.find(L"20 of 20 textures"), std::wstring::npos);
     EXPECT_NE(question.find(L"\n... and 8 more\n"), std::wstring::npos) << Utf8(question);
     EXPECT_TRUE(errors.messages.empty());
 }
@@ -484,7 +498,7 @@ TEST_F(PelsantWindow, MapTexturesInEachLanguage) {
     const Case cases[] = {
         {"0", L"40 × 24: a map texture (miptex) needs a width and a height that are multiples of 16",
          L"Keep it anyway?"},
-        {"1", L"40 × 24: текстурі карти (miptex) потрібні ширина й висота, кратні 16", L"Все одно залишити її?"},
+        {"1", L"40 × 24: текстурі карти (miptex) потрібні ширина й висота, кратні 16", L"Усе одно залишити її?"},
         {"2", L"40 × 24: текстуре карты (miptex) нужны ширина и высота, кратные 16", L"Всё равно оставить её?"},
     };
     WriteBytes(sdk_ / L"qlumpy.bat", "@echo off\r\n");
@@ -552,6 +566,7 @@ TEST_F(PelsantWindow, BuildWadWritesTheListAndSaysWhatItDid) {
 
     // Cancelled: nothing is written.
     form.BuildWad.click();
+    Settle();
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_TRUE(asked[2].save);
     EXPECT_EQ(asked[2].args.title, L"Build WAD file");
@@ -563,6 +578,7 @@ TEST_F(PelsantWindow, BuildWadWritesTheListAndSaysWhatItDid) {
     nextAnswer = {wad};
     AnswerQuestion({IDOK, &report});
     form.BuildWad.click();
+    Settle();
     ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
     const auto lumps = wad::ParseWad(ReadBytes(wad));
     EXPECT_EQ(LumpNames(lumps), (std::vector<std::string>{"brick", "{fence"}));
@@ -577,6 +593,7 @@ TEST_F(PelsantWindow, BuildWadWritesTheListAndSaysWhatItDid) {
     nextAnswer = {wad};
     AnswerQuestion({IDOK, &report});
     form.BuildWad.click();
+    Settle();
     EXPECT_EQ(report, L"\"" + wad +
                           L"\" is written: 2 textures, 1 converted, 1 taken unchanged from the WAD built "
                           L"before.");
@@ -586,6 +603,7 @@ TEST_F(PelsantWindow, BuildWadWritesTheListAndSaysWhatItDid) {
     nextAnswer = {wad};
     AnswerQuestion({IDOK});
     form.BuildWad.click();
+    Settle();
     ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
     for (const auto& lump : wad::ParseWad(ReadBytes(wad)))
         EXPECT_EQ(lump.type, wad::LumpType::Qpic) << lump.name;
@@ -595,6 +613,7 @@ TEST_F(PelsantWindow, BuildWadRefusals) {
     form.show();
     // An empty list: said before any file is asked for.
     form.BuildWad.click();
+    Settle();
     EXPECT_TRUE(asked.empty());
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_EQ(errors.messages[0], L"The list is empty: add the pictures to build the WAD from.");
@@ -604,6 +623,7 @@ TEST_F(PelsantWindow, BuildWadRefusals) {
     const std::wstring wad = bitmaps_ / L"x.wad";
     nextAnswer = {wad};
     form.BuildWad.click();
+    Settle();
     ASSERT_EQ(errors.messages.size(), 2u);
     EXPECT_TRUE(errors.messages[1].starts_with(L"The WAD was not written:\n\n")) << Utf8(errors.messages[1]);
     EXPECT_NE(errors.messages[1].find(L"a name far too long for it"), std::wstring::npos) << Utf8(errors.messages[1]);
@@ -627,6 +647,7 @@ TEST_F(PelsantWindow, SelectingAnEntryShowsItsTextureAndSettings) {
          {Case{0, L"64 × 32 pixels, PSNR ", false, false}, Case{1, L"16 × 16 pixels, PSNR ", true, false},
           Case{2, L"32 × 32 pixels, PSNR ", false, true}}) {
         form.ListBox1.selectAsUser(c.entry);
+        Settle();
         EXPECT_FALSE(form.SourceImage.empty());
         EXPECT_FALSE(form.TextureImage.empty());
         EXPECT_TRUE(form.PreviewInfo.text().starts_with(c.size)) << Utf8(form.PreviewInfo.text());
@@ -639,6 +660,7 @@ TEST_F(PelsantWindow, SelectingAnEntryShowsItsTextureAndSettings) {
     // A picture that went missing says so in place of its preview.
     DeleteFileW(form.Entries[0].SourcePath.c_str());
     form.ListBox1.selectAsUser(0);
+    Settle();
     EXPECT_TRUE(form.SourceImage.empty());
     EXPECT_NE(form.PreviewInfo.text().find(L"Brick.bmp"), std::wstring::npos) << Utf8(form.PreviewInfo.text());
     EXPECT_TRUE(errors.messages.empty());
@@ -655,6 +677,9 @@ TEST_F(PelsantWindow, SettingsAreKeptInTheProjectFileForThePicture) {
     EXPECT_EQ(form.project().settingsFor(fence).keyColour, std::nullopt);
     form.KeyColour.setText(L"00ff00");
     form.AlphaThreshold.setText(L"200");
+    // Written once the changes settle, not at every keystroke.
+    EXPECT_FALSE(Exists(sdk_ / L"Pelsant.lsp"));
+    ui::Application::runUntil([this] { return !form.settingsWaiting(); });
     EXPECT_EQ(ReadBytes(sdk_ / L"Pelsant.lsp").substr(0, 2), "\xFF\xFE");
 
     // Another run: the same picture added again gets them back.
@@ -664,6 +689,7 @@ TEST_F(PelsantWindow, SettingsAreKeptInTheProjectFileForThePicture) {
     AnswerNameBox(L"{fence2");
     again.Button1.click();
     again.ListBox1.selectAsUser(0);
+    ui::Application::runUntil([&again] { return !again.previewing(); });
     EXPECT_EQ(again.Dither.position(), 30);
     EXPECT_EQ(again.KeyColour.text(), L"00FF00");
     EXPECT_EQ(again.AlphaThreshold.text(), L"200");
@@ -724,8 +750,91 @@ TEST_F(PelsantWindow, OffersToResizeAPictureToMultiplesOf16) {
     nextAnswer = {bitmaps_ / L"r.wad"};
     AnswerQuestion({IDOK});
     form.BuildWad.click();
+    Settle();
     ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
     EXPECT_EQ(LumpNames(wad::ParseWad(ReadBytes(bitmaps_ / L"r.wad"))), std::vector<std::string>{"resized"});
+}
+
+// The build runs off the window's thread: the window answers while it runs,
+// and Cancel stops it with nothing written. The pool's one worker is held by
+// the test, so the build is surely still running when the window answers.
+TEST_F(PelsantWindow, AnswersWhileABuildRunsAndCancelledWritesNothing) {
+    form.show();
+    Add(Bitmap(L"Brick.bmp", 64, 32), L"brick");
+    Add(Bitmap(L"Floor.bmp", 32, 32), L"floor");
+    struct OneWorker {
+        OneWorker() { common::SetWorkerCount(1); }
+        ~OneWorker() { common::SetWorkerCount(0); }
+    } oneWorker;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    common::RunInPool([&] {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return release; });
+    });
+
+    const std::wstring wad = bitmaps_ / L"held.wad";
+    nextAnswer = {wad};
+    form.BuildWad.click();
+    EXPECT_TRUE(form.building());
+    EXPECT_EQ(form.BuildWad.text(), L"Cancel");
+    EXPECT_TRUE(form.Progress.visible());
+    EXPECT_EQ(form.Progress.maximum(), 2);
+
+    // Another thread asks the window for its caption and waits for the answer.
+    std::atomic<bool> answered = false;
+    std::wstring caption(64, L'\0');
+    std::thread asker([&] {
+        caption.resize(static_cast<size_t>(
+            SendMessageW(form.hwnd(), WM_GETTEXT, caption.size(), reinterpret_cast<LPARAM>(caption.data()))));
+        answered = true;
+        PostMessageW(form.hwnd(), WM_NULL, 0, 0);  // wakes the loop below
+    });
+    ui::Application::runUntil([&] { return answered.load(); });
+    asker.join();
+    EXPECT_EQ(caption, L"Pelsant");
+    EXPECT_TRUE(form.building());
+
+    form.BuildWad.click();  // Cancel
+    EXPECT_FALSE(form.BuildWad.enabled());
+    {
+        const std::lock_guard lock(mutex);
+        release = true;
+    }
+    released.notify_all();
+    Settle();
+    EXPECT_FALSE(Exists(wad));
+    EXPECT_FALSE(Exists(wad + L".pelsant"));
+    EXPECT_EQ(form.BuildWad.text(), L"Build WAD");
+    EXPECT_TRUE(form.BuildWad.enabled());
+    EXPECT_FALSE(form.Progress.visible());
+    EXPECT_TRUE(errors.messages.empty());
+
+    // Built again, to the end.
+    nextAnswer = {wad};
+    AnswerQuestion({IDOK});
+    form.BuildWad.click();
+    Settle();
+    EXPECT_EQ(LumpNames(wad::ParseWad(ReadBytes(wad))), (std::vector<std::string>{"brick", "floor"}));
+}
+
+// The message once named a copy that exists nowhere ("Resized\Odd.bmp") and
+// did not say that the picture stayed out of the list.
+TEST_F(PelsantWindow, ACopyThatCannotBeWrittenKeepsThePictureOutAndNamesTheCopy) {
+    form.show();
+    WriteBytes(sdk_ / L"Resized", "a file where the folder of copies goes");
+    const std::wstring odd = Bitmap(L"Odd.bmp", 40, 25);
+    nextAnswer = {odd};
+    AnswerQuestion({IDYES});
+    form.Button1.click();
+    ASSERT_EQ(errors.messages.size(), 1u);
+    const std::wstring& message = errors.messages[0];
+    const std::wstring start =
+        L"The picture \"" + odd + L"\" was not added: its resized copy \"" + sdk_ / L"Resized\\Odd-";
+    EXPECT_TRUE(message.starts_with(start)) << Utf8(message);
+    EXPECT_NE(message.find(L" 48x32.tga\": ", start.size()), std::wstring::npos) << Utf8(message);
+    EXPECT_TRUE(form.Entries.empty());
 }
 
 // The game draws no side longer than 512: the offer fits the picture within

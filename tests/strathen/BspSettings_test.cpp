@@ -128,7 +128,7 @@ TEST(BspSettings, AFileThatCannotBeWrittenIsLeftWholeAndNamedInTheError) {
         WriteBspSettings(file, BspViewSettings{});
         ADD_FAILURE() << "no error";
     } catch (const common::Error& e) {
-        EXPECT_EQ(e.message(), L"Unable to write to " + file);
+        EXPECT_EQ(e.message(), L"Unable to write to " + file + L": " + common::SystemMessage(ERROR_ACCESS_DENIED));
     }
     SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(ReadBytes(file), "[General]\r\nPath=kept\r\n");

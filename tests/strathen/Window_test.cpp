@@ -169,8 +169,8 @@ TEST_F(StrathenWindow, TextsFollowTheLanguageAndTheEdgeModeSurvives) {
         const wchar_t* browse;
         const wchar_t* edgeMode;
     } cases[] = {
-        {"0", L"Browse...", L"on, slower/more visible"},
-        {"1", L"Огляд...", L"ввімкнено, повільно/добра видимість ліній"},
+        {"0", L"Browse...", L"on, slower/more visible lines"},
+        {"1", L"Огляд...", L"увімкнено, повільно/добра видимість ліній"},
         {"2", L"Обзор...", L"включено, медленно/хорошая видимость линий"},
     };
     for (const auto& c : cases) {

@@ -54,14 +54,14 @@ std::vector<std::wstring> TextsOf(const assoc::TForm1& f) {
 TEST_F(Registrar, OpensCentredInEnglishWithTheDefaultNicknameAndNothingTicked) {
     auto form = open();
     EXPECT_EQ(form->text(), std::wstring(kCaptionPrefix) + L"USER NOT SPECIFIED");
-    EXPECT_EQ(
-        TextsOf(*form),
-        (std::vector<std::wstring>{
-            L"BSP - Half-Life compiled map", L"MDL - Half-Life compiled model", L"PAK - Half-Life/Quake package",
-            L"SPR - Half-Life Sprite", L"WAD - Half-Life Texture Package", L"Associate ResGen with BSP (on RMB)",
-            L"Associate Pell's HLMV with MDL", L"Associate PAK Managers with PAK", L"Default program: PakExplorer",
-            L"Default program: PakScape", L"Default program: Wally", L"Associate SPRExplorer && spr_attrib with SPR",
-            L"Associate Wally && wad2bmp with WAD", L"Apply associations", L"Destroy ALL associations"}));
+    EXPECT_EQ(TextsOf(*form),
+              (std::vector<std::wstring>{
+                  L"BSP - Half-Life compiled map", L"MDL - Half-Life compiled model", L"PAK - Half-Life/Quake package",
+                  L"SPR - Half-Life sprite", L"WAD - Half-Life texture package",
+                  L"Associate ResGen with BSP (right-click menu)", L"Associate Pell's HLMV with MDL",
+                  L"Associate PAK managers with PAK", L"Default program: PakExplorer", L"Default program: PakScape",
+                  L"Default program: Wally", L"Associate SPRExplorer && spr_attrib with SPR",
+                  L"Associate Wally && wad2bmp with WAD", L"Apply associations", L"Remove ALL associations"}));
     for (const ui::CheckBox* box :
          {&form->CheckBox1, &form->CheckBox2, &form->CheckBox3, &form->CheckBox4, &form->CheckBox5})
         EXPECT_FALSE(box->checked());
@@ -97,13 +97,14 @@ TEST_F(Registrar, ShowsTheStoredLanguageAndNickname) {
     };
     const Case cases[] = {
         {"[General]\r\nLanguage=1\r\n[User]\r\nNickname=\xCC\xE0\xEF\xE5\xF0 Gordon\r\n",
-         std::wstring(kCaptionPrefix) + L"\u041C\u0430\u043F\u0435\u0440 Gordon", L"BSP - компільована карта Half-Life",
-         L"Асоціювати SPRExplorer і spr_attrib з SPR", L"Базова програма: Wally", L"Видалити ВСІ асоціації"},
+         std::wstring(kCaptionPrefix) + L"\u041C\u0430\u043F\u0435\u0440 Gordon",
+         L"BSP - скомпільована карта Half-Life", L"Асоціювати SPRExplorer і spr_attrib з SPR",
+         L"Типова програма: Wally", L"Видалити ВСІ асоціації"},
         {"[General]\r\nLanguage=2\r\n", std::wstring(kCaptionPrefix) + L"USER NOT SPECIFIED",
-         L"BSP - скомпилированая карта Half-Life", L"Ассоциировать SPRExplorer и spr_attrib с SPR",
-         L"Базовая программа: Wally", L"Удалить ВСЕ ассоциации"},
+         L"BSP - скомпилированная карта Half-Life", L"Ассоциировать SPRExplorer и spr_attrib с SPR",
+         L"Программа по умолчанию: Wally", L"Удалить ВСЕ ассоциации"},
         {"[User]\r\nNickname=\r\n", kCaptionPrefix, L"BSP - Half-Life compiled map",
-         L"Associate SPRExplorer && spr_attrib with SPR", L"Default program: Wally", L"Destroy ALL associations"},
+         L"Associate SPRExplorer && spr_attrib with SPR", L"Default program: Wally", L"Remove ALL associations"},
         // Another index leaves the captions of the design.
         {"[General]\r\nLanguage=3\r\n[User]\r\nNickname=Freeman\r\n", std::wstring(kCaptionPrefix) + L"Freeman", L"BSP",
          L"Associate", L"Def Prog: Wally", L"Button2"},

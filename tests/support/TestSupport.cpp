@@ -182,6 +182,9 @@ std::vector<ProbeRun> WaitForProbe(const std::wstring& path, size_t count, DWORD
     }
 }
 
+MessageLanguageScope::MessageLanguageScope(int language) { common::SetMessageLanguage(language); }
+MessageLanguageScope::~MessageLanguageScope() { common::SetMessageLanguage(common::kEnglish); }
+
 ErrorCapture::ErrorCapture() {
     ui::Application::setErrorSink([this](const std::wstring& message) { messages.push_back(message); });
 }

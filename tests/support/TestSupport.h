@@ -56,6 +56,16 @@ struct ProbeRun {
 // Waits until the probe at path has recorded count runs (or the time is up).
 std::vector<ProbeRun> WaitForProbe(const std::wstring& path, size_t count = 1, DWORD timeoutMs = 15000);
 
+// Sets the language of the shared layers' messages for one test and leaves
+// English behind (the language is program-wide).
+class MessageLanguageScope {
+public:
+    explicit MessageLanguageScope(int language);
+    ~MessageLanguageScope();
+    MessageLanguageScope(const MessageLanguageScope&) = delete;
+    MessageLanguageScope& operator=(const MessageLanguageScope&) = delete;
+};
+
 // Copies the program of that name from the test folder to exe and runs it
 // with the parameters in workingFolder. While it runs, watch (when given) is
 // called every 50 ms, to answer its boxes; with outputPath its standard

@@ -1,8 +1,10 @@
 #include "textures/Convert.h"
+#include "imaging/Dither.h"
 #include "imaging/Resize.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -146,30 +148,33 @@ TEST(Conversion, SmoothPictureKeepsItsQuality) {
 }
 
 TEST(Conversion, DitheringKeepsTheAverageOfAnArea) {
-    // Few palette colours for a smooth ramp: undithered, whole bands take one
-    // colour; dithered, each small block still averages to the ramp.
-    const Picture ramp = Make(256, 64, [](int x, int y) {
-        const auto v = Byte(x);
-        return y < 32 ? Rgba{v, v, v, 255} : Rgba{Byte(x & ~31), 0, 0, 255};
-    });
+    // Nine greys for a smooth ramp: undithered, whole bands take one grey;
+    // dithered, each small block still averages to the ramp.
+    const Picture ramp = Make(256, 16, [](int x, int) { return Rgba{Byte(x), Byte(x), Byte(x), 255}; });
     const auto blockError = [&](float dither) {
-        ConvertSettings settings;
-        settings.dither = dither;
-        const Texture8 texture = ConvertPicture(ramp, TextureKind::Normal, settings, 1);
+        std::vector<Colour> greys;
+        std::vector<std::uint8_t> indices;
+        for (int i = 0; i <= 8; ++i) {
+            const float v = std::min(255.0f, static_cast<float>(i * 32));
+            greys.push_back({v, v, v});
+            indices.push_back(static_cast<std::uint8_t>(i));
+        }
+        PaletteChoice choice{NearestColour(greys), indices};
+        const std::vector<std::uint8_t> out = Dithered(ramp, {}, 255, choice, dither);
         double total = 0;
         for (int bx = 0; bx < 256; bx += 8) {
             double want = 0, got = 0;
-            for (int y = 8; y < 16; ++y) {
+            for (int y = 4; y < 12; ++y) {
                 for (int x = bx; x < bx + 8; ++x) {
                     want += ramp.pixels[At(x, y, 256)].r;
-                    got += texture.palette[texture.levels[0][At(x, y, 256)]].r;
+                    got += greys[out[At(x, y, 256)]].r;
                 }
             }
             total += std::abs(want - got) / 64;
         }
         return total / 32;
     };
-    EXPECT_LT(blockError(1.0f), blockError(0.0f));
+    EXPECT_LT(blockError(1.0f), blockError(0.0f) / 2);
 }
 
 TEST(Conversion, MipLevelsComeFromTheTrueColourPicture) {

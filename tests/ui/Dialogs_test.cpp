@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/SharedTexts.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
@@ -36,4 +37,31 @@ TEST(Confirm, YesAndNo) {
     EXPECT_TRUE(ui::Confirm(nullptr, L"Delete configuration?"));
     AnswerNextWindow([](HWND box) { PressDialogButton(box, IDNO); });
     EXPECT_FALSE(ui::Confirm(nullptr, L"Delete configuration?"));
+}
+
+// The box is the suite's own: its buttons once stayed English in Ukrainian
+// and Russian windows.
+TEST(InputBox, TheButtonsSpeakTheMessageLanguage) {
+    const struct {
+        common::LanguageIndex language;
+        const wchar_t* ok;
+        const wchar_t* cancel;
+    } cases[] = {
+        {common::kEnglish, L"OK", L"Cancel"},
+        {common::kUkrainian, L"OK", L"Скасувати"},
+        {common::kRussian, L"ОК", L"Отмена"},
+    };
+    for (const auto& c : cases) {
+        common::SetMessageLanguage(c.language);
+        std::wstring ok, cancel;
+        AnswerNextWindow([&](HWND box) {
+            ok = TextOf(GetDlgItem(box, IDOK));
+            cancel = TextOf(GetDlgItem(box, IDCANCEL));
+            PressDialogButton(box, IDCANCEL);
+        });
+        ui::InputBox(nullptr, L"T", L"P", L"old");
+        EXPECT_EQ(ok, c.ok) << c.language;
+        EXPECT_EQ(cancel, c.cancel) << c.language;
+    }
+    common::SetMessageLanguage(common::kEnglish);
 }

@@ -2,11 +2,9 @@
 
 #include "GameCfgMove.h"
 #include "PathReset.h"
-#include "Texts.h"
 #include "Unit1.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
-#include "common/FillText.h"
 #include "common/IniFile.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Application.h"
@@ -167,8 +165,16 @@ TEST(Yarlen, StopsAtTheFirstFileThatCannotBeWritten) {
         pathreset::TForm1 form(game.sdk(), {L"/silent"});
         EXPECT_EQ(ui::RunWithoutShowing(form), 1);
 
+        // The message says why, and which files hold the new root already.
+        std::wstring written;
+        for (const wchar_t* name : c.writtenBefore)
+            written += (written.empty() ? L"\"" : L", \"") + game.file(name) + L"\"";
         ASSERT_EQ(errors.messages.size(), 1u) << Utf8(c.readOnly);
-        EXPECT_EQ(errors.messages[0], ui::Application::withFullStop(L"Unable to write to " + game.file(c.readOnly)));
+        EXPECT_EQ(
+            errors.messages[0],
+            ui::Application::withFullStop(
+                L"Unable to write to " + game.file(c.readOnly) + L": " + common::SystemMessage(ERROR_ACCESS_DENIED) +
+                (written.empty() ? L"" : L"\n\nThe new paths are already written to " + written + L".")));
         EXPECT_EQ(ReadBytes(game.file(c.readOnly)), old);
         for (const wchar_t* name : c.writtenBefore)
             EXPECT_NE(ReadBytes(game.file(name)).find("Path=" + Cp1251(game.root())), std::string::npos) << Utf8(name);
@@ -184,13 +190,9 @@ TEST(Yarlen, AsksInTheStoredLanguageAndWritesOnlyOnYes) {
         std::wstring question;
     };
     const Case cases[] = {
-        {"", L"Reset SDK path settings?"},
-        {"[General]\r\nLanguage=1\r\n",
-         L"\u041F\u043E\u0432\u0435\u0440\u043D\u0443\u0442\u0438 \u043F\u0435\u0440\u0432\u0438\u043D\u0456 "
-         L"\u043D\u0430\u0441\u0442\u0440\u043E\u0439\u043A\u0438 \u0448\u043B\u044F\u0445\u0456\u0432?"},
-        {"[General]\r\nLanguage=$2\r\n",
-         L"\u0412\u0435\u0440\u043D\u0443\u0442\u044C \u0438\u0441\u0445\u043E\u0434\u043D\u044B\u0435 "
-         L"\u043D\u0430\u0441\u0442\u0440\u043E\u0439\u043A\u0438 \u043F\u0443\u0442\u0435\u0439?"},
+        {"", L"Set the stored paths to where the SDK is now?"},
+        {"[General]\r\nLanguage=1\r\n", L"Записати в налаштування шляхи до поточного розташування SDK?"},
+        {"[General]\r\nLanguage=$2\r\n", L"Записать в настройки пути к текущему расположению SDK?"},
         {"[General]\r\nLanguage=7\r\n", L""},
     };
     for (const Case& c : cases) {
@@ -290,6 +292,16 @@ std::vector<std::wstring> RunAfterMove(const GameFolder& game, const std::string
     return errors.messages;
 }
 
+// The bytes of two configurations with the second one's FGD count set to
+// count and the entries beyond its own two added at the end.
+std::string WithFgdCount(const std::string& bytes, uint32_t count) {
+    const size_t second = 36 + 1676;  // the first has no FGD files
+    std::string out = bytes;
+    for (int i = 0; i < 4; ++i)
+        out[second + 128 + static_cast<size_t>(i)] = static_cast<char>(count >> (8 * i) & 0xFF);
+    return out + std::string((count - 2) * 128, '\0');
+}
+
 gamecfg::ConfigList ListOf(std::initializer_list<gamecfg::GameConfig> configs) {
     gamecfg::ConfigList list;
     for (const auto& c : configs)
@@ -362,8 +374,6 @@ TEST(YarlenGameCfg, LeavesTheFileAndTheOldRootAsTheyWereWhenAPathCannotMove) {
     const std::string whole = gamecfg::GameCfgToBytes(ListOf({fits, full}));
     const std::wstring gameCfg = game.file(L"GameCfg.wc");
     const std::wstring sdkConfig = game.file(L"SDKConfig.ini");
-    const auto english = pathreset::TextsFor(common::kEnglish);
-    const auto russian = pathreset::TextsFor(common::kRussian);
     const std::wstring keptEnglish = L"\n\n[General] Path in \"" + sdkConfig + L"\" still names \"" + kOldRoot +
                                      L"\", so that running Yarlen again once this is put right moves these paths";
 
@@ -379,13 +389,34 @@ TEST(YarlenGameCfg, LeavesTheFileAndTheOldRootAsTheyWereWhenAPathCannotMove) {
              L"\"Half-Life\", the field \"FGD file 2\" would become \"" +
              moved + L"\", longer than the 128 characters the field holds." + keptEnglish},
         {"the same in Russian", whole, "[General]\r\nLanguage=2\r\nPath=" + Cp1251(kOldRoot) + "\r\n",
-         common::FillText(russian.fieldTooLong,
-                          {gameCfg, L"2", L"Half-Life", L"FGD-\u0444\u0430\u0439\u043B 2", moved}) +
-             L"\n\n" + common::FillText(russian.oldRootKept, {sdkConfig, kOldRoot})},
+         L"Пути в \"" + gameCfg +
+             L"\" не перенесены, файл не изменён: в конфигурации 2, \"Half-Life\", поле "
+             L"\"Файл FGD 2\" стало бы \"" +
+             moved +
+             L"\", длиннее 128 символов, которые вмещает поле.\n\n"
+             L"[General] Path в \"" +
+             sdkConfig + L"\" по-прежнему указывает на \"" + kOldRoot +
+             L"\", чтобы повторный запуск Yarlen, когда причина будет устранена, перенёс эти пути."},
         {"a cut-short file", whole.substr(0, whole.size() - 1), "",
-         common::FillText(english.gameCfgNotWhole,
-                          {gameCfg, L"Cannot read \"" + gameCfg + L"\": " + common::SystemMessage(ERROR_HANDLE_EOF)}) +
+         L"The paths in \"" + gameCfg +
+             L"\" were not moved and the file is unchanged, because it could not be read whole: the file ends before "
+             L"the last of the game configurations it counts." +
              keptEnglish},
+        // Whole in Ukrainian: the reason once came in English.
+        {"a cut-short file in Ukrainian", whole.substr(0, whole.size() - 1),
+         "[General]\r\nLanguage=1\r\nPath=" + Cp1251(kOldRoot) + "\r\n",
+         L"Шляхи в \"" + gameCfg +
+             L"\" не перенесено, файл не змінено, бо його не вдалося прочитати повністю: файл закінчується раніше, "
+             L"ніж остання з ігрових конфігурацій, які він налічує.\n\n[General] Path у \"" +
+             sdkConfig + L"\" досі вказує на \"" + kOldRoot +
+             L"\", щоб повторний запуск Yarlen, коли причину буде усунено, переніс ці шляхи"},
+        {"22 FGD files beyond what a configuration holds, in Russian", WithFgdCount(whole, 277),
+         "[General]\r\nLanguage=2\r\nPath=" + Cp1251(kOldRoot) + "\r\n",
+         L"Пути в \"" + gameCfg +
+             L"\" не перенесены, файл не изменён, так как его не удалось прочитать полностью: игровая конфигурация 2 "
+             L"насчитывает 277 файлов FGD, больше, чем 255, которые можно вместить.\n\n[General] Path в \"" +
+             sdkConfig + L"\" по-прежнему указывает на \"" + kOldRoot +
+             L"\", чтобы повторный запуск Yarlen, когда причина будет устранена, перенёс эти пути"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -408,6 +439,31 @@ TEST(YarlenGameCfg, LeavesTheFileAndTheOldRootAsTheyWereWhenAPathCannotMove) {
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : Utf8(errors[0]));
     EXPECT_EQ(ReadBytes(gameCfg), gamecfg::GameCfgToBytes(ListOf({movedFits})));
     ExpectFreshFiles(game);
+}
+
+// A GameCfg.wc that cannot be written stops the run before any other file,
+// and the message says that the old root is kept for a later run.
+TEST(YarlenGameCfg, AFileThatCannotBeWrittenKeepsTheOldRootAndSaysSo) {
+    GameFolder game;
+    gamecfg::GameConfig config;
+    config.Name = L"Half-Life";
+    config.GameFolder = kOldRoot;
+    const std::string bytes = gamecfg::GameCfgToBytes(ListOf({config}));
+    const std::wstring gameCfg = game.file(L"GameCfg.wc");
+    const std::wstring sdkConfig = game.file(L"SDKConfig.ini");
+    WriteBytes(gameCfg, bytes);
+    SetFileAttributesW(gameCfg.c_str(), FILE_ATTRIBUTE_READONLY);
+    const std::vector<std::wstring> errors = RunAfterMove(game, "");
+    SetFileAttributesW(gameCfg.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], L"Cannot write \"" + gameCfg + L"\": " + common::SystemMessage(ERROR_ACCESS_DENIED) +
+                             L"\n\nNo other file was changed: [General] Path in \"" + sdkConfig + L"\" still names \"" +
+                             kOldRoot + L"\", so that running Yarlen again once this is put right moves the paths.");
+    EXPECT_EQ(ReadBytes(gameCfg), bytes);
+    EXPECT_EQ(common::IniFile(sdkConfig).readString(L"General", L"Path", L""), kOldRoot);
+    EXPECT_FALSE(Exists(game.file(L"Strathen.ini")));
+    EXPECT_FALSE(Exists(game.file(L"hlmv.ini")));
 }
 
 // Without an old root that differs from the new one, or without the file,
@@ -474,8 +530,8 @@ TEST(Yarlen, RefusesARootItCannotStoreBeforeAnyWrite) {
     const std::vector<std::wstring> errors = RunAfterMove(game, gameCfg, sdkConfig);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0],
-              ui::Application::withFullStop(common::FillText(pathreset::TextsFor(common::kEnglish).rootNotStorable,
-                                                             {game.root(), L"\u00C9", game.file(L"SDKConfig.ini")})));
+              L"The root folder \"" + game.root() + L"\" cannot be stored in \"" + game.file(L"SDKConfig.ini") +
+                  L"\": the character \"\u00C9\" is not in the Windows-1251 code page. No file was changed.");
     EXPECT_EQ(ReadBytes(game.file(L"SDKConfig.ini")), sdkConfig);
     EXPECT_EQ(ReadBytes(game.file(L"Strathen.ini")), "[General]\r\nPath=old\r\n");
     EXPECT_FALSE(Exists(game.file(L"hlmv.ini")));
@@ -484,8 +540,9 @@ TEST(Yarlen, RefusesARootItCannotStoreBeforeAnyWrite) {
     ErrorCapture driveRoot;
     pathreset::TForm1 form(L"Q:\\", {L"/silent"});
     ui::RunWithoutShowing(form);
-    EXPECT_EQ(driveRoot.messages, std::vector<std::wstring>{ui::Application::withFullStop(
-                                      common::FillText(pathreset::TextsFor(common::kEnglish).driveRoot, {L"Q:\\"}))});
+    EXPECT_EQ(driveRoot.messages,
+              std::vector<std::wstring>{L"Yarlen is in \"Q:\\\", the top of a drive: there is no root folder above it "
+                                        L"whose path could be stored. No file was changed."});
 }
 
 TEST(RootFolder, NoneAboveTheTopOfADriveOrShare) {

@@ -1,0 +1,93 @@
+#pragma once
+// Half-Life maps (BSP version 30) as bytes: the header with its 15 lumps,
+// the texture lump, and the map written again without the textures it
+// carries. Builds without Windows, for the fuzzer; every offset read from a
+// file is checked against the bytes before it is used, and nothing is
+// allocated beyond what the file's own size allows.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bsp {
+
+inline constexpr std::int32_t kVersion = 30;
+inline constexpr size_t kLumpCount = 15;
+// The version and the 15 lump places.
+inline constexpr size_t kHeaderSize = 4 + kLumpCount * 8;
+
+// The lumps in header order.
+enum Lump : size_t {
+    kEntities,
+    kPlanes,
+    kTextures,
+    kVertexes,
+    kVisibility,
+    kNodes,
+    kTexinfo,
+    kFaces,
+    kLighting,
+    kClipnodes,
+    kLeaves,
+    kMarksurfaces,
+    kEdges,
+    kSurfedges,
+    kModels,
+};
+
+struct LumpPlace {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+};
+
+// A map's bytes and where its lumps lie in them; the bytes are not owned.
+struct BspLayout {
+    std::string_view bytes;
+    std::array<LumpPlace, kLumpCount> lumps{};
+
+    // An empty lump may name any place; it has no bytes there.
+    std::string_view lump(size_t index) const {
+        return lumps[index].length == 0 ? std::string_view() : bytes.substr(lumps[index].offset, lumps[index].length);
+    }
+};
+
+// One entry of the texture lump. A map either carries a texture's pixels
+// (embedded) or only its name and size, the pixels then coming from a WAD.
+struct MapTexture {
+    size_t index = 0;  // in the texture lump, as the map's faces count it
+    std::string name;  // the bytes before the name's zero
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    bool embedded = false;
+    // The texture's bytes in the texture lump: for an embedded texture the
+    // 40-byte header, the four levels, the palette and the padding to 4
+    // bytes where the map holds it (a WAD's miptex lump, as the compiler
+    // copied it); for a referenced one the 40-byte header alone.
+    std::string_view bytes;
+};
+
+// The header of a map. Throws common::Error saying what is wrong, in the
+// message language: another BSP version (named), a short file, a lump
+// outside the file or inside the header, two lumps that overlap.
+BspLayout ParseBsp(std::string_view bytes);
+
+// The entries of the texture lump in lump order; an entry the map leaves
+// empty (offset -1) is skipped. Throws common::Error naming the texture and
+// the fault when an entry, its levels or its palette lie outside the lump.
+std::vector<MapTexture> MapTextures(const BspLayout& map);
+
+// The map without the pixels of its embedded textures: each keeps its name
+// and size with level offsets 0, as the compiler writes a texture it takes
+// from a WAD. Every other lump is copied byte for byte, in the order of the
+// file, each starting on a 4-byte boundary. Throws common::Error when the
+// map holds bytes outside its lumps (beyond the padding to 4 bytes), which
+// the new file would lose.
+std::string StrippedBsp(const BspLayout& map);
+
+// A map's header and lumps, the lumps in the given file order, each
+// starting on a 4-byte boundary (zeros pad the one before).
+std::string BspBytes(const std::array<std::string_view, kLumpCount>& lumps,
+                     const std::array<size_t, kLumpCount>& fileOrder);
+
+}  // namespace bsp

@@ -1,0 +1,183 @@
+#include "wadscript/ExtractCommand.h"
+
+#include <gtest/gtest.h>
+
+#include "formats/bsp/BspFile.h"
+#include "formats/wad/WadRead.h"
+#include "imaging/PngFile.h"
+#include "tests/support/TestSupport.h"
+
+using namespace wadscript;
+using testing_support::Exists;
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::Utf8;
+using testing_support::WriteBytes;
+
+namespace {
+
+std::string Le32(std::uint32_t value) {
+    std::string bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// Every index used, each level its own pattern; palette entry i is (i, 255 - i, seed).
+wad::Miptex Texture(const std::string& name, int width, int height, std::uint8_t seed) {
+    wad::Miptex miptex{.name = name, .width = width, .height = height};
+    for (size_t level = 0; level < 4; ++level) {
+        const size_t pixels = static_cast<size_t>((width >> level) * (height >> level));
+        for (size_t i = 0; i < pixels; ++i)
+            miptex.levels[level].push_back(static_cast<std::uint8_t>(i * 7 + seed + level));
+    }
+    for (size_t i = 0; i < 256; ++i)
+        miptex.palette[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), seed};
+    return miptex;
+}
+
+struct ForeignLump {
+    std::string nameField;  // all 16 bytes: the name, its zero, what another tool left after it
+    std::uint8_t type;
+    std::string data;
+};
+
+// A WAD as another tool may write it: the directory right after the header,
+// the lumps after it in no order of name.
+std::string ForeignWad(const std::vector<ForeignLump>& lumps) {
+    std::string data;
+    std::string directory;
+    const size_t start = 12 + 32 * lumps.size();
+    for (const ForeignLump& lump : lumps) {
+        const auto size = static_cast<std::uint32_t>(lump.data.size());
+        directory += Le32(static_cast<std::uint32_t>(start + data.size())) + Le32(size) + Le32(size);
+        directory += std::string{static_cast<char>(lump.type), 0, 0, 0} + lump.nameField;
+        data += lump.data;
+    }
+    return "WAD3" + Le32(static_cast<std::uint32_t>(lumps.size())) + Le32(12) + directory + data;
+}
+
+std::string Bytes(const std::vector<std::uint8_t>& data) { return {data.begin(), data.end()}; }
+std::string Field(const std::string& name, const std::string& after) {
+    const std::string field = name + '\0' + after;
+    return field + std::string(16 - field.size(), '\0');
+}
+
+}  // namespace
+
+// Every lump of another tool's WAD out as a picture with its indices and
+// palette, and back through /build to the same level 0 and palette.
+TEST(ExtractCommand, PicturesOfAForeignWadBuildBackToTheSamePixels) {
+    TempFolder work, program;
+    const std::vector<wad::Miptex> textures{Texture("BRICK", 32, 16, 3), Texture("{GRATE", 16, 16, 9),
+                                            Texture("!Water", 16, 32, 5), Texture("*LAVA", 16, 16, 1)};
+    std::vector<ForeignLump> lumps;
+    for (const wad::Miptex& texture : textures)
+        lumps.push_back({Field(texture.name, "junk"), 0x43, Bytes(wad::MiptexLump(texture))});
+    lumps.push_back({Field("palette", ""), 0x40, std::string(768, 'p')});
+    const std::wstring wadPath = work / L"foreign.wad";
+    WriteBytes(wadPath, ForeignWad(lumps));
+
+    const std::wstring folder = work / L"out";
+    const auto in = [&](const wchar_t* name) { return folder + L"\\" + name; };
+    CommandRun run = RunExtractCommand({L"/EXTRACT", wadPath, folder}, common::kEnglish);
+    EXPECT_EQ(run.exitCode, kBuildWritten);
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_NE(run.lines[0].find(L"\"palette\" is of type 0x40"), std::wstring::npos) << Utf8(run.lines[0]);
+    EXPECT_EQ(run.lines[1], L"Wrote 4 pictures to \"" + folder + L"\"");
+    for (const wchar_t* file : {L"BRICK.png", L"{GRATE.png", L"!Water.png", L"%2ALAVA.png"})
+        EXPECT_TRUE(Exists(in(file))) << Utf8(file);
+    // As the game draws it: the grate's index 255 see-through, the rest opaque.
+    const auto grate = imaging::DecodeIndexed(ReadBytes(in(L"{GRATE.png")));
+    ASSERT_TRUE(grate);
+    EXPECT_EQ(grate->indices, textures[1].levels[0]);
+    EXPECT_EQ(grate->palette[255].a, 0);
+    EXPECT_EQ(grate->palette[254].a, 255);
+
+    const std::wstring rebuilt = work / L"rebuilt.wad";
+    run = RunBuildCommand({L"/build", folder, rebuilt}, program.path(), common::kEnglish);
+    ASSERT_EQ(run.exitCode, kBuildWritten) << Utf8(run.lines.front());
+    const std::vector<wad::WadLump> built = wad::ParseWad(ReadBytes(rebuilt));
+    ASSERT_EQ(built.size(), 4u);
+    for (const wad::WadLump& lump : built) {
+        const wad::Miptex miptex = wad::ReadMiptex(Bytes(lump.data));
+        const auto original =
+            std::find_if(textures.begin(), textures.end(), [&](const wad::Miptex& t) { return t.name == lump.name; });
+        ASSERT_NE(original, textures.end()) << lump.name;
+        EXPECT_EQ(miptex.levels[0], original->levels[0]) << lump.name;
+        EXPECT_EQ(miptex.palette, original->palette) << lump.name;
+    }
+}
+
+TEST(ExtractCommand, TakesAMapsOwnTexturesIntoAWadAndStripsThem) {
+    TempFolder work;
+    const std::string brick = Bytes(wad::MiptexLump(Texture("brick", 16, 16, 2)));
+    const std::string sky =
+        Texture("sky", 16, 16, 0).name + std::string(13, '\0') + Le32(64) + Le32(64) + std::string(16, '\0');
+    const std::string textureLump =
+        Le32(2) + Le32(12) + Le32(static_cast<std::uint32_t>(12 + brick.size())) + brick + sky;
+    std::array<std::string, bsp::kLumpCount> lumps;
+    std::array<std::string_view, bsp::kLumpCount> views;
+    std::array<size_t, bsp::kLumpCount> order;
+    for (size_t i = 0; i < bsp::kLumpCount; ++i) {
+        lumps[i] = i == bsp::kTextures ? textureLump : std::string(4 + i, static_cast<char>('a' + i));
+        views[i] = lumps[i];
+        order[i] = i;
+    }
+    const std::wstring map = work / L"m.bsp";
+    WriteBytes(map, bsp::BspBytes(views, order));
+
+    CommandRun run = RunExtractCommand({L"/extract", map, work / L"m.wad"}, common::kEnglish);
+    EXPECT_EQ(run.exitCode, kBuildWritten) << Utf8(run.lines.front());
+    const std::vector<wad::WadLump> wadLumps = wad::ParseWad(ReadBytes(work / L"m.wad"));
+    ASSERT_EQ(wadLumps.size(), 1u);
+    EXPECT_EQ(wadLumps[0].name, "brick");
+    EXPECT_EQ(Bytes(wadLumps[0].data), brick);
+
+    run = RunExtractCommand({L"/strip", map, work / L"s.bsp"}, common::kEnglish);
+    EXPECT_EQ(run.exitCode, kBuildWritten);
+    const std::string stripped = ReadBytes(work / L"s.bsp");
+    const bsp::BspLayout layout = bsp::ParseBsp(stripped);
+    for (const bsp::MapTexture& texture : bsp::MapTextures(layout))
+        EXPECT_FALSE(texture.embedded) << texture.name;
+    EXPECT_EQ(run.lines, (std::vector<std::wstring>{L"Wrote \"" + work / L"s.bsp" + L"\": 1 textures taken out, " +
+                                                    std::to_wstring(ReadBytes(map).size() - stripped.size()) +
+                                                    L" bytes smaller"}));
+
+    // The stripped map carries none; a WAD is no map.
+    run = RunExtractCommand({L"/extract", work / L"s.bsp", work / L"again.wad"}, common::kEnglish);
+    EXPECT_EQ(run.exitCode, kBuildRefused);
+    EXPECT_FALSE(Exists(work / L"again.wad"));
+    run = RunExtractCommand({L"/strip", work / L"m.wad", work / L"x.bsp"}, common::kEnglish);
+    EXPECT_EQ(run.exitCode, kBuildRefused);
+    EXPECT_FALSE(Exists(work / L"x.bsp"));
+}
+
+TEST(ExtractCommand, RefusesWritingNothing) {
+    TempFolder work;
+    WriteBytes(work / L"cut.wad", "WAD3" + Le32(5) + Le32(12));
+    WriteBytes(work / L"quake.bsp", Le32(29) + std::string(120, '\0'));
+    const struct {
+        std::vector<std::wstring> arguments;
+        int exitCode;
+        const wchar_t* line;
+    } cases[] = {
+        {{L"/extract", work / L"cut.wad"}, kBuildUsage, L"Usage: Pelsant.exe /extract"},
+        {{L"/extract", work / L"none.wad", work / L"out"}, kBuildUsage, L"does not exist"},
+        {{L"/extract", work / L"cut.wad", work / L"out"}, kBuildRefused, L"is damaged: its directory lies beyond"},
+        {{L"/extract", work / L"quake.bsp", work / L"out"}, kBuildRefused, L"BSP version 29 (Quake)"},
+        {{L"/strip", work / L"quake.bsp", work / L"out"}, kBuildRefused, L"BSP version 29 (Quake)"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = RunExtractCommand(c.arguments, common::kEnglish);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        ASSERT_FALSE(run.lines.empty());
+        EXPECT_NE(run.lines.front().find(c.line), std::wstring::npos) << Utf8(run.lines.front());
+        EXPECT_FALSE(Exists(work / L"out"));
+    }
+    // In Ukrainian too, naming the file.
+    const CommandRun run = RunExtractCommand({L"/extract", work / L"cut.wad", work / L"out"}, common::kUkrainian);
+    EXPECT_NE(run.lines.front().find(L"\"" + work / L"cut.wad" + L"\" пошкоджено: його каталог лежить за кінцем"),
+              std::wstring::npos)
+        << Utf8(run.lines.front());
+}

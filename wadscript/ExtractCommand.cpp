@@ -1,0 +1,89 @@
+#include "ExtractCommand.h"
+
+#include "ExtractTexts.h"
+#include "TextureFile.h"
+#include "WadTexts.h"
+#include "common/Error.h"
+#include "common/FileIO.h"
+#include "common/FillText.h"
+
+namespace wadscript {
+namespace {
+
+std::wstring Lowered(std::wstring text) {
+    for (wchar_t& c : text)
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c - L'A' + L'a');
+    return text;
+}
+
+std::vector<std::wstring> Lines(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find(L'\n', start)) != std::wstring::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+CommandRun Written(std::vector<std::wstring> notes, const std::wstring& line) {
+    notes.push_back(line);
+    return {kBuildWritten, std::move(notes)};
+}
+
+CommandRun Run(const std::vector<std::wstring>& arguments, common::LanguageIndex language) {
+    const ExtractTexts& texts = ExtractTextsFor(language);
+    const std::wstring& source = arguments[1];
+    const std::wstring& target = arguments[2];
+    const TextureFile file = OpenTextureFile(source, language);
+    if (Lowered(arguments[0]) == L"/strip") {
+        if (!file.map)
+            throw common::Error(common::FillText(texts.notAMap, {source}));
+        std::string stripped;
+        try {
+            stripped = bsp::StrippedBsp(*file.map);
+        } catch (const common::Error& e) {
+            throw common::Error(L"\"" + source + L"\": " + e.message());
+        }
+        common::WriteFileReplacing(target, stripped);
+        const auto saved = static_cast<long long>(file.bytes.size()) - static_cast<long long>(stripped.size());
+        return Written({}, common::FillText(texts.wroteMap,
+                                            {target, std::to_wstring(EmbeddedCount(file)), std::to_wstring(saved)}));
+    }
+    if (file.map && EmbeddedCount(file) == 0)
+        throw common::Error(common::FillText(texts.noneEmbedded, {source}));
+    if (file.map && Lowered(target).ends_with(L".wad")) {
+        common::WriteFileReplacing(target, EmbeddedWad(file, language));
+        return Written({}, common::FillText(texts.wroteWad, {target, std::to_wstring(EmbeddedCount(file)), source}));
+    }
+    std::vector<size_t> all(file.textures.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = i;
+    const WrittenPictures pictures = WritePictures(file, all, target, false, language);
+    return Written(pictures.leftOut,
+                   common::FillText(texts.wrotePictures, {std::to_wstring(pictures.written.size()), target}));
+}
+
+}  // namespace
+
+bool IsExtractCommand(const std::vector<std::wstring>& arguments) {
+    return !arguments.empty() && (Lowered(arguments[0]) == L"/extract" || Lowered(arguments[0]) == L"/strip");
+}
+
+CommandRun RunExtractCommand(const std::vector<std::wstring>& arguments, common::LanguageIndex language) {
+    const ExtractTexts& texts = ExtractTextsFor(language);
+    const WadTexts& buildTexts = WadTextsFor(language);
+    if (arguments.size() != 3 || !IsExtractCommand(arguments))
+        return {kBuildUsage, Lines(texts.usage)};
+    if (!common::FileExists(arguments[1]))
+        return {kBuildUsage, {common::FillText(texts.noFile, {arguments[1]}), buildTexts.nothingWritten}};
+    try {
+        return Run(arguments, language);
+    } catch (const std::exception& e) {
+        CommandRun run{kBuildRefused, Lines(common::MessageOf(e))};
+        run.lines.push_back(buildTexts.nothingWritten);
+        return run;
+    }
+}
+
+}  // namespace wadscript
