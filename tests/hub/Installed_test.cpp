@@ -79,7 +79,7 @@ TEST_F(HubTest, ContentBelowTheFirstViewComesWithTheShownLanguageColoursAndTabOr
     EXPECT_EQ(fresh.codingsp_hl.text(), L"Компіляція hl.dll");
     EXPECT_TRUE(LooksInstalled(fresh.Texturing_Wally));
     EXPECT_FALSE(LooksInstalled(fresh.Texturing_qlumpy));
-    EXPECT_EQ(fresh.Hints.hint(fresh.Texturing_Wally), L"Редактор ігрових текстур\r\nPS Також підтримує PAK");
+    EXPECT_EQ(fresh.Hints.hint(fresh.Texturing_Wally), L"Редактор ігрових текстур\r\nТакож підтримує PAK");
     EXPECT_EQ(fresh.Hints.hint(fresh.HL_ZHLT), L"Не встановлено: очікується tools\\documentation.html у " + sdk.path());
     EXPECT_EQ(GetNextDlgTabItem(fresh.ScrollBox1.hwnd(), fresh.content_PakScape.hwnd(), FALSE), fresh.MDL_HLMV.hwnd());
 }
