@@ -6,6 +6,7 @@
 #include "common/PathText.h"
 #include "common/FillText.h"
 #include "common/ProgramFolder.h"
+#include "common/TextFields.h"
 #include "ExtractCommand.h"
 #include "LumpKind.h"
 #include "PictureFolder.h"
@@ -15,19 +16,6 @@
 
 namespace wadscript {
 using namespace imaging;
-namespace {
-
-std::vector<std::wstring> Lines(const std::wstring& text) {
-    std::vector<std::wstring> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find(L'\n', start)) != std::wstring::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-}  // namespace
-
 bool IsBuildCommand(const std::vector<std::wstring>& arguments) {
     return !arguments.empty() && common::LowerLatin(arguments[0]) == L"/build";
 }
@@ -70,7 +58,7 @@ CommandRun RunBuildCommand(const std::vector<std::wstring>& arguments, const std
                 {common::FillText(texts.built, {wadPath, common::CountText(texts.textures, sources.size(), language),
                                                 std::to_wstring(result.converted), std::to_wstring(result.reused)})}};
     } catch (const std::exception& e) {
-        CommandRun run{kBuildRefused, Lines(common::MessageOf(e))};
+        CommandRun run{kBuildRefused, common::SplitLines(common::MessageOf(e))};
         run.lines.push_back(texts.nothingWritten);
         return run;
     }
