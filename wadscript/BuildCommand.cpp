@@ -12,7 +12,7 @@
 #include "PictureFolder.h"
 #include "common/SharedTexts.h"
 #include "WadTexts.h"
-#include "ui/Application.h"
+#include "ui/GuardedCommand.h"
 
 namespace wadscript {
 using namespace imaging;
@@ -65,18 +65,14 @@ CommandRun RunBuildCommand(const std::vector<std::wstring>& arguments, const std
 }
 
 int RunGuarded(const std::function<CommandRun()>& build, const std::function<void(const std::wstring&)>& print) {
-    // Whatever ends the build (out of memory, a fault of any type) is one
-    // more line and a refusal: a script sees why, and never a crash's code.
-    ui::Application::setErrorSink(print);
-    int exitCode = kBuildRefused;
-    const int guarded = ui::Application::runOnce([&] {
-        const CommandRun run = build();
-        for (const std::wstring& line : run.lines)
-            print(line);
-        exitCode = run.exitCode;
-    });
-    ui::Application::setErrorSink(nullptr);
-    return guarded == 0 ? exitCode : kBuildRefused;
+    return ui::RunGuardedCommand(
+        [&] {
+            const CommandRun run = build();
+            for (const std::wstring& line : run.lines)
+                print(line);
+            return run.exitCode;
+        },
+        print, kBuildRefused);
 }
 
 std::optional<int> RunCommandLine() {
