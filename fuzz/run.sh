@@ -30,7 +30,7 @@ declare -A sources=(
     [wad]="fuzz/wad_fuzz.cpp formats/wad/WadFile.cpp formats/wad/WadRead.cpp"
     [bsp]="fuzz/bsp_fuzz.cpp formats/bsp/BspFile.cpp"
     [spr]="fuzz/spr_fuzz.cpp formats/spr/SprFile.cpp"
-    [wadstate]="fuzz/wadstate_fuzz.cpp wadscript/WadState.cpp common/ContentHash.cpp"
+    [wadstate]="fuzz/wadstate_fuzz.cpp wadscript/WadState.cpp common/ContentHash.cpp common/TextFields.cpp"
     [pelsant_settings]="fuzz/pelsant_settings_fuzz.cpp wadscript/SettingText.cpp"
     [spritestate]="fuzz/spritestate_fuzz.cpp spriteattr/SpriteState.cpp common/ContentHash.cpp common/TextFields.cpp"
 )

@@ -12,6 +12,7 @@
 #include "common/SdkConfig.h"
 #include "common/SharedTexts.h"
 #include "common/TextFields.h"
+#include "ui/GuardedCommand.h"
 
 namespace spriteattr {
 namespace {
@@ -110,11 +111,16 @@ std::optional<int> RunCommandLine(const std::wstring& programFolder) {
     const common::LanguageIndex language = common::ReadLanguage(programFolder + common::kSdkConfigName);
     if (common::IsKnownLanguage(language))
         common::SetMessageLanguage(language);
-    const CommandRun run = RunCommand(arguments);
     common::ConsoleOutput console;
-    for (const std::wstring& line : run.lines)
-        console.line(line);
-    return run.exitCode;
+    const auto print = [&console](const std::wstring& line) { console.line(line); };
+    return ui::RunGuardedCommand(
+        [&] {
+            const CommandRun run = RunCommand(arguments);
+            for (const std::wstring& line : run.lines)
+                print(line);
+            return run.exitCode;
+        },
+        print, kCommandRefused);
 }
 
 }  // namespace spriteattr
