@@ -2,22 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/LittleEndian.h"
+#include "tests/support/TestSupport.h"
+
 using namespace bsp;
+using testing_support::Le32;
 
 namespace {
 
-std::string Le32(std::uint32_t value) {
-    std::string bytes;
-    for (int i = 0; i < 4; ++i)
-        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return bytes;
-}
-std::uint32_t U32(std::string_view bytes, size_t at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<size_t>(i)]);
-    return value;
-}
+std::uint32_t U32(std::string_view bytes, size_t at) { return formats::Get32(bytes, at); }
 
 // A 16-byte name field: the name, its zero, then what an old tool left there.
 std::string NameField(const std::string& name, const std::string& after = "") {

@@ -9,19 +9,13 @@
 
 using namespace wadscript;
 using testing_support::Exists;
+using testing_support::Le32;
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::Utf8;
 using testing_support::WriteBytes;
 
 namespace {
-
-std::string Le32(std::uint32_t value) {
-    std::string bytes;
-    for (int i = 0; i < 4; ++i)
-        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return bytes;
-}
 
 // Every index used, each level its own pattern; palette entry i is (i, 255 - i, seed).
 wad::Miptex Texture(const std::string& name, int width, int height, std::uint8_t seed) {

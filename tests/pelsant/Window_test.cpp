@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -94,6 +95,41 @@ void AnswerNameBox(const std::optional<std::wstring>& typed, NameBox* seen = nul
             AnswerQuestion(*then);
     });
 }
+
+// The pool's one worker, held by the test until release(): a build started
+// meanwhile is surely still running when the test looks. The task shares
+// its state, so it may finish after the holder is gone.
+class HeldWorker {
+public:
+    HeldWorker() {
+        common::SetWorkerCount(1);
+        common::RunInPool([state = state_] {
+            std::unique_lock lock(state->mutex);
+            state->released.wait(lock, [&] { return state->release; });
+        });
+    }
+    ~HeldWorker() {
+        release();
+        common::SetWorkerCount(0);
+    }
+    HeldWorker(const HeldWorker&) = delete;
+    HeldWorker& operator=(const HeldWorker&) = delete;
+    void release() {
+        {
+            const std::lock_guard lock(state_->mutex);
+            state_->release = true;
+        }
+        state_->released.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool release = false;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
 
 class PelsantWindow : public ::testing::Test {
 protected:
@@ -763,17 +799,7 @@ TEST_F(PelsantWindow, AnswersWhileABuildRunsAndCancelledWritesNothing) {
     form.show();
     Add(Bitmap(L"Brick.bmp", 64, 32), L"brick");
     Add(Bitmap(L"Floor.bmp", 32, 32), L"floor");
-    struct OneWorker {
-        OneWorker() { common::SetWorkerCount(1); }
-        ~OneWorker() { common::SetWorkerCount(0); }
-    } oneWorker;
-    std::mutex mutex;
-    std::condition_variable released;
-    bool release = false;
-    common::RunInPool([&] {
-        std::unique_lock lock(mutex);
-        released.wait(lock, [&] { return release; });
-    });
+    HeldWorker held;
 
     const std::wstring wad = bitmaps_ / L"held.wad";
     nextAnswer = {wad};
@@ -799,11 +825,7 @@ TEST_F(PelsantWindow, AnswersWhileABuildRunsAndCancelledWritesNothing) {
 
     form.BuildWad.click();  // Cancel
     EXPECT_FALSE(form.BuildWad.enabled());
-    {
-        const std::lock_guard lock(mutex);
-        release = true;
-    }
-    released.notify_all();
+    held.release();
     Settle();
     EXPECT_FALSE(Exists(wad));
     EXPECT_FALSE(Exists(wad + L".pelsant"));
@@ -891,26 +913,12 @@ TEST_F(PelsantWindow, PutsTheListInAnOpenWadOffTheWindowsThread) {
     // Cancelled before any picture is done: the WAD stays as it was.
     const std::string before = ReadBytes(wad);
     Add(Bitmap(L"Floor.bmp", 32, 32), L"floor");
-    struct OneWorker {
-        OneWorker() { common::SetWorkerCount(1); }
-        ~OneWorker() { common::SetWorkerCount(0); }
-    } oneWorker;
-    std::mutex mutex;
-    std::condition_variable released;
-    bool release = false;
-    common::RunInPool([&] {
-        std::unique_lock lock(mutex);
-        released.wait(lock, [&] { return release; });
-    });
+    HeldWorker held;
     AnswerQuestion({IDYES});
     browser.UpdateWad.click();
     EXPECT_TRUE(form.building());
     form.BuildWad.click();  // Cancel
-    {
-        const std::lock_guard lock(mutex);
-        release = true;
-    }
-    released.notify_all();
+    held.release();
     Settle();
     EXPECT_EQ(ReadBytes(wad), before);
     EXPECT_TRUE(errors.messages.empty());

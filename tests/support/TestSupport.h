@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ void MakeFolders(const std::wstring& folder);  // every missing level
 void WriteBytes(const std::wstring& path, const std::string& bytes);
 std::string ReadBytes(const std::wstring& path);  // "" when missing
 bool Exists(const std::wstring& path);
+
+// A 32-bit little-endian field, as the tests write WADs and maps byte by byte.
+std::string Le32(std::uint32_t value);
 
 // A symbolic link at link to target, or false where none can be made. When
 // the target is not there, the link is made to a file put there and taken
