@@ -20,6 +20,7 @@
 #   exit_ms <exe> [args]           median ms from start to exit
 #   idle_cpu_percent <exe> <secs>  CPU percent of one core while idle
 #   ratio <a> <b>                  a / b with two decimals
+#   psnr_means <table> <col> <col>  means and worst of two PSNR columns
 #   winpath <unix path>            the path as Wine sees it
 #
 # A result line starts with "= " and reads
@@ -60,6 +61,21 @@ first_window_ms() { _measure window "$(winpath "$1")" "${@:2}"; }
 exit_ms() { _measure exit "$(winpath "$1")" "${@:2}"; }
 idle_cpu_percent() { wine "$STARTWAIT" idle "$2" "$(winpath "$1")" </dev/null 2>/dev/null | tr -d '\r'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+
+# psnr_means <table> <our column> <pngquant column>: of a tab-separated table
+# whose first column names the picture, "<count> <our mean> <pngquant's mean>
+# <our worst> <its picture> <pngquant's worst> <its picture>". A picture of
+# at most 256 colours comes out exact (infinite PSNR); 100 dB stands for it.
+psnr_means() {
+    awk -F'\t' -v oc="$2" -v ac="$3" '
+    function capped(v) { return (v == "inf" || v + 0 > 100) ? 100 : v + 0 }
+    {
+        o = capped($oc); a = capped($ac); so += o; sa += a
+        if (NR == 1 || o < wo) { wo = o; wop = $1 }
+        if (NR == 1 || a < wa) { wa = a; wap = $1 }
+    }
+    END { printf "%d %.4f %.4f %.4f %s %.4f %s\n", NR, so / NR, sa / NR, wo, wop, wa, wap }' "$1"
+}
 
 paired() { # window|exit <floor> [args] -- <program> [args]
     local mode=$1 args=() next_is_exe=1

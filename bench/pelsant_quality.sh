@@ -83,22 +83,16 @@ ourCpu=$(printf '%s\n' "${ourCpu[@]}" | median)
 
 echo "picture | size | kind | PSNR ours | PSNR pngquant"
 grep -v '^TIME' "$work/result.txt" | tr '\t' '|'
-# A picture of at most 256 colours comes out exact (infinite PSNR); 100 dB
-# stands for it in the means.
-grep -v '^TIME' "$work/result.txt" | awk -F'\t' -v ot="$ourTime" -v at="$anchorTime" -v oc="$ourCpu" -v ac="$anchorCpu" '
-function capped(v) { return (v == "inf" || v + 0 > 100) ? 100 : v + 0 }
-{
-    o = capped($4); a = capped($5); so += o; sa += a
-    if (NR == 1 || o < wo) { wo = o; wop = $1 }
-    if (NR == 1 || a < wa) { wa = a; wap = $1 }
-}
-END {
-    printf "\n%d pictures\n", NR
-    printf "mean PSNR:   ours %.2f dB, pngquant %.2f dB\n", so / NR, sa / NR
+grep -v '^TIME' "$work/result.txt" >"$work/psnr.txt"
+read -r count so sa wo wop wa wap < <(psnr_means "$work/psnr.txt" 4 5)
+awk -v n="$count" -v so="$so" -v sa="$sa" -v wo="$wo" -v wop="$wop" -v wa="$wa" -v wap="$wap" -v ot="$ourTime" \
+    -v at="$anchorTime" -v oc="$ourCpu" -v ac="$anchorCpu" 'BEGIN {
+    printf "\n%d pictures\n", n
+    printf "mean PSNR:   ours %.2f dB, pngquant %.2f dB\n", so, sa
     printf "worst PSNR:  ours %.2f dB (%s), pngquant %.2f dB (%s)\n", wo, wop, wa, wap
     printf "time:        ours %.2f s, pngquant %.2f s (wall, median of runs)\n", ot, at
     printf "processor:   ours %.2f s, pngquant %.2f s (user + system, median of runs)\n", oc, ac
-    printf "= Pelsant 256 colours, mean PSNR short of pngquant'"'"'s: %.2f dB (goal <= 0 dB)\n", sa / NR - so / NR
+    printf "= Pelsant 256 colours, mean PSNR short of pngquant'"'"'s: %.2f dB (goal <= 0 dB)\n", sa - so
     printf "= Pelsant 256 colours, worst PSNR short of pngquant'"'"'s worst: %.2f dB (goal <= 1 dB)\n", wa - wo
     printf "= Pelsant 256 colours, time for the set against pngquant: %.2fx (goal <= 1.00x)\n", ot / at
 }'

@@ -30,12 +30,13 @@ declare -A sources=(
     [wad]="fuzz/wad_fuzz.cpp formats/wad/WadFile.cpp formats/wad/WadRead.cpp"
     [bsp]="fuzz/bsp_fuzz.cpp formats/bsp/BspFile.cpp common/SharedTexts.cpp"
     [spr]="fuzz/spr_fuzz.cpp formats/spr/SprFile.cpp"
-    [wadstate]="fuzz/wadstate_fuzz.cpp wadscript/WadState.cpp common/ContentHash.cpp"
+    [wadstate]="fuzz/wadstate_fuzz.cpp wadscript/WadState.cpp common/ContentHash.cpp common/TextFields.cpp"
     [pelsant_settings]="fuzz/pelsant_settings_fuzz.cpp wadscript/SettingText.cpp"
+    [spritestate]="fuzz/spritestate_fuzz.cpp spriteattr/SpriteState.cpp common/ContentHash.cpp common/TextFields.cpp"
 )
 
 status=0
-for target in ${FUZZ_TARGETS:-gamecfg gamecfg_stream gamecfg_move ini ini_encoding utf8 bmp scr tga wad bsp spr wadstate pelsant_settings}; do
+for target in ${FUZZ_TARGETS:-gamecfg gamecfg_stream gamecfg_move ini ini_encoding utf8 bmp scr tga wad bsp spr wadstate pelsant_settings spritestate}; do
     exe="$out/${target}_fuzz"
     files=()
     for f in ${sources[$target]}; do files+=("$top/$f"); done

@@ -5,29 +5,18 @@
 #include <wincodec.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "imaging/PictureTexts.h"
 #include "imaging/Wic.h"
 #include "common/Error.h"
-#include "common/FileIO.h"
 #include "common/PathText.h"
 #include "common/SystemLibrary.h"
 
 namespace imaging {
 namespace {
 
-bool IsGif(const std::wstring& path) {
-    const std::wstring name = common::NamePart(path);
-    const size_t dot = name.rfind(L'.');
-    if (dot == std::wstring::npos)
-        return false;
-    std::wstring extension = name.substr(dot);
-    for (wchar_t& c : extension)
-        c = static_cast<wchar_t>(c >= L'A' && c <= L'Z' ? c + 32 : c);
-    return extension == L".gif";
-}
+bool IsGif(const std::wstring& path) { return common::LowerLatin(common::ExtensionPart(path)) == L".gif"; }
 
 // How a frame leaves the canvas for the next one (the GIF's disposal method).
 enum Disposal : unsigned { Unspecified = 0, Keep = 1, ToBackground = 2, ToPrevious = 3 };
@@ -41,11 +30,8 @@ public:
             common::FillText(PictureTextsFor(language_).refused, {path_, PictureFaultText(fault, details, language_)}));
     }
     void check(HRESULT hr) const {
-        if (FAILED(hr)) {
-            wchar_t code[16];
-            std::swprintf(code, std::size(code), L"0x%08lX", static_cast<unsigned long>(hr));
-            fail(PictureFault::Undecodable, {code});
-        }
+        if (FAILED(hr))
+            fail(PictureFault::Undecodable, {HresultText(hr)});
     }
 
     // A whole number from the metadata, or nothing where the GIF has none.
@@ -72,16 +58,8 @@ public:
             fail(PictureFault::NoPixels, {});
         if (static_cast<long long>(width) * height > kMaxPicturePixels)
             fail(PictureFault::TooLarge, {std::to_wstring(width), std::to_wstring(height)});
-        Com<IWICFormatConverter> converter;
-        check(Factory()->CreateFormatConverter(converter.out()));
-        check(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
-                                    WICBitmapPaletteTypeCustom));
-        Picture picture{.width = static_cast<int>(width), .height = static_cast<int>(height)};
-        picture.pixels.resize(static_cast<size_t>(width) * height);
-        check(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(picture.pixels.size() * 4),
-                                    reinterpret_cast<BYTE*>(picture.pixels.data())));
-        for (Rgba& p : picture.pixels)
-            std::swap(p.r, p.b);
+        Picture picture;
+        check(ReadFramePixels(frame, width, height, picture));
         return picture;
     }
 
@@ -178,16 +156,7 @@ std::vector<AnimationFrame> DecodeAnimation(std::string_view bytes, const std::w
 }
 
 std::vector<AnimationFrame> LoadAnimation(const std::wstring& path, common::LanguageIndex language) {
-    std::optional<std::string> bytes;
-    try {
-        bytes = common::ReadFileBytes(path);
-    } catch (const common::Error& e) {
-        throw common::Error(common::FillText(PictureTextsFor(language).refused, {path, e.message()}));
-    }
-    if (!bytes)
-        throw common::Error(common::FillText(PictureTextsFor(language).refused,
-                                             {path, PictureFaultText(PictureFault::Missing, {}, language)}));
-    return DecodeAnimation(*bytes, path, language);
+    return DecodeAnimation(ReadPictureFile(path, language), path, language);
 }
 
 }  // namespace imaging

@@ -4,7 +4,6 @@
 #include <wincodec.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "imaging/PictureTexts.h"
 #include "imaging/Tga.h"
@@ -25,12 +24,6 @@ std::wstring LowerExtension(const std::wstring& path) { return common::LowerLati
     throw common::Error(common::FillText(PictureTextsFor(language).refused, {path, reason}));
 }
 
-std::wstring Hex(HRESULT hr) {
-    wchar_t text[16];
-    std::swprintf(text, std::size(text), L"0x%08lX", static_cast<unsigned long>(hr));
-    return text;
-}
-
 // The first frame (of a GIF too) of a picture the system decodes, its size
 // checked; the stream reads the bytes in place, so they must outlive it.
 struct SystemFrame {
@@ -44,7 +37,7 @@ SystemFrame OpenWithSystem(std::string_view bytes, const std::wstring& path, com
     };
     const auto check = [&](HRESULT hr) {
         if (FAILED(hr))
-            fail(PictureFault::Undecodable, {Hex(hr)});
+            fail(PictureFault::Undecodable, {HresultText(hr)});
     };
     if (bytes.size() > 0xFFFFFFFFu)
         fail(PictureFault::TooLarge, {L"?", L"?"});
@@ -70,25 +63,14 @@ Picture DecodeWithSystem(std::string_view bytes, const std::wstring& path, commo
     };
     const auto check = [&](HRESULT hr) {
         if (FAILED(hr))
-            fail(PictureFault::Undecodable, {Hex(hr)});
+            fail(PictureFault::Undecodable, {HresultText(hr)});
     };
     const SystemFrame opened = OpenWithSystem(bytes, path, language);
     const UINT width = opened.width, height = opened.height;
     if (static_cast<long long>(width) * height > kMaxPicturePixels)
         fail(PictureFault::TooLarge, {std::to_wstring(width), std::to_wstring(height)});
-    IWICImagingFactory* factory = Factory();
-    // 32-bit BGRA, not premultiplied, is the one form every version of the
-    // component converts to.
-    Com<IWICFormatConverter> converter;
-    check(factory->CreateFormatConverter(converter.out()));
-    check(converter->Initialize(opened.frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
-                                WICBitmapPaletteTypeCustom));
-    Picture picture{.width = static_cast<int>(width), .height = static_cast<int>(height)};
-    picture.pixels.resize(static_cast<size_t>(width) * height);
-    check(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(picture.pixels.size() * 4),
-                                reinterpret_cast<BYTE*>(picture.pixels.data())));
-    for (Rgba& p : picture.pixels)
-        std::swap(p.r, p.b);
+    Picture picture;
+    check(ReadFramePixels(opened.frame.get(), width, height, picture));
     picture.hasAlpha =
         std::any_of(picture.pixels.begin(), picture.pixels.end(), [](const Rgba& p) { return p.a != 255; });
     return picture;

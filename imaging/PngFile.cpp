@@ -1,6 +1,5 @@
 #include "imaging/PngFile.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "common/Error.h"
@@ -11,11 +10,9 @@ namespace imaging {
 namespace {
 
 void Check(HRESULT hr, const wchar_t* what) {
-    if (FAILED(hr)) {
-        wchar_t code[16];
-        std::swprintf(code, std::size(code), L"0x%08lX", static_cast<unsigned long>(hr));
-        throw common::Error(std::wstring(L"Cannot write the PNG picture (") + what + L", code " + code + L")");
-    }
+    if (FAILED(hr))
+        throw common::Error(std::wstring(L"Cannot write the PNG picture (") + what + L", code " + HresultText(hr) +
+                            L")");
 }
 
 void CheckSize(int width, int height, size_t pixels) {

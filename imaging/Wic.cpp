@@ -1,5 +1,7 @@
 #include "imaging/Wic.h"
 
+#include <cstdio>
+
 #include "common/Error.h"
 #include "common/SystemLibrary.h"
 
@@ -48,6 +50,31 @@ private:
 IWICImagingFactory* Factory() {
     thread_local ThreadFactory factory;
     return factory.get();
+}
+
+std::wstring HresultText(HRESULT hr) {
+    wchar_t text[16];
+    std::swprintf(text, std::size(text), L"0x%08lX", static_cast<unsigned long>(hr));
+    return text;
+}
+
+HRESULT ReadFramePixels(IWICBitmapSource* frame, UINT width, UINT height, Picture& picture) {
+    // 32-bit BGRA, not premultiplied, is the one form every version of the
+    // component converts to.
+    Com<IWICFormatConverter> converter;
+    HRESULT hr = Factory()->CreateFormatConverter(converter.out());
+    if (SUCCEEDED(hr))
+        hr = converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                   WICBitmapPaletteTypeCustom);
+    if (FAILED(hr))
+        return hr;
+    picture = Picture{.width = static_cast<int>(width), .height = static_cast<int>(height)};
+    picture.pixels.resize(static_cast<size_t>(width) * height);
+    hr = converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(picture.pixels.size() * 4),
+                               reinterpret_cast<BYTE*>(picture.pixels.data()));
+    for (Rgba& p : picture.pixels)
+        std::swap(p.r, p.b);
+    return hr;
 }
 
 }  // namespace imaging

@@ -3,7 +3,10 @@
 #include <objbase.h>
 #include <wincodec.h>
 
+#include <string>
 #include <utility>
+
+#include "imaging/Picture.h"
 
 namespace imaging {
 
@@ -33,5 +36,13 @@ private:
 // thread may read pictures. Throws common::Error when the component cannot
 // start.
 IWICImagingFactory* Factory();
+
+// A failure's code as the component's documentation writes it (0x88982F50).
+std::wstring HresultText(HRESULT hr);
+
+// The frame's pixels as a picture of width x height, 8-bit RGBA not
+// premultiplied (hasAlpha left to the caller); the component's failure as
+// its HRESULT, for the caller to word.
+HRESULT ReadFramePixels(IWICBitmapSource* frame, UINT width, UINT height, Picture& picture);
 
 }  // namespace imaging

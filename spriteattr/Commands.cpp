@@ -8,26 +8,14 @@
 #include "common/Error.h"
 #include "common/FileIO.h"
 #include "common/FillText.h"
+#include "common/PathText.h"
 #include "common/SdkConfig.h"
 #include "common/SharedTexts.h"
+#include "common/TextFields.h"
+#include "ui/GuardedCommand.h"
 
 namespace spriteattr {
 namespace {
-
-std::wstring Lower(std::wstring text) {
-    for (wchar_t& c : text)
-        c = static_cast<wchar_t>(c >= L'A' && c <= L'Z' ? c + 32 : c);
-    return text;
-}
-
-std::vector<std::wstring> Lines(const std::wstring& text) {
-    std::vector<std::wstring> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find(L'\n', start)) != std::wstring::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
 
 CommandRun Usage(const std::wstring& problem = {}) {
     CommandRun run{kCommandUsage, {}};
@@ -68,7 +56,7 @@ CommandRun Attributes(const std::vector<std::wstring>& arguments, const Language
     for (size_t i = 2; i < arguments.size(); ++i) {
         const std::wstring& argument = arguments[i];
         const size_t equals = argument.find(L'=');
-        const std::wstring key = equals == std::wstring::npos ? L"" : Lower(argument.substr(0, equals));
+        const std::wstring key = equals == std::wstring::npos ? L"" : common::LowerLatin(argument.substr(0, equals));
         const std::wstring value = equals == std::wstring::npos ? L"" : argument.substr(equals + 1);
         if (key == L"type" && !type) {
             type = TypeNamed(value);
@@ -94,7 +82,7 @@ CommandRun Attributes(const std::vector<std::wstring>& arguments, const Language
 bool IsCommand(const std::vector<std::wstring>& arguments) {
     if (arguments.empty())
         return false;
-    const std::wstring first = Lower(arguments[0]);
+    const std::wstring first = common::LowerLatin(arguments[0]);
     return first == L"/build" || first == L"/extract" || first == L"/attributes";
 }
 
@@ -102,7 +90,7 @@ CommandRun RunCommand(const std::vector<std::wstring>& arguments) {
     const LanguageTexts& texts = common::InMessageLanguage(kTexts);
     if (!IsCommand(arguments))
         return Usage();
-    const std::wstring command = Lower(arguments[0]);
+    const std::wstring command = common::LowerLatin(arguments[0]);
     try {
         if (command == L"/build")
             return Build(arguments, texts);
@@ -110,7 +98,7 @@ CommandRun RunCommand(const std::vector<std::wstring>& arguments) {
             return Extract(arguments, texts);
         return Attributes(arguments, texts);
     } catch (const std::exception& e) {
-        CommandRun run{kCommandRefused, Lines(common::MessageOf(e))};
+        CommandRun run{kCommandRefused, common::SplitLines(common::MessageOf(e))};
         run.lines.push_back(texts.nothingWritten);
         return run;
     }
@@ -123,11 +111,16 @@ std::optional<int> RunCommandLine(const std::wstring& programFolder) {
     const common::LanguageIndex language = common::ReadLanguage(programFolder + common::kSdkConfigName);
     if (common::IsKnownLanguage(language))
         common::SetMessageLanguage(language);
-    const CommandRun run = RunCommand(arguments);
     common::ConsoleOutput console;
-    for (const std::wstring& line : run.lines)
-        console.line(line);
-    return run.exitCode;
+    const auto print = [&console](const std::wstring& line) { console.line(line); };
+    return ui::RunGuardedCommand(
+        [&] {
+            const CommandRun run = RunCommand(arguments);
+            for (const std::wstring& line : run.lines)
+                print(line);
+            return run.exitCode;
+        },
+        print, kCommandRefused);
 }
 
 }  // namespace spriteattr

@@ -1,6 +1,7 @@
 #include "SpriteBuild.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Texts.h"
@@ -67,6 +68,38 @@ void CheckLimits(const std::vector<SpriteSource>& sources, const std::vector<Pic
         }
 }
 
+// The colours the pixels use, each once, in the order of their values, and
+// black after them. The sprite's pictures, built again, then give the same
+// palette and indices: they hold no more colours than the palette, which
+// the quantizer takes exactly and this puts in the same order.
+void InOrder(std::vector<std::vector<std::uint8_t>>& indices, spr::Palette& palette, bool alphaTest) {
+    std::vector<std::uint32_t> used;
+    for (const std::vector<std::uint8_t>& picture : indices)
+        for (const std::uint8_t index : picture)
+            if (!alphaTest || index != textures::kLastIndex)
+                used.push_back((std::uint32_t{palette[index].r} << 16) | (std::uint32_t{palette[index].g} << 8) |
+                               palette[index].b);
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    std::array<std::uint8_t, 256> to{};
+    for (size_t i = 0; i < palette.size(); ++i) {
+        const std::uint32_t rgb =
+            (std::uint32_t{palette[i].r} << 16) | (std::uint32_t{palette[i].g} << 8) | palette[i].b;
+        to[i] = static_cast<std::uint8_t>(std::lower_bound(used.begin(), used.end(), rgb) - used.begin());
+    }
+    for (std::vector<std::uint8_t>& picture : indices)
+        for (std::uint8_t& index : picture)
+            if (!alphaTest || index != textures::kLastIndex)
+                index = to[index];
+    const spr::Colour key = palette[textures::kLastIndex];
+    palette = {};
+    for (size_t i = 0; i < used.size(); ++i)
+        palette[i] = {static_cast<std::uint8_t>(used[i] >> 16), static_cast<std::uint8_t>(used[i] >> 8),
+                      static_cast<std::uint8_t>(used[i])};
+    if (alphaTest)
+        palette[textures::kLastIndex] = key;
+}
+
 // Alpha-test: a colour for each seen pixel, index 255 for the others.
 // Normal and additive: every pixel over black, which additive adds as
 // nothing.
@@ -116,15 +149,32 @@ std::vector<std::vector<std::uint8_t>> Quantized(std::vector<Picture> pictures, 
     std::vector<std::vector<std::uint8_t>> result;
     for (size_t n = 0; n < pictures.size(); ++n)
         result.push_back(imaging::Dithered(pictures[n], seeThrough[n], textures::kLastIndex, choice, strength));
+    InOrder(result, palette, alphaTest);
     return result;
+}
+
+bool OneColour(const std::vector<Picture>& pictures) {
+    const Rgba* first = nullptr;
+    for (const Picture& picture : pictures)
+        for (const Rgba& p : picture.pixels) {
+            if (!first)
+                first = &p;
+            if (Packed(p) != Packed(*first))
+                return false;
+        }
+    return first != nullptr;
 }
 
 // Index-alpha: each pixel's opacity is its index, over a grey ramp, and the
 // one colour drawn is the last.
 std::vector<std::vector<std::uint8_t>> Opacities(const std::vector<Picture>& pictures, const SpriteSettings& settings,
                                                  spr::Palette& palette) {
-    const bool fromAlpha = std::any_of(pictures.begin(), pictures.end(), [](const Picture& p) { return p.hasAlpha; });
-    double r = 0, g = 0, b = 0, total = 0;
+    // Pictures of one colour, every pixel opaque, are that colour drawn
+    // opaque (as the pictures of such a sprite come back), not a mask of
+    // one brightness.
+    const bool fromAlpha = std::any_of(pictures.begin(), pictures.end(), [](const Picture& p) { return p.hasAlpha; }) ||
+                           OneColour(pictures);
+    double r = 0, g = 0, b = 0, total = 0, count = 0;
     std::vector<std::vector<std::uint8_t>> result;
     for (const Picture& picture : pictures) {
         std::vector<std::uint8_t>& opacity = result.emplace_back(picture.pixels.size());
@@ -137,7 +187,19 @@ std::vector<std::vector<std::uint8_t>> Opacities(const std::vector<Picture>& pic
             g += p.a * double(p.g);
             b += p.a * double(p.b);
             total += p.a;
+            ++count;
         }
+    }
+    // Nothing seen: the colour the pixels hold all the same, so that a
+    // sprite of see-through frames keeps its colour through its pictures.
+    if (total == 0) {
+        for (const Picture& picture : pictures)
+            for (const Rgba& p : picture.pixels) {
+                r += p.r;
+                g += p.g;
+                b += p.b;
+            }
+        total = count;
     }
     for (int i = 0; i < 255; ++i)
         palette[static_cast<size_t>(i)] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i),

@@ -9,29 +9,21 @@
 #include "SpriteBuild.h"
 #include "SpriteFile.h"
 #include "SpriteSettings.h"
+#include "SpriteState.h"
 #include "Texts.h"
+#include "common/ContentHash.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
 #include "common/FillText.h"
 #include "common/PathText.h"
 #include "common/ScopedHandle.h"
 #include "common/SharedTexts.h"
+#include "common/Utf8.h"
 #include "imaging/Animation.h"
 #include "imaging/PngFile.h"
 
 namespace spriteattr {
 namespace {
-
-std::wstring Lower(std::wstring text) {
-    for (wchar_t& c : text)
-        c = static_cast<wchar_t>(c >= L'A' && c <= L'Z' ? c + 32 : c);
-    return text;
-}
-
-std::wstring ExtensionOf(const std::wstring& name) {
-    const size_t dot = name.rfind(L'.');
-    return dot == std::wstring::npos ? L"" : Lower(name.substr(dot));
-}
 
 std::wstring WithoutExtension(const std::wstring& name) {
     const size_t dot = name.rfind(L'.');
@@ -42,13 +34,30 @@ std::wstring InFolder(const std::wstring& folder, const std::wstring& name) {
     return folder.empty() || folder.back() == L'\\' || folder.back() == L'/' ? folder + name : folder + L'\\' + name;
 }
 
-// Last write time, 0 for a missing file.
-unsigned long long WriteTime(const std::wstring& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
-        return 0;
-    return (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
-           data.ftLastWriteTime.dwLowDateTime;
+std::string KeyOf(const std::string& name) {
+    std::string key = name;
+    for (char& c : key)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return key;
+}
+
+// The state of the build before; an unreadable or damaged state file only
+// costs building every sprite again (and writing those that differ).
+struct Previous {
+    SpriteState entries;
+    std::string text;  // the file as it was: not written again unchanged
+};
+
+Previous ReadPrevious(const std::wstring& stateFile) {
+    try {
+        std::optional<std::string> text = common::ReadFileBytes(stateFile);
+        std::optional<SpriteState> state = text ? ParseSpriteState(*text) : std::nullopt;
+        if (!state)
+            return {};
+        return {std::move(*state), std::move(*text)};
+    } catch (const common::Error&) {
+        return {};
+    }
 }
 
 void MakeFolder(const std::wstring& folder) {
@@ -82,8 +91,8 @@ void PicturesOf(const spr::Sprite& sprite, const std::wstring& base, bool asShee
 
 }  // namespace
 
-bool IsSpriteExtension(const std::wstring& extension) { return Lower(extension) == L".spr"; }
-bool IsPictureFile(const std::wstring& extension) { return imaging::IsPictureExtension(Lower(extension)); }
+bool IsSpriteExtension(const std::wstring& extension) { return common::LowerLatin(extension) == L".spr"; }
+bool IsPictureFile(const std::wstring& extension) { return imaging::IsPictureExtension(common::LowerLatin(extension)); }
 
 std::vector<std::wstring> FilesIn(const std::wstring& folder, bool (*wanted)(const std::wstring& extension)) {
     std::vector<std::wstring> names;
@@ -93,11 +102,12 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder, bool (*wanted)(con
     if (!search)
         return names;
     do {
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && wanted(ExtensionOf(found.cFileName)))
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && wanted(common::ExtensionPart(found.cFileName)))
             names.emplace_back(found.cFileName);
     } while (FindNextFileW(search.get(), &found));
-    std::sort(names.begin(), names.end(),
-              [](const std::wstring& a, const std::wstring& b) { return Lower(a) < Lower(b); });
+    std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) {
+        return common::LowerLatin(a) < common::LowerLatin(b);
+    });
     return names;
 }
 
@@ -118,7 +128,7 @@ std::vector<SpritePlan> PlanSprites(const std::vector<std::wstring>& pictureName
         std::wstring stem = name.substr(0, digits);
         if (stem.size() > 1 && (stem.back() == L'_' || stem.back() == L'-' || stem.back() == L' '))
             stem.pop_back();
-        auto& [shown, members] = sequences[Lower(stem)];
+        auto& [shown, members] = sequences[common::LowerLatin(stem)];
         if (shown.empty())
             shown = stem;
         members.push_back({file, std::stoull(name.substr(digits))});
@@ -138,50 +148,76 @@ std::vector<SpritePlan> PlanSprites(const std::vector<std::wstring>& pictureName
     }
     for (const std::wstring& file : singles)
         plans.push_back({WithoutExtension(file), {file}});
-    std::sort(plans.begin(), plans.end(),
-              [](const SpritePlan& a, const SpritePlan& b) { return Lower(a.name) < Lower(b.name); });
+    std::sort(plans.begin(), plans.end(), [](const SpritePlan& a, const SpritePlan& b) {
+        return common::LowerLatin(a.name) < common::LowerLatin(b.name);
+    });
     return plans;
 }
 
 FolderBuild BuildFolder(const std::wstring& picturesFolder, const std::wstring& spritesFolder) {
     const LanguageTexts& texts = common::InMessageLanguage(kTexts);
+    const common::LanguageIndex language = common::MessageLanguage();
     const std::vector<SpritePlan> plans = PlanSprites(FilesIn(picturesFolder, IsPictureFile));
     for (size_t i = 1; i < plans.size(); ++i)
-        if (Lower(plans[i - 1].name) == Lower(plans[i].name))
+        if (common::LowerLatin(plans[i - 1].name) == common::LowerLatin(plans[i].name))
             throw common::Error(common::FillText(
                 texts.sameSprite, {plans[i - 1].pictures[0], plans[i].pictures[0], plans[i].name + L".spr"}));
     const std::wstring settingsFile = InFolder(picturesFolder, kSettingsFileName);
-    const unsigned long long settingsTime = WriteTime(settingsFile);
+    const std::wstring stateFile = InFolder(spritesFolder, kStateFileName);
+    const Previous previous = ReadPrevious(stateFile);
+    std::map<std::string, SpriteStateEntry> state;  // by the name in small letters
+    for (const SpriteStateEntry& entry : previous.entries)
+        state[KeyOf(entry.name)] = entry;
+
     FolderBuild result;
     std::vector<Pending> pending;
     for (const SpritePlan& plan : plans) {
         ++result.sprites;
-        const std::wstring target = InFolder(spritesFolder, plan.name + L".spr");
-        const unsigned long long targetTime = WriteTime(target);
-        unsigned long long newest = settingsTime;
-        for (const std::wstring& picture : plan.pictures)
-            newest = std::max(newest, WriteTime(InFolder(picturesFolder, picture)));
-        if (targetTime != 0 && targetTime >= newest) {
-            ++result.unchanged;
-            continue;
-        }
+        const std::wstring fileName = plan.name + L".spr";
+        const std::wstring target = InFolder(spritesFolder, fileName);
         const SpriteSettings settings = ReadSpriteSettings(settingsFile, plan.name);
-        std::vector<SpriteSource> sources;
+        // The pictures' bytes and the settings decide, never a file's time.
+        std::vector<std::string> bytes;
+        std::vector<PictureInput> inputs;
         for (const std::wstring& picture : plan.pictures) {
-            const std::wstring path = InFolder(picturesFolder, picture);
-            sources.push_back({path, imaging::LoadAnimation(path, common::MessageLanguage())});
+            bytes.push_back(imaging::ReadPictureFile(InFolder(picturesFolder, picture), language));
+            inputs.push_back({common::ToUtf8Replacing(common::LowerLatin(picture)), common::ContentHash(bytes.back())});
         }
-        std::string bytes = spr::SpriteBytes(BuildSprite(sources, settings, plan.name + L".spr"));
-        if (targetTime != 0 && common::ReadFileBytes(target) == bytes) {
+        SpriteStateEntry entry{common::ToUtf8Replacing(fileName), InputsHash(SettingsRecipe(settings), inputs), 0, 0};
+        const std::optional<std::string> onDisk = common::ReadFileBytes(target);
+        const auto before = state.find(KeyOf(entry.name));
+        if (onDisk && before != state.end() && before->second.inputs == entry.inputs &&
+            before->second.spriteSize == onDisk->size() && before->second.spriteHash == common::ContentHash(*onDisk)) {
             ++result.unchanged;
             continue;
         }
-        pending.push_back({target, std::move(bytes)});
+        std::vector<SpriteSource> sources;
+        for (size_t i = 0; i < plan.pictures.size(); ++i) {
+            const std::wstring path = InFolder(picturesFolder, plan.pictures[i]);
+            sources.push_back({path, imaging::DecodeAnimation(bytes[i], path, language)});
+        }
+        std::string sprite = spr::SpriteBytes(BuildSprite(sources, settings, fileName));
+        entry.spriteSize = sprite.size();
+        entry.spriteHash = common::ContentHash(sprite);
+        state[KeyOf(entry.name)] = entry;
+        if (onDisk == sprite) {
+            ++result.unchanged;
+            continue;
+        }
+        pending.push_back({target, std::move(sprite)});
     }
+    // Sprites of other picture folders built into the same folder keep
+    // their lines.
+    SpriteState entries;
+    for (auto& [key, entry] : state)
+        entries.push_back(std::move(entry));
+    const std::string stateText = SpriteStateText(entries);
+    if (stateText != previous.text)
+        pending.push_back({stateFile, stateText});
     if (!pending.empty())
         MakeFolder(spritesFolder);
     WriteAll(pending);
-    result.written = static_cast<int>(pending.size());
+    result.written = static_cast<int>(pending.size()) - (stateText != previous.text ? 1 : 0);
     return result;
 }
 

@@ -22,12 +22,15 @@ std::vector<SpritePlan> PlanSprites(const std::vector<std::wstring>& pictureName
 struct FolderBuild {
     int sprites = 0;
     int written = 0;
-    int unchanged = 0;  // newer than their pictures and settings, or built the same
+    int unchanged = 0;  // made from the same pictures and settings, or built the same
 };
 // Every sprite of the pictures folder into the sprites folder (made when
-// missing), with each sprite's settings from sprites.ini. Everything is
-// built before anything is written: a problem with one sprite throws
-// common::Error in the message language and writes nothing.
+// missing), with each sprite's settings from sprites.ini. Only sprites whose
+// pictures' bytes or settings differ from the last build's (its state file,
+// sprites.kestov in the sprites folder), or whose file is not the one that
+// build wrote, are built again; a folder with nothing changed is not written
+// at all. Everything is built before anything is written: a problem with
+// one sprite throws common::Error in the message language and writes nothing.
 FolderBuild BuildFolder(const std::wstring& picturesFolder, const std::wstring& spritesFolder);
 
 // The sprite, or every sprite of a folder, as PNG pictures in the pictures

@@ -1,7 +1,8 @@
 #include "SpriteNames.h"
 
 #include <array>
-#include <cwctype>
+
+#include "common/PathText.h"
 
 namespace spriteattr {
 namespace {
@@ -14,9 +15,7 @@ constexpr std::array<const wchar_t*, spr::kTextureFormatCount> kFormatNames{L"no
 
 template <size_t N>
 std::optional<size_t> Find(const std::array<const wchar_t*, N>& names, const std::wstring& name) {
-    std::wstring lower = name;
-    for (wchar_t& c : lower)
-        c = static_cast<wchar_t>(std::towlower(c));
+    const std::wstring lower = common::LowerLatin(name);
     for (size_t i = 0; i < N; ++i)
         if (lower == names[i])
             return i;

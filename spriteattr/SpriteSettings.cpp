@@ -1,7 +1,7 @@
 #include "SpriteSettings.h"
 
+#include <bit>
 #include <cwchar>
-#include <cwctype>
 #include <functional>
 
 #include "SpriteNames.h"
@@ -10,6 +10,7 @@
 #include "common/FileIO.h"
 #include "common/FillText.h"
 #include "common/IniFile.h"
+#include "common/PathText.h"
 #include "common/SharedTexts.h"
 
 namespace spriteattr {
@@ -20,12 +21,6 @@ std::wstring Trimmed(const std::wstring& text) {
     if (first == std::wstring::npos)
         return L"";
     return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
-}
-
-std::wstring Lower(std::wstring text) {
-    for (wchar_t& c : text)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return text;
 }
 
 // A whole number that is the whole text, 0 to limit.
@@ -59,12 +54,18 @@ std::optional<imaging::Rgb> Colour(const std::wstring& text) {
 }
 
 std::optional<bool> YesNo(const std::wstring& text) {
-    const std::wstring t = Lower(Trimmed(text));
+    const std::wstring t = common::LowerLatin(Trimmed(text));
     if (t == L"yes")
         return true;
     if (t == L"no")
         return false;
     return std::nullopt;
+}
+
+std::string Number(long long value) { return std::to_string(value); }
+
+std::string OptionalColour(const std::optional<imaging::Rgb>& colour) {
+    return colour ? Number((colour->r << 16) | (colour->g << 8) | colour->b) : "-";
 }
 
 }  // namespace
@@ -115,7 +116,7 @@ SpriteSettings ReadSpriteSettings(const std::wstring& file, const std::wstring& 
              }},
             {L"key",
              [&](const std::wstring& v) {
-                 if (Lower(Trimmed(v)) == L"none") {
+                 if (common::LowerLatin(Trimmed(v)) == L"none") {
                      settings.keyColour.reset();
                      return true;
                  }
@@ -148,6 +149,14 @@ SpriteSettings ReadSpriteSettings(const std::wstring& file, const std::wstring& 
         }
     }
     return settings;
+}
+
+std::string SettingsRecipe(const SpriteSettings& s) {
+    return Number(static_cast<long long>(s.type)) + " " + Number(static_cast<long long>(s.format)) + " " +
+           (s.dither ? Number(*s.dither) : "-") + " " + Number(s.alphaThreshold) + " " + OptionalColour(s.keyColour) +
+           " " + OptionalColour(s.colour) + " " + (s.origin ? Number(s.origin->x) + "," + Number(s.origin->y) : "-") +
+           " " + (s.tile ? Number(s.tile->width) + "x" + Number(s.tile->height) : "-") + " " + Number(s.group) + " " +
+           Number(std::bit_cast<std::uint32_t>(s.interval));
 }
 
 }  // namespace spriteattr

@@ -32,4 +32,8 @@ std::optional<int> ParseThreshold(const std::wstring& text);
 // be read.
 SpriteSettings ReadSpriteSettings(const std::wstring& file, const std::wstring& sprite);
 
+// Every setting as one line of text, for the build's state: two settings
+// that make different sprites never give the same text.
+std::string SettingsRecipe(const SpriteSettings& settings);
+
 }  // namespace spriteattr

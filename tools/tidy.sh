@@ -13,8 +13,9 @@ set -- --quiet -p "$build" \
     "--extra-arg=-isystem$gcc_dir/include/c++/x86_64-w64-mingw32" \
     "--extra-arg=-isystem$gcc_dir/include/c++/backward"
 # Only our sources (not GoogleTest's), as the build compiles them; the
-# colour quality bench is built natively by its script, with the host's libpng.
-files=$(git ls-files '*.cpp' | grep -v -e '^fuzz/' -e '^bench/pelsant_quality.cpp')
+# colour quality bench (with the host's libpng) and the sprite round trip are
+# built natively by their scripts.
+files=$(git ls-files '*.cpp' | grep -v -e '^fuzz/' -e '^bench/pelsant_quality.cpp' -e '^bench/sprite_roundtrip.cpp')
 jobs=$(nproc)
 echo "$files" | xargs -P "$jobs" -n 4 clang-tidy "$@" >"$build/tidy.log" 2>&1 || status=1
 grep -E "warning:|error:" "$build/tidy.log" | sort -u || true

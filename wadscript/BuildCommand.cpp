@@ -6,28 +6,16 @@
 #include "common/PathText.h"
 #include "common/FillText.h"
 #include "common/ProgramFolder.h"
+#include "common/TextFields.h"
 #include "ExtractCommand.h"
 #include "LumpKind.h"
 #include "PictureFolder.h"
 #include "common/SharedTexts.h"
 #include "WadTexts.h"
-#include "ui/Application.h"
+#include "ui/GuardedCommand.h"
 
 namespace wadscript {
 using namespace imaging;
-namespace {
-
-std::vector<std::wstring> Lines(const std::wstring& text) {
-    std::vector<std::wstring> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find(L'\n', start)) != std::wstring::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-}  // namespace
-
 bool IsBuildCommand(const std::vector<std::wstring>& arguments) {
     return !arguments.empty() && common::LowerLatin(arguments[0]) == L"/build";
 }
@@ -70,25 +58,21 @@ CommandRun RunBuildCommand(const std::vector<std::wstring>& arguments, const std
                 {common::FillText(texts.built, {wadPath, common::CountText(texts.textures, sources.size(), language),
                                                 std::to_wstring(result.converted), std::to_wstring(result.reused)})}};
     } catch (const std::exception& e) {
-        CommandRun run{kBuildRefused, Lines(common::MessageOf(e))};
+        CommandRun run{kBuildRefused, common::SplitLines(common::MessageOf(e))};
         run.lines.push_back(texts.nothingWritten);
         return run;
     }
 }
 
 int RunGuarded(const std::function<CommandRun()>& build, const std::function<void(const std::wstring&)>& print) {
-    // Whatever ends the build (out of memory, a fault of any type) is one
-    // more line and a refusal: a script sees why, and never a crash's code.
-    ui::Application::setErrorSink(print);
-    int exitCode = kBuildRefused;
-    const int guarded = ui::Application::runOnce([&] {
-        const CommandRun run = build();
-        for (const std::wstring& line : run.lines)
-            print(line);
-        exitCode = run.exitCode;
-    });
-    ui::Application::setErrorSink(nullptr);
-    return guarded == 0 ? exitCode : kBuildRefused;
+    return ui::RunGuardedCommand(
+        [&] {
+            const CommandRun run = build();
+            for (const std::wstring& line : run.lines)
+                print(line);
+            return run.exitCode;
+        },
+        print, kBuildRefused);
 }
 
 std::optional<int> RunCommandLine() {

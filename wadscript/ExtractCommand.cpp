@@ -6,25 +6,11 @@
 #include "common/Error.h"
 #include "common/FileIO.h"
 #include "common/FillText.h"
+#include "common/PathText.h"
+#include "common/TextFields.h"
 
 namespace wadscript {
 namespace {
-
-std::wstring Lowered(std::wstring text) {
-    for (wchar_t& c : text)
-        if (c >= L'A' && c <= L'Z')
-            c = static_cast<wchar_t>(c - L'A' + L'a');
-    return text;
-}
-
-std::vector<std::wstring> Lines(const std::wstring& text) {
-    std::vector<std::wstring> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find(L'\n', start)) != std::wstring::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
 
 CommandRun Written(std::vector<std::wstring> notes, const std::wstring& line) {
     notes.push_back(line);
@@ -36,7 +22,7 @@ CommandRun Run(const std::vector<std::wstring>& arguments, common::LanguageIndex
     const std::wstring& source = arguments[1];
     const std::wstring& target = arguments[2];
     const TextureFile file = OpenTextureFile(source, language);
-    if (Lowered(arguments[0]) == L"/strip") {
+    if (common::LowerLatin(arguments[0]) == L"/strip") {
         if (!file.map)
             throw common::Error(common::FillText(texts.notAMap, {source}));
         std::string stripped;
@@ -52,7 +38,7 @@ CommandRun Run(const std::vector<std::wstring>& arguments, common::LanguageIndex
     }
     if (file.map && EmbeddedCount(file) == 0)
         throw common::Error(common::FillText(texts.noneEmbedded, {source}));
-    if (file.map && Lowered(target).ends_with(L".wad")) {
+    if (file.map && common::LowerLatin(target).ends_with(L".wad")) {
         common::WriteFileReplacing(target, EmbeddedWad(file, language));
         return Written({}, common::FillText(texts.wroteWad, {target, std::to_wstring(EmbeddedCount(file)), source}));
     }
@@ -67,20 +53,21 @@ CommandRun Run(const std::vector<std::wstring>& arguments, common::LanguageIndex
 }  // namespace
 
 bool IsExtractCommand(const std::vector<std::wstring>& arguments) {
-    return !arguments.empty() && (Lowered(arguments[0]) == L"/extract" || Lowered(arguments[0]) == L"/strip");
+    return !arguments.empty() &&
+           (common::LowerLatin(arguments[0]) == L"/extract" || common::LowerLatin(arguments[0]) == L"/strip");
 }
 
 CommandRun RunExtractCommand(const std::vector<std::wstring>& arguments, common::LanguageIndex language) {
     const ExtractTexts& texts = ExtractTextsFor(language);
     const WadTexts& buildTexts = WadTextsFor(language);
     if (arguments.size() != 3 || !IsExtractCommand(arguments))
-        return {kBuildUsage, Lines(texts.usage)};
+        return {kBuildUsage, common::SplitLines(texts.usage)};
     if (!common::FileExists(arguments[1]))
         return {kBuildUsage, {common::FillText(texts.noFile, {arguments[1]}), buildTexts.nothingWritten}};
     try {
         return Run(arguments, language);
     } catch (const std::exception& e) {
-        CommandRun run{kBuildRefused, Lines(common::MessageOf(e))};
+        CommandRun run{kBuildRefused, common::SplitLines(common::MessageOf(e))};
         run.lines.push_back(buildTexts.nothingWritten);
         return run;
     }

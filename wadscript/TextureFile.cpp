@@ -172,9 +172,12 @@ WrittenPictures WritePictures(const TextureFile& file, const std::vector<size_t>
         try {
             const int levels = mipLevels && texture.kind == FileLumpKind::Miptex ? 4 : 1;
             for (int level = 0; level < levels; ++level) {
-                const std::wstring sub = level == 0 ? L"" : L"mip" + std::to_wstring(level) + L"\\";
-                outputs.push_back(
-                    {base + sub + stem + L".png", imaging::EncodePng(PictureOf(file, texture, level)), level == 0});
+                // Level 0 beside the others' subfolders mip1 to mip3.
+                std::wstring path = base;
+                if (level > 0)
+                    path.append(L"mip").append(std::to_wstring(level)).append(L"\\");
+                path.append(stem).append(L".png");
+                outputs.push_back({path, imaging::EncodePng(PictureOf(file, texture, level)), level == 0});
             }
         } catch (const common::Error& e) {
             problems.push_back(common::FillText(texts.textureFault, {file.path, name, e.message()}));

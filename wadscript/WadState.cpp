@@ -1,6 +1,7 @@
 #include "WadState.h"
 
 #include "common/ContentHash.h"
+#include "common/TextFields.h"
 
 namespace wadscript {
 namespace {
@@ -8,30 +9,6 @@ namespace {
 // The first line; a file of another version is not read. Version 1 also
 // held each picture's size and time, which no longer decide anything.
 constexpr std::string_view kStateHeader = "Pelsant WAD state 2";
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t end; (end = text.find(separator, start)) != std::string_view::npos; start = end + 1)
-        parts.push_back(text.substr(start, end - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-std::optional<std::uint64_t> ParseNumber(std::string_view text) {
-    if (text.empty() || text.size() > 20)
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        const auto digit = static_cast<unsigned>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10)
-            return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
 
 bool IsField(std::string_view text) { return text.find_first_of("\t\n") == std::string_view::npos; }
 
@@ -42,7 +19,7 @@ std::string WadFingerprint(std::string_view wad) {
 }
 
 std::optional<WadState> ParseWadState(std::string_view text) {
-    const std::vector<std::string_view> lines = Split(text, '\n');
+    const std::vector<std::string_view> lines = common::SplitFields(text, '\n');
     if (lines.size() < 2 || lines[0] != kStateHeader)
         return std::nullopt;
     WadState state{.fingerprint = std::string(lines[1]), .entries = {}};
@@ -50,8 +27,8 @@ std::optional<WadState> ParseWadState(std::string_view text) {
         if (lines[i].empty())
             continue;
         // The path last: Windows allows no tab or line break in it.
-        const std::vector<std::string_view> f = Split(lines[i], '\t');
-        const auto hash = f.size() == 4 ? ParseNumber(f[2]) : std::nullopt;
+        const std::vector<std::string_view> f = common::SplitFields(lines[i], '\t');
+        const auto hash = f.size() == 4 ? common::ParseDecimal(f[2]) : std::nullopt;
         if (!hash)
             return std::nullopt;
         state.entries.push_back({std::string(f[0]), std::string(f[1]), *hash, std::string(f[3])});

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "common/Centring.h"
 #include "common/Error.h"
 #include "common/Launch.h"
 #include "resgen/Parameters.h"
 #include "resgen/Unit1.h"
 #include "tests/support/TestSupport.h"
 #include "ui/FileDialog.h"
+#include "ui/WorkArea.h"
 
 using namespace testing_support;
 using resgen::TForm1;
@@ -79,8 +79,7 @@ TEST_F(DorvikWindow, AddsSeveralMapsAtOnceAndFollowsTheListWithTheRunButton) {
 TEST_F(DorvikWindow, ShowsCentredWithABoldRunButton) {
     RECT r;
     GetWindowRect(form.hwnd(), &r);
-    const auto centred = common::CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                               r.right - r.left, r.bottom - r.top);
+    const auto centred = ui::CentredOnWorkArea(ui::WorkAreaOf(form.hwnd()), r.right - r.left, r.bottom - r.top);
     EXPECT_EQ(r.left, centred.left);
     EXPECT_EQ(r.top, centred.top);
     LOGFONTW run{}, add{};

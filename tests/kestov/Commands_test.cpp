@@ -22,18 +22,22 @@ std::string Tga(int width, int height, imaging::Rgba colour) {
     });
 }
 
-// The file's write time moved a minute later than the other file's.
-void MakeNewerThan(const std::wstring& file, const std::wstring& other) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    ASSERT_TRUE(GetFileAttributesExW(other.c_str(), GetFileExInfoStandard, &data));
-    ULARGE_INTEGER time{{data.ftLastWriteTime.dwLowDateTime, data.ftLastWriteTime.dwHighDateTime}};
-    time.QuadPart += 60ULL * 10000000ULL;
-    const FILETIME later{time.LowPart, time.HighPart};
+// A file's write time set to 1 January 2001, long before any build.
+constexpr FILETIME kLongAgo{0xC89DC000u, 0x01C07385u};
+
+void SetWriteTime(const std::wstring& file, const FILETIME& time) {
     HANDLE handle =
         CreateFileW(file.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(handle, INVALID_HANDLE_VALUE);
-    SetFileTime(handle, nullptr, nullptr, &later);
+    SetFileTime(handle, nullptr, nullptr, &time);
     CloseHandle(handle);
+}
+
+unsigned long long WriteTime(const std::wstring& file) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data);
+    return (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+           data.ftLastWriteTime.dwLowDateTime;
 }
 
 std::string SpriteFile(spr::TextureFormat format, std::uint8_t pixel) {
@@ -155,17 +159,37 @@ TEST(KestovCommands, BuildMakesEachSpriteOnceAndRebuildsOnlyWhatChanged) {
     // The pure blue corner of the logo is see-through.
     EXPECT_EQ(logo.sprite.entries[0].frames[0].pixels[0], 255);
 
+    // Nothing changed: nothing written, not even the state.
+    const std::wstring files[] = {sprites + L"\\fire.spr", sprites + L"\\logo.spr", sprites + L"\\sprites.kestov"};
+    for (const std::wstring& file : files)
+        SetWriteTime(file, kLongAgo);
     EXPECT_EQ(RunCommand({L"/build", pictures.path(), sprites}).lines,
               std::vector<std::wstring>{L"2 sprites: 0 written, 2 unchanged"});
+    for (const std::wstring& file : files)
+        EXPECT_EQ(WriteTime(file), (std::uint64_t{kLongAgo.dwHighDateTime} << 32) | kLongAgo.dwLowDateTime)
+            << Utf8(file);
+
+    // A picture replaced by another of an older time is new all the same.
+    const std::string fireBefore = ReadBytes(sprites + L"\\fire.spr");
     WriteBytes(pictures / L"fire2.tga", Tga(4, 4, {0, 0, 100, 255}));
-    MakeNewerThan(pictures / L"fire2.tga", sprites + L"\\fire.spr");
+    SetWriteTime(pictures / L"fire2.tga", kLongAgo);
     EXPECT_EQ(RunCommand({L"/build", pictures.path(), sprites}).lines,
               std::vector<std::wstring>{L"2 sprites: 1 written, 1 unchanged"});
-    // A newer settings file rebuilds, but writes only a sprite that differs.
+    EXPECT_NE(ReadBytes(sprites + L"\\fire.spr"), fireBefore);
+    // Changed settings rebuild only the sprite they change.
     WriteBytes(pictures / L"sprites.ini", "[*]\r\ntype=upright\r\n[logo]\r\nformat=alpha-test\r\norigin=0,1\r\n");
-    MakeNewerThan(pictures / L"sprites.ini", sprites + L"\\fire.spr");
+    SetWriteTime(pictures / L"sprites.ini", kLongAgo);
     EXPECT_EQ(RunCommand({L"/build", pictures.path(), sprites}).lines,
               std::vector<std::wstring>{L"2 sprites: 1 written, 1 unchanged"});
+    EXPECT_EQ(spr::ParseSprite(ReadBytes(sprites + L"\\logo.spr")).sprite.entries[0].frames[0].originY, 1);
+    // A sprite changed by hand since the build is made again; a damaged
+    // state file costs a full build that writes only what differs.
+    const std::string logoBytes = ReadBytes(sprites + L"\\logo.spr");
+    WriteBytes(sprites + L"\\logo.spr", "edited");
+    WriteBytes(sprites + L"\\sprites.kestov", "Kestov sprite state 1\nbroken\n");
+    EXPECT_EQ(RunCommand({L"/build", pictures.path(), sprites}).lines,
+              std::vector<std::wstring>{L"2 sprites: 1 written, 1 unchanged"});
+    EXPECT_EQ(ReadBytes(sprites + L"\\logo.spr"), logoBytes);
 }
 
 TEST(KestovCommands, ABuildProblemWritesNoSpriteAtAll) {
@@ -226,4 +250,42 @@ TEST(KestovCommands, ExtractedPicturesBuildTheSameSprites) {
     EXPECT_EQ(RunCommand({L"/extract", sprites / L"dot.spr", again.path()}).exitCode, kCommandDone);
     EXPECT_TRUE(Exists(again / L"dot.png"));
     EXPECT_EQ(RunCommand({L"/extract", pictures.path(), again.path()}).exitCode, kCommandRefused);
+}
+
+TEST(KestovCommands, ExtractedPicturesOfABuiltSpriteBuildTheSameBytes) {
+    const auto picture = [](int width, int height, const std::function<imaging::Rgba(int, int)>& pixel) {
+        return test_pictures::TgaFile(width, height, pixel);
+    };
+    // More colours than a palette holds, with every opacity; a sequence of
+    // two opaque frames; one opaque colour (index-alpha: drawn opaque).
+    const std::pair<const wchar_t*, std::string> pictures[] = {
+        {L"glow.tga", picture(24, 24,
+                              [](int x, int y) {
+                                  return imaging::Rgba{
+                                      static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 10),
+                                      static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(x * 11)};
+                              })},
+        {L"flash1.tga", Tga(8, 8, {100, 0, 0, 255})},
+        {L"flash2.tga", Tga(8, 8, {0, 100, 30, 255})},
+        {L"solid.tga", picture(3, 2,
+                               [](int, int) {
+                                   return imaging::Rgba{200, 40, 10, 255};
+                               })},
+    };
+    for (const char* format : {"normal", "additive", "index-alpha", "alpha-test"}) {
+        TempFolder source, built, extracted, again;
+        const std::string settings = std::string("[*]\r\nformat=") + format + "\r\ntype=oriented\r\n";
+        for (const auto& [name, bytes] : pictures)
+            WriteBytes(source / name, bytes);
+        WriteBytes(source / L"sprites.ini", settings);
+        ASSERT_EQ(RunCommand({L"/build", source.path(), built.path()}).exitCode, kCommandDone) << format;
+        ASSERT_EQ(RunCommand({L"/extract", built.path(), extracted.path()}).exitCode, kCommandDone) << format;
+        WriteBytes(extracted / L"sprites.ini", settings);
+        ASSERT_EQ(RunCommand({L"/build", extracted.path(), again.path()}).exitCode, kCommandDone) << format;
+        for (const wchar_t* sprite : {L"\\glow.spr", L"\\flash.spr", L"\\solid.spr"}) {
+            const std::string first = ReadBytes(built / sprite);
+            EXPECT_FALSE(first.empty()) << format << Utf8(sprite);
+            EXPECT_EQ(ReadBytes(again / sprite), first) << format << Utf8(sprite);
+        }
+    }
 }

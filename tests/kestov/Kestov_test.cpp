@@ -4,11 +4,11 @@
 
 #include "SpriteTool.h"
 #include "Unit1.h"
-#include "common/Centring.h"
 #include "common/Error.h"
 #include "common/Launch.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Application.h"
+#include "ui/WorkArea.h"
 
 using namespace testing_support;
 
@@ -198,10 +198,11 @@ TEST(Kestov, TheRealDialogAcceptsATypedNameOfAMissingFile) {
     SdkFolder sdk(true, "[General]\r\nLanguage=2\r\n");
     const std::wstring sprite = sdk.path() + L"new sprite.spr";
     std::wstring title;
-    RECT placed{};
+    RECT placed{}, workArea{};
     AnswerNextWindow([&](HWND dialog) {
         title = TextOf(dialog);
         GetWindowRect(dialog, &placed);
+        workArea = ui::WorkAreaOf(dialog);
         HWND name = GetDlgItem(dialog, 0x47C);  // cmb13, the file name box
         if (!name)
             name = GetDlgItem(dialog, 0x480);  // edt1 in older layouts
@@ -214,8 +215,7 @@ TEST(Kestov, TheRealDialogAcceptsATypedNameOfAMissingFile) {
               L"\u041E\u0442\u043A\u0440\u044B\u0442\u044C \u0444\u0430\u0439\u043B "
               L"\u0441\u043F\u0440\u0430\u0439\u0442\u0430");
     // The dialog is all the user sees of the program: it opens in the middle.
-    const auto centre = common::CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                              placed.right - placed.left, placed.bottom - placed.top);
+    const auto centre = ui::CentredOnWorkArea(workArea, placed.right - placed.left, placed.bottom - placed.top);
     EXPECT_EQ(placed.left, centre.left);
     EXPECT_EQ(placed.top, centre.top);
     const auto runs = WaitForProbe(sdk.tool());

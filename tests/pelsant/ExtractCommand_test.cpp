@@ -27,7 +27,7 @@ std::string Le32(std::uint32_t value) {
 wad::Miptex Texture(const std::string& name, int width, int height, std::uint8_t seed) {
     wad::Miptex miptex{.name = name, .width = width, .height = height};
     for (size_t level = 0; level < 4; ++level) {
-        const size_t pixels = static_cast<size_t>((width >> level) * (height >> level));
+        const size_t pixels = static_cast<size_t>(width >> level) * static_cast<size_t>(height >> level);
         for (size_t i = 0; i < pixels; ++i)
             miptex.levels[level].push_back(static_cast<std::uint8_t>(i * 7 + seed + level));
     }

@@ -2,9 +2,9 @@
 
 #include "ScratchKey.h"
 #include "Unit1.h"
-#include "common/Centring.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Application.h"
+#include "ui/WorkArea.h"
 
 using namespace sumbrel_tests;
 using namespace testing_support;
@@ -75,8 +75,8 @@ TEST_F(Registrar, OpensCentredInEnglishWithTheDefaultNicknameAndNothingTicked) {
     EXPECT_EQ(client.bottom, ui::Scale(336));
     RECT outer;
     GetWindowRect(form->hwnd(), &outer);
-    const auto centred = common::CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                               outer.right - outer.left, outer.bottom - outer.top);
+    const auto centred =
+        ui::CentredOnWorkArea(ui::WorkAreaOf(form->hwnd()), outer.right - outer.left, outer.bottom - outer.top);
     EXPECT_EQ(outer.left, centred.left);
     EXPECT_EQ(outer.top, centred.top);
 
