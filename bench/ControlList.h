@@ -16,9 +16,12 @@
 //   tool    <tooltip window> <tool window> <flags> <text>
 //   scroll  <window> <maximum> <page> <position>        a scroll box's vertical bar
 //   icon    <window>                                    a static that shows the program icon
+//   show                                                the form is shown here
 // Windows are listed parents first, siblings in creation (z) order; the
-// first is the form, shown last. Tool tips and forms kept hidden follow as
-// further top-level windows, owned by the form.
+// first is the form, shown after every window that existed when the program
+// showed it. Tool tips and forms kept hidden follow as further top-level
+// windows, owned by the form. Windows the program made after its form's
+// first paint come after a "show" line, with their own details and tools.
 #include <windows.h>
 
 #include <string>

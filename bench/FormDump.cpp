@@ -10,10 +10,13 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ControlList.h"
+#include "ui/Form.h"
 
 namespace {
 
@@ -65,7 +68,10 @@ class Dump {
 public:
     explicit Dump(Writer& out) : out_(out) {}
 
-    void form(HWND form) {
+    // early: the windows that existed when the form showed. They come
+    // first, then a "show" line and the windows made after the show.
+    void form(HWND form, const std::set<HWND>& early) {
+        early_ = &early;
         add(form, -1);
         menu(GetMenu(form), 0);
         // Tool tips are top-level windows owned by the form.
@@ -83,11 +89,28 @@ public:
             GetCurrentThreadId(),
             [](HWND hwnd, LPARAM self) {
                 auto* dump = reinterpret_cast<Dump*>(self);
-                if (!dump->index_.count(hwnd) && ClassOf(hwnd).rfind(L"Mirelka.", 0) == 0)
+                if (!dump->index_.count(hwnd) && dump->early_->count(hwnd) && ClassOf(hwnd).rfind(L"Mirelka.", 0) == 0)
                     dump->add(hwnd, -1);
                 return TRUE;
             },
             reinterpret_cast<LPARAM>(this));
+        for (const HWND tip : tips_)
+            tools(tip);
+        std::map<int, HWND> shown;
+        for (const auto& [hwnd, index] : index_)
+            shown[index] = hwnd;
+        early_ = nullptr;
+        bool showLine = false;
+        for (const auto& [index, parent] : shown) {
+            for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+                if (index_.count(c) || IsClass(parent, WC_COMBOBOXW) || IsClass(parent, WC_LISTVIEWW))
+                    continue;
+                if (!showLine)
+                    out_.line(L"show");
+                showLine = true;
+                add(c, index);
+            }
+        }
         for (const HWND tip : tips_)
             tools(tip);
     }
@@ -122,7 +145,8 @@ private:
         // The inner windows of a combo box or list view are its own.
         if (!IsClass(hwnd, WC_COMBOBOXW) && !IsClass(hwnd, WC_LISTVIEWW))
             for (HWND c = GetWindow(hwnd, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-                add(c, index);
+                if (!early_ || early_->count(c))
+                    add(c, index);
         return index;
     }
 
@@ -210,7 +234,7 @@ private:
             if (!SendMessageW(tip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool)))
                 continue;
             const auto it = index_.find(reinterpret_cast<HWND>(tool.uId));
-            if (it != index_.end())
+            if (it != index_.end() && toolsWritten_.insert(it->first).second)
                 out_.line(L"tool", index_[tip], it->second, tool.uFlags, std::wstring(text));
         }
     }
@@ -235,6 +259,8 @@ private:
     std::map<HFONT, int> fonts_;
     std::map<std::wstring, bool> classes_;
     std::vector<HWND> tips_;
+    std::set<HWND> toolsWritten_;
+    const std::set<HWND>* early_ = nullptr;
 };
 
 HWND VisibleForm() {
@@ -283,20 +309,54 @@ void WritePhaseTimes(const wchar_t* path) {
     CloseHandle(file);
 }
 
+void WriteControlList(HWND form, const std::set<HWND>& early) {
+    wchar_t path[MAX_PATH] = {};
+    GetEnvironmentVariableW(L"MIRELKA_CONTROL_LIST", path, MAX_PATH);
+    Writer out(path);
+    if (out.ok())
+        Dump(out).form(form, early);
+    std::fflush(nullptr);
+    ExitProcess(out.ok() ? 0 : 3);
+}
+
+std::set<HWND> ThreadWindows() {
+    std::set<HWND> windows;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM result) {
+            auto* all = reinterpret_cast<std::set<HWND>*>(result);
+            all->insert(hwnd);
+            EnumChildWindows(
+                hwnd,
+                [](HWND child, LPARAM into) {
+                    reinterpret_cast<std::set<HWND>*>(into)->insert(child);
+                    return TRUE;
+                },
+                result);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+// The list is written once the form's first paint is done and the windows
+// the program makes after it (ui::Form::afterFirstPaint, queued before this)
+// exist; those made after the show are marked as such.
 LRESULT CALLBACK OnMessage(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION) {
+    static bool seen = false;
+    if (code == HC_ACTION && !seen) {
         if (HWND form = VisibleForm()) {
+            seen = true;
             wchar_t path[MAX_PATH] = {};
             if (GetEnvironmentVariableW(L"MIRELKA_PHASE_TIMES", path, MAX_PATH)) {
                 WritePhaseTimes(path);
                 ExitProcess(0);
             }
-            GetEnvironmentVariableW(L"MIRELKA_CONTROL_LIST", path, MAX_PATH);
-            Writer out(path);
-            if (out.ok())
-                Dump(out).form(form);
-            std::fflush(nullptr);
-            ExitProcess(out.ok() ? 0 : 3);
+            auto early = std::make_shared<std::set<HWND>>(ThreadWindows());
+            if (auto* shown = dynamic_cast<ui::Form*>(ui::Window::FromHandle(form)))
+                shown->afterFirstPaint([form, early] { WriteControlList(form, *early); });
+            else
+                WriteControlList(form, *early);
         }
     }
     return CallNextHookEx(gHook, code, wParam, lParam);

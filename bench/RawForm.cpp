@@ -2,13 +2,15 @@
 // the windows of a form's control list (FormDump.cpp, format in
 // ControlList.h) with plain CreateWindowExW and WM_SETFONT: the same classes,
 // styles, places, texts, fonts, items, menu, status bar and tool tips, and
-// none of the toolkit. Shows the form last, as the programs do. Built like
+// none of the toolkit. Shows the form where the program did: after its
+// windows, or at the list's "show" line. Built like
 // EmptyWindow (same manifest, static runtime, common controls 6).
 #include <windows.h>
 #include <commctrl.h>
 
 #include <cwchar>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ControlList.h"
@@ -41,9 +43,27 @@ struct PhaseTimes {
         swprintf(text, 64, L"%ls=%.2f ", phase, NowMs() - created);
         line += text;
     }
+    // The milliseconds of each kind of line (of each class for windows),
+    // summed: where the replay's time goes.
+    std::vector<std::pair<std::wstring, double>> kinds;
+    void add(const std::wstring& kind, double ms) {
+        if (!*path)
+            return;
+        for (auto& k : kinds)
+            if (k.first == kind) {
+                k.second += ms;
+                return;
+            }
+        kinds.emplace_back(kind, ms);
+    }
     void write() {
         if (!*path)
             return;
+        for (const auto& k : kinds) {
+            wchar_t text[128];
+            swprintf(text, 128, L"%ls=%.2f ", k.first.c_str(), k.second);
+            line += text;
+        }
         line += L"\n";
         HANDLE f =
             CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0, nullptr);
@@ -265,13 +285,23 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     Replay replay{instance, {}, {}, {}, {}, {}, {}};
     size_t start = 0;
     bool toolsStamped = false;
+    bool shown = false;  // the list says where the program showed its form
     while (start < list.size()) {
         size_t end = list.find(L'\n', start);
         if (end == std::wstring::npos)
             end = list.size();
         const auto fields = bench::Fields(std::wstring_view(list).substr(start, end - start));
         const bool first = replay.windows.empty();
+        const double before = PhaseTimes::NowMs();
+        if (fields[0] == L"show" && !shown && !replay.windows.empty()) {
+            gTimes.stamp(L"all");
+            ShowWindow(replay.windows.front(), SW_SHOW);
+            gTimes.stamp(L"shown");
+            shown = true;
+        }
         replay.record(fields);
+        gTimes.add(fields[0] == L"window" && fields.size() > 3 ? std::wstring(fields[3]) : std::wstring(fields[0]),
+                   PhaseTimes::NowMs() - before);
         if (first && !replay.windows.empty())
             gTimes.stamp(L"form");
         if (fields[0] == L"tool" && !toolsStamped) {
@@ -282,9 +312,20 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     }
     if (replay.windows.empty() || !replay.windows.front())
         return 1;
-    gTimes.stamp(L"all");
-    ShowWindow(replay.windows.front(), SW_SHOW);
-    gTimes.stamp(L"shown");
+    if (!shown) {
+        gTimes.stamp(L"all");
+        ShowWindow(replay.windows.front(), SW_SHOW);
+        gTimes.stamp(L"shown");
+    } else {
+        gTimes.stamp(L"later");
+    }
+    // The first paint, for the phase times only.
+    if (*gTimes.path) {
+        MSG pending;
+        while (PeekMessageW(&pending, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&pending);
+        gTimes.stamp(L"painted");
+    }
     gTimes.write();
     if (exitShown)
         return 0;

@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include <algorithm>
+
 #include "RadEditorFiles.h"
 #include "Texts.h"
 #include "WebAddresses.h"
@@ -83,19 +85,46 @@ void TForm1::CreateControls() {
 
     StatusBar1.create(*this, {.panelWidths = {150, 150}});
     ScrollBox1.create(*this, {.contentHeight = kContentHeight, .background = kBackground});
+    Hints.create(*this);
+    LayOut();
+    RECT view;
+    GetClientRect(ScrollBox1.hwnd(), &view);
+    firstViewHeight_ = ui::Unscale(view.bottom, dpi());
+    CreateContent(true);
+    afterFirstPaint([this] { CreateContent(false); });
+}
+
+bool TForm1::InFirstView(const GroupPlace& place) const {
+    const GroupPlace& outer = place.parent ? *std::find_if(kGroups.begin(), kGroups.end(),
+                                                           [&](const GroupPlace& p) { return p.group == place.parent; })
+                                           : place;
+    return outer.bounds.top < firstViewHeight_;
+}
+
+void TForm1::CreateContent(bool firstView) {
     for (const GroupPlace& place : kGroups) {
+        if (InFirstView(place) != firstView)
+            continue;
         ui::Container& parent = place.parent ? static_cast<ui::Container&>(this->*place.parent) : ScrollBox1;
         (this->*place.group).create(parent, {place.bounds, place.caption, kBackground});
+        if (language_)
+            ApplyGroupText(place);
     }
-    Hints.create(*this);
     for (const ToolPanel& tool : kToolPanels) {
         CaptionGroup& group = this->*tool.group;
+        if (!group.created() || (this->*tool.panel).created())
+            continue;
         (this->*tool.panel)
             .create(group, {.bounds = {8, tool.top, group.bounds().width - 16, 25},
                             .text = tool.caption,
                             .color = kPanelColor,
                             .textColor = kCaptionColor});
+        PanelMouseUp(tool);
+        if (language_)
+            ApplyPanelTexts(tool);
     }
+    if (firstView)
+        return;
     Image1.create(ScrollBox1, {.bounds = {8, 1256, 32, 32}, .handCursor = true});
     Label1.create(ScrollBox1, {.bounds = {56, 1255, 233, 33},
                                .text = kCommunityLabel,
@@ -103,7 +132,6 @@ void TForm1::CreateControls() {
                                .color = kLinkColor,
                                .background = kBackground,
                                .wordWrap = true});
-    LayOut();
 }
 
 // The scroll box fills the client area above the status bar.
@@ -159,25 +187,31 @@ void TForm1::ApplyLanguage(common::LanguageIndex language) {
         (this->*place.item).setText(place.text[index]);
     NicknameCaption = kLanguageTexts[index].nicknameCaption;
     NicknamePrompt = kLanguageTexts[index].nicknamePrompt;
+    language_ = language;
     for (const GroupPlace& place : kGroups)
-        if (place.text[index])
-            (this->*place.group).setText(place.text[index]);
+        if ((this->*place.group).created())
+            ApplyGroupText(place);
     for (const ToolPanel& tool : kToolPanels)
-        if (tool.languageCaption[index])
-            (this->*tool.panel).setText(tool.languageCaption[index]);
-    SetPanelHints(language);
+        if ((this->*tool.panel).created())
+            ApplyPanelTexts(tool);
 }
 
-// A missing file adds a line that says which file the panel expects where.
-void TForm1::SetPanelHints(common::LanguageIndex language) {
-    const auto index = static_cast<size_t>(language);
-    for (const ToolPanel& tool : kToolPanels) {
-        std::wstring hint = tool.hint[index] ? tool.hint[index] : L"";
-        if (NotInstalled(tool))
-            hint += (hint.empty() ? L"" : L"\r") +
-                    common::FillText(kLanguageTexts[index].notInstalled, {tool.file, programFolder_});
-        Hints.setHint(this->*tool.panel, hint);
-    }
+void TForm1::ApplyGroupText(const GroupPlace& place) {
+    if (const wchar_t* text = place.text[static_cast<size_t>(*language_)])
+        (this->*place.group).setText(text);
+}
+
+// A missing file adds a line to the hint that says which file the panel
+// expects where.
+void TForm1::ApplyPanelTexts(const ToolPanel& tool) {
+    const auto index = static_cast<size_t>(*language_);
+    if (tool.languageCaption[index])
+        (this->*tool.panel).setText(tool.languageCaption[index]);
+    std::wstring hint = tool.hint[index] ? tool.hint[index] : L"";
+    if (NotInstalled(tool))
+        hint += (hint.empty() ? L"" : L"\r") +
+                common::FillText(kLanguageTexts[index].notInstalled, {tool.file, programFolder_});
+    Hints.setHint(this->*tool.panel, hint);
 }
 
 void TForm1::Lang0Click() {

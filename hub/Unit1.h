@@ -2,6 +2,7 @@
 // The hub: one panel per tool in eight groups, the language and nickname
 // menus, and the nickname and a clock in the status bar.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "CaptionGroup.h"
@@ -20,6 +21,7 @@
 namespace hub {
 
 struct ToolPanel;
+struct GroupPlace;
 
 class TForm1 : public ui::Form {
 public:
@@ -80,6 +82,13 @@ public:
 
 private:
     void CreateControls();
+    // The scroll box's content in two parts: the groups its first view shows,
+    // made before the window shows, and those below it, made after its
+    // first paint; each part gets the texts and colours of the last show.
+    void CreateContent(bool firstView);
+    bool InFirstView(const GroupPlace& place) const;
+    void ApplyGroupText(const GroupPlace& place);
+    void ApplyPanelTexts(const ToolPanel& tool);
     void LayOut();
     void Launch(const ToolPanel& tool);
     void StartRadEditor(const ToolPanel& tool);
@@ -87,11 +96,13 @@ private:
     void PreparePakExplorer();
     void StartClock();
     void FindMissingTools();
-    void SetPanelHints(common::LanguageIndex language);
 
     std::wstring programFolder_;
     std::wstring settingsFile_;
     std::array<bool, 37> missing_{};  // by row of the launch table
+    int firstViewHeight_ = 0;         // designed pixels
+    // The language the last show put on the window; none before the first.
+    std::optional<common::LanguageIndex> language_;
 };
 
 // One text per language: English, Ukrainian, Russian. nullptr: the place keeps

@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include <utility>
+
 #include "Application.h"
 #include "WindowClass.h"
 #include "WorkArea.h"
@@ -11,6 +13,7 @@
 namespace ui {
 namespace {
 constexpr wchar_t kFormClass[] = L"Mirelka.Form";
+constexpr UINT_PTR kLaterWorkTimer = 1;
 
 // The paths of a drop, which is then released. The shell is loaded at the
 // first drop rather than imported (common/SystemLibrary.h).
@@ -149,6 +152,11 @@ void Form::show() { ShowWindow(hwnd_, SW_SHOW); }
 
 void Form::hide() { ShowWindow(hwnd_, SW_HIDE); }
 
+void Form::afterFirstPaint(std::function<void()> work) {
+    laterWork_.push_back(std::move(work));
+    SetTimer(hwnd_, kLaterWorkTimer, USER_TIMER_MINIMUM, nullptr);
+}
+
 void Form::close() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
 void Form::centre() { CentreOnItsMonitor(hwnd_); }
@@ -219,6 +227,13 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             info->ptMaxTrackSize.y = Scale(maxSize_.cy, dpi_);
         return 0;
     }
+    case WM_TIMER:
+        if (wParam != kLaterWorkTimer)
+            break;
+        KillTimer(hwnd_, kLaterWorkTimer);
+        for (const auto& work : std::exchange(laterWork_, {}))
+            work();
+        return 0;
     case WM_DPICHANGED: changeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_CLOSE:
         if (modal_) {

@@ -53,6 +53,11 @@ public:
 
     void show();
     void hide();
+    // Runs work once nothing the thread shows waits to be painted (a timer
+    // message comes only after every paint), in the order given. For windows
+    // the first look does not need, such as those below a scroll box's first
+    // view: the form then shows, and paints, without waiting for them.
+    void afterFirstPaint(std::function<void()> work);
     // The main form ends the program; any other form hides.
     void close();
     // Places the window in the middle of its monitor's work area (halves to
@@ -84,6 +89,7 @@ private:
     SIZE minSize_{};
     SIZE maxSize_{};
     int dpi_ = 96;
+    std::vector<std::function<void()>> laterWork_;
     int modalResult_ = 0;
     bool modal_ = false;
 };

@@ -49,6 +49,8 @@ void Panel::create(Container& parent, const Args& args) {
 void Panel::setColors(COLORREF color, COLORREF textColor) {
     color_ = color;
     textColor_ = textColor;
+    if (!hwnd_)
+        return;
     InvalidateRect(hwnd_, nullptr, TRUE);
     UpdateWindow(hwnd_);
 }

@@ -4,7 +4,12 @@
 
 void HubTest::SetUpTestSuite() { ui::Application::init(L"Mirelka"); }
 
-void HubTest::SetUp() { form = std::make_unique<hub::TForm1>(sdk.path()); }
+// With the content below the first view made, as it is once the window has
+// painted.
+void HubTest::SetUp() {
+    form = std::make_unique<hub::TForm1>(sdk.path());
+    ui::Application::runUntil([this] { return form->Label1.created(); });
+}
 
 void HubTest::TearDown() {
     form.reset();

@@ -63,3 +63,23 @@ TEST_F(HubTest, ADimmedPanelStillTriesAndTheNextShowSeesTheInstalledFile) {
     EXPECT_EQ(WaitForProbe(sdk / L"wc.exe").size(), 1u);
     EXPECT_EQ(errors.messages.size(), 1u);
 }
+
+// The groups below the scroll box's first view are made after the window's
+// first paint, and look and tab as if made with the rest.
+TEST_F(HubTest, ContentBelowTheFirstViewComesWithTheShownLanguageColoursAndTabOrder) {
+    PlaceProbe(sdk / L"Wally.exe");
+    writeSettings("[General]\r\nLanguage=1\r\n");
+    hub::TForm1 fresh(sdk.path());
+    EXPECT_TRUE(fresh.content_PakScape.created());
+    EXPECT_FALSE(fresh.MDLGroup.created());
+    fresh.show();
+    ui::Application::runUntil([&] { return fresh.Label1.created(); });
+
+    EXPECT_EQ(fresh.TexturingGroup.text(), L"ТЕКСТУРУВАННЯ");
+    EXPECT_EQ(fresh.codingsp_hl.text(), L"Компіляція hl.dll");
+    EXPECT_TRUE(LooksInstalled(fresh.Texturing_Wally));
+    EXPECT_FALSE(LooksInstalled(fresh.Texturing_qlumpy));
+    EXPECT_EQ(fresh.Hints.hint(fresh.Texturing_Wally), L"Редактор ігрових текстур\r\nТакож підтримує PAK");
+    EXPECT_EQ(fresh.Hints.hint(fresh.HL_ZHLT), L"Не встановлено: очікується tools\\documentation.html у " + sdk.path());
+    EXPECT_EQ(GetNextDlgTabItem(fresh.ScrollBox1.hwnd(), fresh.content_PakScape.hwnd(), FALSE), fresh.MDL_HLMV.hwnd());
+}

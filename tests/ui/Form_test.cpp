@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "common/Error.h"
 #include "tests/support/TestSupport.h"
@@ -164,4 +166,23 @@ TEST(Form, ComingBackWithItsOwnerIsNoNewShow) {
     owned.hide();
     owned.show();
     EXPECT_EQ(owned.shows, 2);
+}
+
+// Later work waits until nothing the form shows waits to be painted, and runs
+// once, in the order given, even when the queue already holds other messages.
+TEST(Form, LaterWorkRunsAfterTheFirstPaintInOrder) {
+    SampleForm form;
+    std::vector<std::wstring> done;
+    const auto unpainted = [&form] {
+        return GetUpdateRect(form.hwnd(), nullptr, FALSE) || GetUpdateRect(form.Button1.hwnd(), nullptr, FALSE);
+    };
+    form.afterFirstPaint([&] { done.push_back(unpainted() ? L"first, unpainted" : L"first"); });
+    form.afterFirstPaint([&] { done.push_back(L"second"); });
+    form.show();
+    EXPECT_TRUE(done.empty());
+    PostMessageW(form.hwnd(), WM_NULL, 0, 0);
+    ui::Application::runUntil([&] { return done.size() == 2; });
+    Pump();
+    EXPECT_EQ(done, (std::vector<std::wstring>{L"first", L"second"}));
+    form.hide();
 }
