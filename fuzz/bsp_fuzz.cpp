@@ -1,4 +1,4 @@
-// Maps from any bytes: the reader refuses with common::Error or gives lumps
+// Maps from any bytes: the reader refuses with bsp::BspError or gives lumps
 // and textures inside the bytes; a map written without its textures reads
 // back with every other lump the same and no texture embedded, and writing
 // it again changes nothing.
@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "common/Error.h"
 #include "formats/bsp/BspFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         map = bsp::ParseBsp(bytes);
         textures = bsp::MapTextures(map);
-    } catch (const common::Error&) {
+    } catch (const bsp::BspError&) {
         return 0;
     }
     for (const bsp::MapTexture& texture : textures)
@@ -26,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string stripped;
     try {
         stripped = bsp::StrippedBsp(map);
-    } catch (const common::Error&) {
+    } catch (const bsp::BspError&) {
         return 0;  // bytes outside the lumps
     }
     const bsp::BspLayout again = bsp::ParseBsp(stripped);

@@ -1,6 +1,7 @@
 #include "ExtractCommand.h"
 
 #include "ExtractTexts.h"
+#include "MapTexts.h"
 #include "TextureFile.h"
 #include "WadTexts.h"
 #include "common/Error.h"
@@ -28,26 +29,24 @@ CommandRun Run(const std::vector<std::wstring>& arguments, common::LanguageIndex
         std::string stripped;
         try {
             stripped = bsp::StrippedBsp(*file.map);
-        } catch (const common::Error& e) {
-            throw common::Error(L"\"" + source + L"\": " + e.message());
+        } catch (const bsp::BspError& e) {
+            throw common::Error(MapFaultText(e, source, language));
         }
         common::WriteFileReplacing(target, stripped);
         const auto saved = static_cast<long long>(file.bytes.size()) - static_cast<long long>(stripped.size());
-        return Written({}, common::FillText(texts.wroteMap,
-                                            {target, std::to_wstring(EmbeddedCount(file)), std::to_wstring(saved)}));
+        return Written({}, WroteMapText(target, EmbeddedCount(file), saved, language));
     }
     if (file.map && EmbeddedCount(file) == 0)
         throw common::Error(common::FillText(texts.noneEmbedded, {source}));
     if (file.map && common::LowerLatin(target).ends_with(L".wad")) {
         common::WriteFileReplacing(target, EmbeddedWad(file, language));
-        return Written({}, common::FillText(texts.wroteWad, {target, std::to_wstring(EmbeddedCount(file)), source}));
+        return Written({}, WroteWadText(target, EmbeddedCount(file), source, language));
     }
     std::vector<size_t> all(file.textures.size());
     for (size_t i = 0; i < all.size(); ++i)
         all[i] = i;
     const WrittenPictures pictures = WritePictures(file, all, target, false, language);
-    return Written(pictures.leftOut,
-                   common::FillText(texts.wrotePictures, {std::to_wstring(pictures.written.size()), target}));
+    return Written(pictures.leftOut, WrotePicturesText(pictures.written.size(), target, language));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // What opening WADs and maps, taking textures out and stripping maps says,
 // in the three languages: the window's words and the command line's lines.
 #include <array>
+#include <string>
 
+#include "common/FillText.h"
 #include "common/LanguageIndex.h"
+#include "common/Plural.h"
 
 namespace wadscript {
 
@@ -19,9 +22,13 @@ struct ExtractTexts {
     const wchar_t* noneEmbedded;   // %1 the map
     const wchar_t* notAMap;        // %1 the file
     const wchar_t* noFolder;       // %1 the folder, %2 the system's text
-    const wchar_t* wrotePictures;  // %1 how many, %2 the folder
-    const wchar_t* wroteWad;       // %1 the WAD, %2 how many, %3 the map
-    const wchar_t* wroteMap;       // %1 the new map, %2 how many taken out, %3 bytes saved
+    common::Plural wrotePictures;  // %1 how many, %2 the folder
+    common::Plural wroteWad;       // %1 the WAD, %2 how many, %3 the map
+    // %1 the new map, %2 the textures taken out, %3 the bytes saved (or added).
+    const wchar_t* wroteMap;
+    common::Plural texturesTakenOut;
+    common::Plural bytesSmaller;
+    common::Plural bytesLarger;
     // The window.
     const wchar_t* openFile;   // the button
     const wchar_t* openTitle;  // the open dialog
@@ -45,10 +52,14 @@ struct ExtractTexts {
     const wchar_t* mapTitle;
     const wchar_t* mapFilter;
     const wchar_t* selectLumps;
-    const wchar_t* summary;         // %1 the file, %2 textures, %3 bytes
-    const wchar_t* mapSummary;      // %1 the map, %2 textures, %3 embedded
-    const wchar_t* updateQuestion;  // %1 the WAD, %2 entries in the list
-    const wchar_t* updated;         // %1 the WAD, %2 entries
+    const wchar_t* summary;  // %1 the file, %2 its lumps, %3 its bytes
+    common::Plural lumps;
+    common::Plural bytes;
+    const wchar_t* mapSummary;  // %1 the map, %2 its textures, %3 of them embedded
+    common::Plural textures;
+    common::Plural embeddedOfThem;
+    common::Plural updateQuestion;  // %1 the WAD, %2 entries in the list
+    common::Plural updated;         // %1 the WAD, %2 entries
     const wchar_t* listEmpty;
 };
 
@@ -64,9 +75,13 @@ inline constexpr std::array<ExtractTexts, 3> kExtractTexts{{
      L"The map \"%1\" carries no textures of its own: they all come from WADs",
      L"\"%1\" is no map (BSP file)",
      L"The folder \"%1\" cannot be made: %2",
-     L"Wrote %1 pictures to \"%2\"",
-     L"Wrote \"%1\": %2 textures of \"%3\"",
-     L"Wrote \"%1\": %2 textures taken out, %3 bytes smaller",
+     {L"Wrote %1 picture to \"%2\"", L"Wrote %1 pictures to \"%2\"", L"Wrote %1 pictures to \"%2\""},
+     {L"Wrote \"%1\": %2 texture of \"%3\"", L"Wrote \"%1\": %2 textures of \"%3\"",
+      L"Wrote \"%1\": %2 textures of \"%3\""},
+     L"Wrote \"%1\": %2, %3",
+     {L"%1 texture taken out", L"%1 textures taken out", L"%1 textures taken out"},
+     {L"%1 byte smaller", L"%1 bytes smaller", L"%1 bytes smaller"},
+     {L"%1 byte larger", L"%1 bytes larger", L"%1 bytes larger"},
      L"Open WAD or map...",
      L"Open a WAD or map",
      L"WADs and maps (*.wad, *.bsp)|*.wad;*.bsp|WAD files (*.wad)|*.wad|Maps (*.bsp)|*.bsp",
@@ -89,25 +104,37 @@ inline constexpr std::array<ExtractTexts, 3> kExtractTexts{{
      L"Map without its textures",
      L"Maps (*.bsp)|*.bsp",
      L"Select textures to take out.",
-     L"%1: %2 lumps, %3 bytes",
-     L"%1: %2 textures, %3 of them embedded",
-     L"Replace or add the %2 textures of Pelsant's list in \"%1\"? Its other lumps stay as they are.",
-     L"\"%1\" is updated with %2 textures.",
+     L"%1: %2, %3",
+     {L"%1 lump", L"%1 lumps", L"%1 lumps"},
+     {L"%1 byte", L"%1 bytes", L"%1 bytes"},
+     L"%1: %2, %3",
+     {L"%1 texture", L"%1 textures", L"%1 textures"},
+     {L"%1 of them embedded", L"%1 of them embedded", L"%1 of them embedded"},
+     {L"Replace or add the %2 texture of Pelsant's list in \"%1\"? Its other lumps stay as they are.",
+      L"Replace or add the %2 textures of Pelsant's list in \"%1\"? Its other lumps stay as they are.",
+      L"Replace or add the %2 textures of Pelsant's list in \"%1\"? Its other lumps stay as they are."},
+     {L"\"%1\" is updated with %2 texture.", L"\"%1\" is updated with %2 textures.",
+      L"\"%1\" is updated with %2 textures."},
      L"Pelsant's list is empty: add the pictures to put in the WAD"},
-    {L"Використання: Pelsant.exe /extract \"<файл.wad чи файл.bsp>\" \"<папка картинок>\"\n"
+    {L"Використання: Pelsant.exe /extract \"<файл.wad чи файл.bsp>\" \"<папка для картинок>\"\n"
      L"       Pelsant.exe /extract \"<файл.bsp>\" \"<файл.wad>\"\n"
      L"       Pelsant.exe /strip \"<файл.bsp>\" \"<новий файл.bsp>\"",
      L"Файлу \"%1\" не існує",
      L"\"%1\" не вдається прочитати: %2",
      L"\"%1\", текстура \"%2\": %3",
-     L"\"%1\": блок (lump) \"%2\" має тип 0x%3, що не містить картинки; його пропущено",
-     L"\"%1\": текстури \"%2\" і \"%3\" обидві було б записано в \"%4\"",
-     L"Карта \"%1\" не містить власних текстур: усі вони з WAD",
-     L"\"%1\" не є картою (файлом BSP)",
+     L"\"%1\": блок \"%2\" типу 0x%3 не містить картинки; його пропущено",
+     L"\"%1\": текстури \"%2\" і \"%3\" було б записано в один файл \"%4\"",
+     L"Карта \"%1\" не містить вбудованих текстур: усі вони беруться з WAD",
+     L"\"%1\" — не карта (не файл BSP)",
      L"Не вдається створити папку \"%1\": %2",
-     L"Записано картинок: %1 у \"%2\"",
-     L"Записано \"%1\": текстур %2 з \"%3\"",
-     L"Записано \"%1\": вилучено текстур %2, на %3 байт менше",
+     {L"Записано %1 картинку в папку \"%2\"", L"Записано %1 картинки в папку \"%2\"",
+      L"Записано %1 картинок у папку \"%2\""},
+     {L"У \"%1\" записано %2 текстуру з \"%3\"", L"У \"%1\" записано %2 текстури з \"%3\"",
+      L"У \"%1\" записано %2 текстур з \"%3\""},
+     L"Записано \"%1\": %2, %3",
+     {L"вилучено %1 текстуру", L"вилучено %1 текстури", L"вилучено %1 текстур"},
+     {L"на %1 байт менше", L"на %1 байти менше", L"на %1 байтів менше"},
+     {L"на %1 байт більше", L"на %1 байти більше", L"на %1 байтів більше"},
      L"WAD чи карта...",
      L"Відкрити WAD чи карту",
      L"WAD і карти (*.wad, *.bsp)|*.wad;*.bsp|Файли WAD (*.wad)|*.wad|Карти (*.bsp)|*.bsp",
@@ -118,10 +145,10 @@ inline constexpr std::array<ExtractTexts, 3> kExtractTexts{{
      L"вбудована",
      L"з WAD",
      L"пошкоджено: %1",
-     L"Вийняти вибрані...",
-     L"Вийняти всі...",
+     L"Витягти вибрані...",
+     L"Витягти всі...",
      L"Також рівні 1-3",
-     L"Вкласти список у цей WAD",
+     L"Записати список у цей WAD",
      L"Вбудовані у WAD...",
      L"Записати без текстур...",
      L"Папка для картинок",
@@ -129,26 +156,37 @@ inline constexpr std::array<ExtractTexts, 3> kExtractTexts{{
      L"Файли WAD (*.wad)|*.wad",
      L"Карта без текстур",
      L"Карти (*.bsp)|*.bsp",
-     L"Виберіть текстури, щоб вийняти їх.",
-     L"%1: блоків %2, байт %3",
-     L"%1: текстур %2, з них вбудованих %3",
-     L"Замінити чи додати %2 текстур зі списку Pelsant у \"%1\"? Інші блоки залишаться такими, як є.",
-     L"\"%1\" оновлено, текстур: %2.",
-     L"Список Pelsant порожній: додайте картинки, які вкласти у WAD"},
+     L"Виберіть текстури, які треба витягти.",
+     L"%1: %2, %3",
+     {L"%1 блок", L"%1 блоки", L"%1 блоків"},
+     {L"%1 байт", L"%1 байти", L"%1 байтів"},
+     L"%1: %2, %3",
+     {L"%1 текстура", L"%1 текстури", L"%1 текстур"},
+     {L"з них %1 вбудована", L"з них %1 вбудовані", L"з них %1 вбудованих"},
+     {L"Замінити чи додати у \"%1\" %2 текстуру зі списку Pelsant? Інші блоки залишаться як є.",
+      L"Замінити чи додати у \"%1\" %2 текстури зі списку Pelsant? Інші блоки залишаться як є.",
+      L"Замінити чи додати у \"%1\" %2 текстур зі списку Pelsant? Інші блоки залишаться як є."},
+     {L"У \"%1\" записано %2 текстуру.", L"У \"%1\" записано %2 текстури.", L"У \"%1\" записано %2 текстур."},
+     L"Список Pelsant порожній: додайте картинки, які треба записати у WAD"},
     {L"Использование: Pelsant.exe /extract \"<файл.wad или файл.bsp>\" \"<папка картинок>\"\n"
      L"       Pelsant.exe /extract \"<файл.bsp>\" \"<файл.wad>\"\n"
      L"       Pelsant.exe /strip \"<файл.bsp>\" \"<новый файл.bsp>\"",
      L"Файл \"%1\" не существует",
      L"\"%1\" не удаётся прочитать: %2",
      L"\"%1\", текстура \"%2\": %3",
-     L"\"%1\": блок (lump) \"%2\" имеет тип 0x%3, не содержащий картинки; он пропущен",
-     L"\"%1\": текстуры \"%2\" и \"%3\" обе были бы записаны в \"%4\"",
-     L"Карта \"%1\" не содержит своих текстур: все они из WAD",
-     L"\"%1\" не является картой (файлом BSP)",
+     L"\"%1\": блок \"%2\" типа 0x%3 не содержит картинки; он пропущен",
+     L"\"%1\": текстуры \"%2\" и \"%3\" были бы записаны в один файл \"%4\"",
+     L"Карта \"%1\" не содержит встроенных текстур: все они берутся из WAD",
+     L"\"%1\" — не карта (не файл BSP)",
      L"Не удаётся создать папку \"%1\": %2",
-     L"Записано картинок: %1 в \"%2\"",
-     L"Записан \"%1\": текстур %2 из \"%3\"",
-     L"Записан \"%1\": изъято текстур %2, на %3 байт меньше",
+     {L"Записана %1 картинка в папку \"%2\"", L"Записаны %1 картинки в папку \"%2\"",
+      L"Записано %1 картинок в папку \"%2\""},
+     {L"В \"%1\" записана %2 текстура из \"%3\"", L"В \"%1\" записаны %2 текстуры из \"%3\"",
+      L"В \"%1\" записано %2 текстур из \"%3\""},
+     L"Записан \"%1\": %2, %3",
+     {L"убрана %1 текстура", L"убраны %1 текстуры", L"убрано %1 текстур"},
+     {L"на %1 байт меньше", L"на %1 байта меньше", L"на %1 байт меньше"},
+     {L"на %1 байт больше", L"на %1 байта больше", L"на %1 байт больше"},
      L"WAD или карта...",
      L"Открыть WAD или карту",
      L"WAD и карты (*.wad, *.bsp)|*.wad;*.bsp|Файлы WAD (*.wad)|*.wad|Карты (*.bsp)|*.bsp",
@@ -162,7 +200,7 @@ inline constexpr std::array<ExtractTexts, 3> kExtractTexts{{
      L"Извлечь выбранные...",
      L"Извлечь все...",
      L"Также уровни 1-3",
-     L"Вложить список в этот WAD",
+     L"Записать список в этот WAD",
      L"Встроенные в WAD...",
      L"Записать без текстур...",
      L"Папка для картинок",
@@ -170,16 +208,62 @@ inline constexpr std::array<ExtractTexts, 3> kExtractTexts{{
      L"Файлы WAD (*.wad)|*.wad",
      L"Карта без текстур",
      L"Карты (*.bsp)|*.bsp",
-     L"Выберите текстуры, чтобы извлечь их.",
-     L"%1: блоков %2, байт %3",
-     L"%1: текстур %2, из них встроенных %3",
-     L"Заменить или добавить %2 текстур из списка Pelsant в \"%1\"? Остальные блоки останутся как есть.",
-     L"\"%1\" обновлён, текстур: %2.",
-     L"Список Pelsant пуст: добавьте картинки, которые вложить в WAD"},
+     L"Выберите текстуры, которые нужно извлечь.",
+     L"%1: %2, %3",
+     {L"%1 блок", L"%1 блока", L"%1 блоков"},
+     {L"%1 байт", L"%1 байта", L"%1 байт"},
+     L"%1: %2, %3",
+     {L"%1 текстура", L"%1 текстуры", L"%1 текстур"},
+     {L"из них %1 встроенная", L"из них %1 встроенные", L"из них %1 встроенных"},
+     {L"Заменить или добавить в \"%1\" %2 текстуру из списка Pelsant? Остальные блоки останутся как есть.",
+      L"Заменить или добавить в \"%1\" %2 текстуры из списка Pelsant? Остальные блоки останутся как есть.",
+      L"Заменить или добавить в \"%1\" %2 текстур из списка Pelsant? Остальные блоки останутся как есть."},
+     {L"В \"%1\" записана %2 текстура.", L"В \"%1\" записаны %2 текстуры.", L"В \"%1\" записано %2 текстур."},
+     L"Список Pelsant пуст: добавьте картинки, которые нужно записать в WAD"},
 }};
 
 inline const ExtractTexts& ExtractTextsFor(common::LanguageIndex language) {
     return kExtractTexts[common::IsKnownLanguage(language) ? static_cast<size_t>(language) : 0];
+}
+
+// The sentences with counts, each in the form its count takes.
+inline std::wstring WrotePicturesText(size_t count, const std::wstring& folder, common::LanguageIndex language) {
+    return common::FillText(common::PluralText(ExtractTextsFor(language).wrotePictures, count, language),
+                            {std::to_wstring(count), folder});
+}
+inline std::wstring WroteWadText(const std::wstring& wad, size_t count, const std::wstring& map,
+                                 common::LanguageIndex language) {
+    return common::FillText(common::PluralText(ExtractTextsFor(language).wroteWad, count, language),
+                            {wad, std::to_wstring(count), map});
+}
+// saved: the old size less the new; padding the last lump anew may add a
+// few bytes to a map that carried nothing to take out.
+inline std::wstring WroteMapText(const std::wstring& map, size_t takenOut, long long saved,
+                                 common::LanguageIndex language) {
+    const ExtractTexts& texts = ExtractTextsFor(language);
+    const auto bytes = static_cast<std::uint64_t>(saved < 0 ? -saved : saved);
+    return common::FillText(texts.wroteMap,
+                            {map, common::CountText(texts.texturesTakenOut, takenOut, language),
+                             common::CountText(saved < 0 ? texts.bytesLarger : texts.bytesSmaller, bytes, language)});
+}
+inline std::wstring SummaryText(const std::wstring& file, size_t lumps, size_t bytes, common::LanguageIndex language) {
+    const ExtractTexts& texts = ExtractTextsFor(language);
+    return common::FillText(texts.summary, {file, common::CountText(texts.lumps, lumps, language),
+                                            common::CountText(texts.bytes, bytes, language)});
+}
+inline std::wstring MapSummaryText(const std::wstring& map, size_t textures, size_t embedded,
+                                   common::LanguageIndex language) {
+    const ExtractTexts& texts = ExtractTextsFor(language);
+    return common::FillText(texts.mapSummary, {map, common::CountText(texts.textures, textures, language),
+                                               common::CountText(texts.embeddedOfThem, embedded, language)});
+}
+inline std::wstring UpdateQuestionText(const std::wstring& wad, size_t entries, common::LanguageIndex language) {
+    return common::FillText(common::PluralText(ExtractTextsFor(language).updateQuestion, entries, language),
+                            {wad, std::to_wstring(entries)});
+}
+inline std::wstring UpdatedText(const std::wstring& wad, size_t entries, common::LanguageIndex language) {
+    return common::FillText(common::PluralText(ExtractTextsFor(language).updated, entries, language),
+                            {wad, std::to_wstring(entries)});
 }
 
 }  // namespace wadscript

@@ -179,22 +179,19 @@ void TForm1::OpenTextureFile(const std::wstring& path) {
 
 void TForm1::UpdateWad(const std::wstring& wadPath) {
     const ExtractTexts& texts = ExtractTextsFor(language_);
+    if (building())
+        return;  // Build WAD is Cancel meanwhile; one build at a time
     if (Entries.empty())
         throw common::Error(texts.listEmpty);
-    if (!ui::Confirm(browser_ ? browser_->hwnd() : hwnd(),
-                     common::FillText(texts.updateQuestion, {wadPath, std::to_wstring(Entries.size())})))
+    if (!ui::Confirm(browser_ ? browser_->hwnd() : hwnd(), UpdateQuestionText(wadPath, Entries.size(), language_)))
         return;
-    std::vector<WadSource> sources;
-    for (const Lumpy& entry : Entries)
-        sources.push_back({entry.SourcePath, entry.TextureName, project_.settingsFor(entry.SourcePath)});
-    try {
-        wadscript::BuildWad(sources, wadPath, wadLumpType(), language_, {.keepOtherLumps = true});
-    } catch (const common::Error& e) {
-        throw common::Error(common::FillText(MessagesFor(language_).notBuilt, {e.message()}));
-    }
-    ui::ShowMessage(browser_ ? browser_->hwnd() : hwnd(),
-                    common::FillText(texts.updated, {wadPath, std::to_wstring(Entries.size())}),
-                    MB_ICONINFORMATION | MB_OK);
+    startBuild(wadPath, true, [this, wadPath, count = Entries.size()](const WadBuildResult&) {
+        // The WAD window shows the WAD as it is now, if it still shows it.
+        if (browser_ && browser_->file() && browser_->file()->path == wadPath)
+            browser_->Open(wadPath, language_);
+        ui::ShowMessage(browser_ ? browser_->hwnd() : hwnd(), UpdatedText(wadPath, count, language_),
+                        MB_ICONINFORMATION | MB_OK);
+    });
 }
 
 LumpType TForm1::lumpKind() const { return ReadLumpKind(programFolder_, LumpType::Qpic, language_); }
@@ -449,6 +446,18 @@ void TForm1::BuildWadClick() {
     const auto wadPath = ui::SaveFileDialog(hwnd(), BuildDialog);
     if (!wadPath)
         return;
+    startBuild(*wadPath, false, [this, path = *wadPath, count = Entries.size()](const WadBuildResult& result) {
+        const MessageTexts& texts = MessagesFor(language_);
+        ui::ShowMessage(
+            hwnd(),
+            common::FillText(texts.built, {path, common::CountText(texts.textures, count),
+                                           std::to_wstring(result.converted), std::to_wstring(result.reused)}),
+            MB_ICONINFORMATION | MB_OK);
+    });
+}
+
+void TForm1::startBuild(const std::wstring& wadPath, bool keepOtherLumps,
+                        std::function<void(const WadBuildResult&)> built) {
     keepSettings();
     std::vector<WadSource> sources;
     sources.reserve(Entries.size());
@@ -461,17 +470,17 @@ void TForm1::BuildWadClick() {
     Progress.setPosition(0);
     Progress.setVisible(true);
     taskbar_.set(0, static_cast<int>(sources.size()));
-    const size_t count = sources.size();
     const BuildControl control{
         .progress = [post = windowPost(), this](
                         int done, int total) { post->post([this, done, total] { showProgress(done, total); }); },
-        .cancel = cancel.get()};
+        .cancel = cancel.get(),
+        .keepOtherLumps = keepOtherLumps};
     ui::RunOffWindow<WadBuildResult>(
         *this,
-        [sources = std::move(sources), path = *wadPath, type = wadLumpType(), language = language_, control, cancel] {
+        [sources = std::move(sources), path = wadPath, type = wadLumpType(), language = language_, control, cancel] {
             return wadscript::BuildWad(sources, path, type, language, control);
         },
-        [this, path = *wadPath, count](ui::Finished<WadBuildResult>& finished) { buildDone(finished, path, count); });
+        [this, built = std::move(built)](ui::Finished<WadBuildResult>& finished) { buildDone(finished, built); });
 }
 
 void TForm1::showProgress(int done, int total) {
@@ -490,25 +499,20 @@ void TForm1::endProgress() {
     taskbar_.clear();
 }
 
-void TForm1::buildDone(ui::Finished<WadBuildResult>& finished, const std::wstring& wadPath, size_t textures) {
+void TForm1::buildDone(ui::Finished<WadBuildResult>& finished,
+                       const std::function<void(const WadBuildResult&)>& built) {
     buildCancel_.reset();
     BuildWad.setText(kTexts[static_cast<size_t>(language_)].buildWad);
     BuildWad.setEnabled(true);
     endProgress();
-    const MessageTexts& messages = MessagesFor(language_);
     WadBuildResult result;
     try {
         result = finished.get();
     } catch (const common::Error& e) {
-        throw common::Error(common::FillText(messages.notBuilt, {e.message()}));
+        throw common::Error(common::FillText(MessagesFor(language_).notBuilt, {e.message()}));
     }
-    if (result.cancelled)
-        return;
-    ui::ShowMessage(
-        hwnd(),
-        common::FillText(messages.built, {wadPath, common::CountText(messages.textures, textures),
-                                          std::to_wstring(result.converted), std::to_wstring(result.reused)}),
-        MB_ICONINFORMATION | MB_OK);
+    if (!result.cancelled)
+        built(result);
 }
 
 void TForm1::clearPreview(const std::wstring& info) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -167,7 +168,11 @@ private:
     // The settings of the picture: those being changed, or the project file's.
     textures::ConvertSettings settingsFor(const std::wstring& picturePath) const;
     void keepSettings();
-    void buildDone(ui::Finished<WadBuildResult>& finished, const std::wstring& wadPath, size_t textures);
+    // Build WAD and Put the list in this WAD: the list built off the window's
+    // thread, Build WAD turned Cancel and the progress shown; built is called
+    // when the WAD is written.
+    void startBuild(const std::wstring& wadPath, bool keepOtherLumps, std::function<void(const WadBuildResult&)> built);
+    void buildDone(ui::Finished<WadBuildResult>& finished, const std::function<void(const WadBuildResult&)>& built);
     void showProgress(int done, int total);
     void endProgress();
 

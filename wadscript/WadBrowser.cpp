@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "ExtractTexts.h"
+#include "MapTexts.h"
 #include "Preview.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
@@ -43,7 +44,7 @@ std::wstring ListLine(const TextureFile& file, const FileTexture& texture, const
 WadBrowser::WadBrowser(HWND owner) {
     const ExtractTexts& english = ExtractTextsFor(common::kEnglish);
     create({.caption = L"Pelsant", .width = 609, .height = 433, .owner = owner});
-    LumpList.create(*this, {.bounds = {8, 8, 361, 393}, .multiSelect = true, .tabStops = {120, 200, 260, 310}});
+    LumpList.create(*this, {.bounds = {8, 8, 361, 393}, .multiSelect = true, .tabStops = {120, 250, 310, 365}});
     constexpr COLORREF kImageBackground = RGB(0x50, 0x50, 0x50);
     Preview.create(*this, {.bounds = {376, 8, 225, 225}, .background = kImageBackground});
     LumpInfo.create(*this, {.bounds = {376, 238, 225, 28}, .wordWrap = true});
@@ -115,10 +116,8 @@ void WadBrowser::refill() {
         LumpList.add(ListLine(*file_, texture, texts));
     SendMessageW(LumpList.hwnd(), WM_SETREDRAW, TRUE, 0);
     InvalidateRect(LumpList.hwnd(), nullptr, TRUE);
-    Summary.setText(map ? common::FillText(texts.mapSummary, {file_->path, std::to_wstring(file_->textures.size()),
-                                                              std::to_wstring(EmbeddedCount(*file_))})
-                        : common::FillText(texts.summary, {file_->path, std::to_wstring(file_->textures.size()),
-                                                           std::to_wstring(file_->bytes.size())}));
+    Summary.setText(map ? MapSummaryText(file_->path, file_->textures.size(), EmbeddedCount(*file_), language_)
+                        : SummaryText(file_->path, file_->textures.size(), file_->bytes.size(), language_));
     UpdateWad.setVisible(!map);
     EmbeddedToWad.setVisible(map);
     StripMap.setVisible(map);
@@ -155,8 +154,7 @@ void WadBrowser::takeOut(const std::vector<size_t>& which) {
     std::wstring lines;
     for (const std::wstring& line : written.leftOut)
         lines += line + L"\n";
-    lines +=
-        common::FillText(ExtractTextsFor(language_).wrotePictures, {std::to_wstring(written.written.size()), *folder});
+    lines += WrotePicturesText(written.written.size(), *folder, language_);
     ui::ShowMessage(hwnd(), lines, MB_ICONINFORMATION | MB_OK);
 }
 
@@ -181,9 +179,7 @@ void WadBrowser::TakeAllClick() {
 void WadBrowser::UpdateWadClick() {
     if (!file_ || file_->map || !onUpdateWad)
         return;
-    const std::wstring path = file_->path;
-    onUpdateWad(path);
-    Open(path, language_);
+    onUpdateWad(file_->path);
 }
 
 void WadBrowser::EmbeddedToWadClick() {
@@ -194,9 +190,7 @@ void WadBrowser::EmbeddedToWadClick() {
     if (!path)
         return;
     common::WriteFileReplacing(*path, wad);
-    ui::ShowMessage(hwnd(),
-                    common::FillText(ExtractTextsFor(language_).wroteWad,
-                                     {*path, std::to_wstring(EmbeddedCount(*file_)), file_->path}),
+    ui::ShowMessage(hwnd(), WroteWadText(*path, EmbeddedCount(*file_), file_->path, language_),
                     MB_ICONINFORMATION | MB_OK);
 }
 
@@ -206,8 +200,8 @@ void WadBrowser::StripMapClick() {
     std::string stripped;
     try {
         stripped = bsp::StrippedBsp(*file_->map);
-    } catch (const common::Error& e) {
-        throw common::Error(L"\"" + file_->path + L"\": " + e.message());
+    } catch (const bsp::BspError& e) {
+        throw common::Error(MapFaultText(e, file_->path, language_));
     }
     MapDialog.initialFolder = common::FolderPart(file_->path);
     const auto path = ui::SaveFileDialog(hwnd(), MapDialog);
@@ -216,10 +210,7 @@ void WadBrowser::StripMapClick() {
     const size_t embedded = EmbeddedCount(*file_);
     const auto saved = static_cast<long long>(file_->bytes.size()) - static_cast<long long>(stripped.size());
     common::WriteFileReplacing(*path, stripped);
-    ui::ShowMessage(hwnd(),
-                    common::FillText(ExtractTextsFor(language_).wroteMap,
-                                     {*path, std::to_wstring(embedded), std::to_wstring(saved)}),
-                    MB_ICONINFORMATION | MB_OK);
+    ui::ShowMessage(hwnd(), WroteMapText(*path, embedded, saved, language_), MB_ICONINFORMATION | MB_OK);
     // Written over itself, the map is read again.
     if (_wcsicmp(path->c_str(), file_->path.c_str()) == 0)
         Open(*path, language_);

@@ -36,7 +36,8 @@ public:
     void StripMapClick();
 
     // Puts the main window's list into the WAD at the path (the lumps of
-    // its names replaced or added, every other lump kept); set by the main window.
+    // its names replaced or added, every other lump kept) off the window's
+    // thread, and opens it again when written; set by the main window.
     std::function<void(const std::wstring& wadPath)> onUpdateWad;
 
     ui::ListBox LumpList;

@@ -5,10 +5,6 @@
 #include <limits>
 #include <utility>
 
-#include "BspTexts.h"
-#include "common/Error.h"
-#include "common/FillText.h"
-
 namespace bsp {
 namespace {
 
@@ -30,37 +26,31 @@ void Put32(std::string& out, size_t at, std::uint32_t value) {
 
 size_t Aligned4(size_t size) { return (size + 3) & ~size_t{3}; }
 
-std::wstring Number(size_t value) { return std::to_wstring(value); }
-
-[[noreturn]] void Damaged(const std::wstring& fault) {
-    throw common::Error(common::FillText(BspMessages().damaged, {fault}));
-}
-
 // The version as players of other games know it, or nothing when the first
 // bytes are no BSP version at all.
-std::wstring VersionName(std::string_view bytes) {
+std::string VersionName(std::string_view bytes) {
     const std::uint32_t number = Get32(bytes, 0);
     if (number == 29)
-        return L"29 (Quake)";
+        return "29 (Quake)";
     const std::string_view magic = bytes.substr(0, 4);
     if (magic == "BSP2" || magic == "2PSB")
-        return std::wstring(magic.begin(), magic.end()) + L" (Quake)";
+        return std::string(magic).append(" (Quake)");
     if (magic == "VBSP")
-        return L"VBSP (Source)";
+        return "VBSP (Source)";
     if (magic == "IBSP" || magic == "RBSP" || magic == "FBSP") {
-        std::wstring name(magic.begin(), magic.end());
+        std::string name(magic);
         if (bytes.size() < 8)
             return name;
         const std::uint32_t version = Get32(bytes, 4);
-        name += L" " + Number(version);
+        name.append(" ").append(std::to_string(version));
         if (magic == "IBSP" && version == 38)
-            name += L" (Quake II)";
+            name += " (Quake II)";
         else if (magic == "IBSP" && version == 46)
-            name += L" (Quake III)";
+            name += " (Quake III)";
         return name;
     }
     // Quake's test versions and the early Half-Life ones are small numbers.
-    return number < 100 ? Number(number) : std::wstring();
+    return number < 100 ? std::to_string(number) : std::string();
 }
 
 struct Span {
@@ -83,13 +73,12 @@ std::vector<Span> FileOrder(const BspLayout& map, bool withEmpty) {
 }
 
 MapTexture ReadTexture(std::string_view lump, size_t index, size_t offset) {
-    const BspTexts& texts = BspMessages();
     if (offset > lump.size() || lump.size() - offset < kMiptexHeaderSize)
-        Damaged(common::FillText(texts.textureOutside, {Number(index)}));
+        throw BspError(BspFault::TextureOutside, index);
     const std::string_view from = lump.substr(offset);
     const size_t nameEnd = from.substr(0, kNameSize).find('\0');
     if (nameEnd == std::string_view::npos)
-        Damaged(common::FillText(texts.nameNoEnd, {Number(index)}));
+        throw BspError(BspFault::NameWithoutEnd, index);
     MapTexture texture{.index = index,
                        .name = std::string(from.substr(0, nameEnd)),
                        .width = Get32(from, 16),
@@ -103,22 +92,21 @@ MapTexture ReadTexture(std::string_view lump, size_t index, size_t offset) {
         texture.bytes = from.substr(0, kMiptexHeaderSize);
         return texture;
     }
-    const std::wstring name(texture.name.begin(), texture.name.end());
     // 64-bit products: a width and a height of 2^32 - 1 make no overflow.
     std::uint64_t end = kMiptexHeaderSize;
     for (size_t level = 0; level < 4; ++level) {
         const std::uint64_t pixels = std::uint64_t{texture.width >> level} * (texture.height >> level);
         const std::uint64_t start = levelOffsets[level];
         if (start < kMiptexHeaderSize || start > from.size() || from.size() - start < pixels)
-            Damaged(common::FillText(texts.levelOutside, {Number(index), name, Number(level)}));
+            throw BspError(BspFault::LevelOutside, index, texture.name, level);
         end = std::max(end, start + pixels);
     }
     // The palette follows the last level: a 16-bit count and the colours.
     if (from.size() - end < 2)
-        Damaged(common::FillText(texts.paletteOutside, {Number(index), name}));
+        throw BspError(BspFault::PaletteOutside, index, texture.name);
     const size_t colours = static_cast<std::uint8_t>(from[end]) | static_cast<std::uint8_t>(from[end + 1]) << 8;
     if (from.size() - end - 2 < colours * 3)
-        Damaged(common::FillText(texts.paletteOutside, {Number(index), name}));
+        throw BspError(BspFault::PaletteOutside, index, texture.name);
     texture.bytes = from.substr(0, std::min(Aligned4(static_cast<size_t>(end) + 2 + colours * 3), from.size()));
     return texture;
 }
@@ -141,16 +129,16 @@ std::string StrippedTextureLump(std::string_view lump, const std::vector<MapText
 }  // namespace
 
 BspLayout ParseBsp(std::string_view bytes) {
-    const BspTexts& texts = BspMessages();
     if (bytes.size() < 4)
-        throw common::Error(common::FillText(texts.tooShort, {Number(bytes.size())}));
+        throw BspError(BspFault::TooShort, 0, {}, bytes.size());
     if (Get32(bytes, 0) != kVersion) {
-        const std::wstring version = VersionName(bytes);
-        throw common::Error(version.empty() ? std::wstring(texts.noMap)
-                                            : common::FillText(texts.otherVersion, {version}));
+        std::string version = VersionName(bytes);
+        if (version.empty())
+            throw BspError(BspFault::NoMap);
+        throw BspError(BspFault::OtherVersion, 0, std::move(version));
     }
     if (bytes.size() < kHeaderSize)
-        throw common::Error(common::FillText(texts.tooShort, {Number(bytes.size())}));
+        throw BspError(BspFault::TooShort, 0, {}, bytes.size());
     BspLayout map{.bytes = bytes};
     for (size_t i = 0; i < kLumpCount; ++i) {
         LumpPlace& place = map.lumps[i];
@@ -158,30 +146,29 @@ BspLayout ParseBsp(std::string_view bytes) {
         if (place.length == 0)
             continue;
         if (place.offset < kHeaderSize)
-            Damaged(common::FillText(texts.lumpInHeader, {Number(i)}));
+            throw BspError(BspFault::LumpInHeader, i);
         if (place.offset > bytes.size() || bytes.size() - place.offset < place.length)
-            Damaged(common::FillText(texts.lumpOutside, {Number(i)}));
+            throw BspError(BspFault::LumpOutside, i);
     }
     const std::vector<Span> spans = FileOrder(map, false);
     for (size_t i = 1; i < spans.size(); ++i) {
         const Span& before = spans[i - 1];
         if (std::uint64_t{before.place.offset} + before.place.length > spans[i].place.offset)
-            Damaged(common::FillText(texts.lumpsOverlap, {Number(std::min(before.index, spans[i].index)),
-                                                          Number(std::max(before.index, spans[i].index))}));
+            throw BspError(BspFault::LumpsOverlap, std::min(before.index, spans[i].index), {},
+                           std::max(before.index, spans[i].index));
     }
     return map;
 }
 
 std::vector<MapTexture> MapTextures(const BspLayout& map) {
-    const BspTexts& texts = BspMessages();
     const std::string_view lump = map.lump(kTextures);
     if (lump.empty())
         return {};
     if (lump.size() < 4)
-        Damaged(common::FillText(texts.textureLumpShort, {Number(lump.size())}));
+        throw BspError(BspFault::TextureLumpShort, 0, {}, lump.size());
     const size_t count = Get32(lump, 0);
     if (count > (lump.size() - 4) / 4)
-        Damaged(common::FillText(texts.tooManyTextures, {Number(count), Number(lump.size())}));
+        throw BspError(BspFault::TooManyTextures, 0, {}, count, lump.size());
     std::vector<MapTexture> textures;
     textures.reserve(count);
     for (size_t i = 0; i < count; ++i) {
@@ -197,8 +184,7 @@ std::string StrippedBsp(const BspLayout& map) {
     size_t end = kHeaderSize;
     const auto refuseBeyond = [&](size_t next) {
         if (next > Aligned4(end))
-            throw common::Error(common::FillText(BspMessages().bytesOutsideLumps,
-                                                 {Number(next - Aligned4(end)), Number(Aligned4(end))}));
+            throw BspError(BspFault::BytesOutsideLumps, 0, {}, next - Aligned4(end), Aligned4(end));
     };
     for (const Span& span : FileOrder(map, false)) {
         refuseBeyond(span.place.offset);
@@ -226,7 +212,7 @@ std::string BspBytes(const std::array<std::string_view, kLumpCount>& lumps,
     for (const std::string_view lump : lumps)
         total += Aligned4(lump.size());
     if (total > std::numeric_limits<std::uint32_t>::max())
-        throw common::Error(BspMessages().tooLarge);
+        throw BspError(BspFault::TooLarge);
     std::string out(kHeaderSize, '\0');
     out.reserve(total);
     Put32(out, 0, kVersion);

@@ -6,8 +6,10 @@
 // allocated beyond what the file's own size allows.
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bsp {
@@ -34,6 +36,50 @@ enum Lump : size_t {
     kEdges,
     kSurfedges,
     kModels,
+};
+
+// Why bytes could not be read as a map or written as one; the program words
+// it in its language. The number, the name and the values say which and how
+// much.
+enum class BspFault {
+    TooShort,           // value: the file's size in bytes
+    OtherVersion,       // name: the version as its game's players know it
+    NoMap,              // the bytes begin with no BSP version at all
+    LumpOutside,        // number: the lump; it ends beyond the file
+    LumpInHeader,       // number: the lump
+    LumpsOverlap,       // number and value: the two lumps, the lower first
+    TextureLumpShort,   // value: the texture lump's size, too short for its count
+    TooManyTextures,    // value: the count it gives, second: its size
+    TextureOutside,     // number: the texture; its header ends beyond the lump
+    NameWithoutEnd,     // number: the texture
+    LevelOutside,       // number and name: the texture, value: the level (0-3)
+    PaletteOutside,     // number and name: the texture
+    BytesOutsideLumps,  // value: how many, second: the offset of the first
+    TooLarge,           // a map written anew would pass 4 GB
+};
+inline constexpr size_t kBspFaultCount = static_cast<size_t>(BspFault::TooLarge) + 1;
+
+class BspError : public std::exception {
+public:
+    explicit BspError(BspFault fault, size_t number = 0, std::string name = {}, std::uint64_t value = 0,
+                      std::uint64_t second = 0)
+        : fault_(fault), number_(number), name_(std::move(name)), value_(value), second_(second) {}
+    BspFault fault() const noexcept { return fault_; }
+    // A lump's place in the header (0-14) or a texture's in the texture
+    // lump (from 0, as the map's faces count them).
+    size_t number() const noexcept { return number_; }
+    // A texture's name (its bytes) or a version named.
+    const std::string& name() const noexcept { return name_; }
+    std::uint64_t value() const noexcept { return value_; }
+    std::uint64_t second() const noexcept { return second_; }
+    const char* what() const noexcept override { return "bsp::BspError"; }
+
+private:
+    BspFault fault_;
+    size_t number_;
+    std::string name_;
+    std::uint64_t value_;
+    std::uint64_t second_;
 };
 
 struct LumpPlace {
@@ -67,26 +113,27 @@ struct MapTexture {
     std::string_view bytes;
 };
 
-// The header of a map. Throws common::Error saying what is wrong, in the
-// message language: another BSP version (named), a short file, a lump
-// outside the file or inside the header, two lumps that overlap.
+// The header of a map. Throws BspError: another BSP version (named), a
+// short file, a lump outside the file or inside the header, two lumps that
+// overlap.
 BspLayout ParseBsp(std::string_view bytes);
 
 // The entries of the texture lump in lump order; an entry the map leaves
-// empty (offset -1) is skipped. Throws common::Error naming the texture and
-// the fault when an entry, its levels or its palette lie outside the lump.
+// empty (offset -1) is skipped. Throws BspError naming the texture when an
+// entry, its levels or its palette lie outside the lump.
 std::vector<MapTexture> MapTextures(const BspLayout& map);
 
 // The map without the pixels of its embedded textures: each keeps its name
 // and size with level offsets 0, as the compiler writes a texture it takes
 // from a WAD. Every other lump is copied byte for byte, in the order of the
-// file, each starting on a 4-byte boundary. Throws common::Error when the
-// map holds bytes outside its lumps (beyond the padding to 4 bytes), which
-// the new file would lose.
+// file, each starting on a 4-byte boundary. Throws BspError when the map
+// holds bytes outside its lumps (beyond the padding to 4 bytes), which the
+// new file would lose.
 std::string StrippedBsp(const BspLayout& map);
 
 // A map's header and lumps, the lumps in the given file order, each
-// starting on a 4-byte boundary (zeros pad the one before).
+// starting on a 4-byte boundary (zeros pad the one before). Throws BspError
+// for a map beyond 4 GB.
 std::string BspBytes(const std::array<std::string_view, kLumpCount>& lumps,
                      const std::array<size_t, kLumpCount>& fileOrder);
 

@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Error.h"
-#include "tests/support/TestSupport.h"
-
 using namespace bsp;
-using testing_support::Utf8;
 
 namespace {
 
@@ -164,35 +160,43 @@ TEST(BspFile, RefusesWhatIsNoVersion30MapSayingWhy) {
     struct Case {
         const char* what;
         std::string bytes;
-        const wchar_t* reason;
+        BspFault fault;
+        size_t number;  // the lump's or the texture's
+        std::string name;
+        std::uint64_t value, second;
     };
     const Case cases[] = {
-        {"empty", "", L"too short to be a map (0 bytes)"},
-        {"header cut", good.substr(0, 100), L"too short to be a map (100 bytes)"},
-        {"Quake", with(0, Le32(29)), L"BSP version 29 (Quake);"},
-        {"Quake II", "IBSP" + Le32(38) + good.substr(8), L"BSP version IBSP 38 (Quake II);"},
-        {"Source", "VBSP" + Le32(20) + good.substr(8), L"BSP version VBSP (Source);"},
-        {"no map", "WAD3" + good.substr(4), L"no map"},
-        {"lump beyond the end", good.substr(0, good.size() - 4), L"lump 0 lies beyond the end of the file"},
-        {"huge lump", with(8 + 8 * kPlanes, Le32(0xFFFFFFF0)), L"lump 1 lies beyond the end of the file"},
-        {"lump in the header", with(4 + 8 * kEdges, Le32(120)), L"lump 12 lies inside the header"},
-        {"overlap", with(4 + 8 * kEdges, Le32(U32(good, 4 + 8 * kNodes) + 4)), L"lumps 5 and 12 overlap"},
-        {"huge count", with(textures, Le32(0x40000000)), L"gives 1073741824 textures, more than its"},
-        {"short texture lump", with(8 + 8 * kTextures, Le32(3)), L"texture lump of 3 bytes is too short"},
-        {"texture beyond", with(textures + 4, Le32(textureLength - 39)),
-         L"texture 0 lies beyond the end of the texture lump"},
-        {"name without end", with(textures + 8, "BRICKBRICKBRICK!"), L"the name of texture 0 has no end"},
-        {"level beyond", with(textures + 8 + 28, Le32(textureLength)), L"texture 0 (\"BRICK\"): its level 1 lies"},
-        {"level in header", with(textures + 8 + 36, Le32(39)), L"texture 0 (\"BRICK\"): its level 3 lies"},
-        {"huge size", with(textures + 8 + 16, Le32(0xFFFFFFFF)), L"its level 0 lies outside"},
-        {"palette beyond", with(textures + 8 + 40 + 680, "\x01\x02"), L"texture 0 (\"BRICK\"): its palette lies"},
+        {"empty", "", BspFault::TooShort, 0, "", 0, 0},
+        {"header cut", good.substr(0, 100), BspFault::TooShort, 0, "", 100, 0},
+        {"Quake", with(0, Le32(29)), BspFault::OtherVersion, 0, "29 (Quake)", 0, 0},
+        {"Quake II", "IBSP" + Le32(38) + good.substr(8), BspFault::OtherVersion, 0, "IBSP 38 (Quake II)", 0, 0},
+        {"Source", "VBSP" + Le32(20) + good.substr(8), BspFault::OtherVersion, 0, "VBSP (Source)", 0, 0},
+        {"early Half-Life", with(0, Le32(28)), BspFault::OtherVersion, 0, "28", 0, 0},
+        {"no map", "WAD3" + good.substr(4), BspFault::NoMap, 0, "", 0, 0},
+        {"lump beyond the end", good.substr(0, good.size() - 4), BspFault::LumpOutside, kEntities, "", 0, 0},
+        {"huge lump", with(8 + 8 * kPlanes, Le32(0xFFFFFFF0)), BspFault::LumpOutside, kPlanes, "", 0, 0},
+        {"lump in the header", with(4 + 8 * kEdges, Le32(120)), BspFault::LumpInHeader, kEdges, "", 0, 0},
+        {"overlap", with(4 + 8 * kEdges, Le32(U32(good, 4 + 8 * kNodes) + 4)), BspFault::LumpsOverlap, kNodes, "",
+         kEdges, 0},
+        {"huge count", with(textures, Le32(0x40000000)), BspFault::TooManyTextures, 0, "", 0x40000000, textureLength},
+        {"short texture lump", with(8 + 8 * kTextures, Le32(3)), BspFault::TextureLumpShort, 0, "", 3, 0},
+        {"texture beyond", with(textures + 4, Le32(textureLength - 39)), BspFault::TextureOutside, 0, "", 0, 0},
+        {"name without end", with(textures + 8, "BRICKBRICKBRICK!"), BspFault::NameWithoutEnd, 0, "", 0, 0},
+        {"level beyond", with(textures + 8 + 28, Le32(textureLength)), BspFault::LevelOutside, 0, "BRICK", 1, 0},
+        {"level in header", with(textures + 8 + 36, Le32(39)), BspFault::LevelOutside, 0, "BRICK", 3, 0},
+        {"huge size", with(textures + 8 + 16, Le32(0xFFFFFFFF)), BspFault::LevelOutside, 0, "BRICK", 0, 0},
+        {"palette beyond", with(textures + 8 + 40 + 680, "\x01\x02"), BspFault::PaletteOutside, 0, "BRICK", 0, 0},
     };
     for (const Case& c : cases) {
         try {
             MapTextures(ParseBsp(c.bytes));
-            ADD_FAILURE() << c.what << ": accepted, expected: " << Utf8(c.reason);
-        } catch (const common::Error& e) {
-            EXPECT_NE(e.message().find(c.reason), std::wstring::npos) << c.what << ": " << Utf8(e.message());
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const BspError& e) {
+            EXPECT_EQ(e.fault(), c.fault) << c.what;
+            EXPECT_EQ(e.number(), c.number) << c.what;
+            EXPECT_EQ(e.name(), c.name) << c.what;
+            EXPECT_EQ(e.value(), c.value) << c.what;
+            EXPECT_EQ(e.second(), c.second) << c.what;
         }
     }
 }
@@ -210,17 +214,18 @@ TEST(BspFile, StripRefusesBytesOutsideTheLumps) {
             withGap.replace(4 + 8 * i, 4, Le32(U32(good, 4 + 8 * i) + 8));
     const struct {
         const std::string& bytes;
-        const wchar_t* reason;
-    } cases[] = {{withTail, L"4 bytes outside its lumps, from byte"},
-                 {withGap, L"8 bytes outside its lumps, from byte 124"}};
+        std::uint64_t count, from;
+    } cases[] = {{withTail, 4, good.size()}, {withGap, 8, kHeaderSize}};
     for (const auto& c : cases) {
         const BspLayout layout = ParseBsp(c.bytes);
         EXPECT_EQ(MapTextures(layout).size(), 1u);
         try {
             StrippedBsp(layout);
-            ADD_FAILURE() << "written, expected: " << Utf8(c.reason);
-        } catch (const common::Error& e) {
-            EXPECT_NE(e.message().find(c.reason), std::wstring::npos) << Utf8(e.message());
+            ADD_FAILURE() << "written, expected " << c.count << " bytes outside";
+        } catch (const BspError& e) {
+            EXPECT_EQ(e.fault(), BspFault::BytesOutsideLumps);
+            EXPECT_EQ(e.value(), c.count);
+            EXPECT_EQ(e.second(), c.from);
         }
     }
 }

@@ -58,6 +58,19 @@ std::string ForeignWad(const std::vector<ForeignLump>& lumps) {
 }
 
 std::string Bytes(const std::vector<std::uint8_t>& data) { return {data.begin(), data.end()}; }
+
+// A map with the texture lump given and a few bytes in each other lump.
+std::string MapBytes(const std::string& textureLump) {
+    std::array<std::string, bsp::kLumpCount> lumps;
+    std::array<std::string_view, bsp::kLumpCount> views;
+    std::array<size_t, bsp::kLumpCount> order;
+    for (size_t i = 0; i < bsp::kLumpCount; ++i) {
+        lumps[i] = i == bsp::kTextures ? textureLump : std::string(4 + i, static_cast<char>('a' + i));
+        views[i] = lumps[i];
+        order[i] = i;
+    }
+    return bsp::BspBytes(views, order);
+}
 std::string Field(const std::string& name, const std::string& after) {
     const std::string field = name + '\0' + after;
     return field + std::string(16 - field.size(), '\0');
@@ -116,16 +129,8 @@ TEST(ExtractCommand, TakesAMapsOwnTexturesIntoAWadAndStripsThem) {
         Texture("sky", 16, 16, 0).name + std::string(13, '\0') + Le32(64) + Le32(64) + std::string(16, '\0');
     const std::string textureLump =
         Le32(2) + Le32(12) + Le32(static_cast<std::uint32_t>(12 + brick.size())) + brick + sky;
-    std::array<std::string, bsp::kLumpCount> lumps;
-    std::array<std::string_view, bsp::kLumpCount> views;
-    std::array<size_t, bsp::kLumpCount> order;
-    for (size_t i = 0; i < bsp::kLumpCount; ++i) {
-        lumps[i] = i == bsp::kTextures ? textureLump : std::string(4 + i, static_cast<char>('a' + i));
-        views[i] = lumps[i];
-        order[i] = i;
-    }
     const std::wstring map = work / L"m.bsp";
-    WriteBytes(map, bsp::BspBytes(views, order));
+    WriteBytes(map, MapBytes(textureLump));
 
     CommandRun run = RunExtractCommand({L"/extract", map, work / L"m.wad"}, common::kEnglish);
     EXPECT_EQ(run.exitCode, kBuildWritten) << Utf8(run.lines.front());
@@ -140,7 +145,7 @@ TEST(ExtractCommand, TakesAMapsOwnTexturesIntoAWadAndStripsThem) {
     const bsp::BspLayout layout = bsp::ParseBsp(stripped);
     for (const bsp::MapTexture& texture : bsp::MapTextures(layout))
         EXPECT_FALSE(texture.embedded) << texture.name;
-    EXPECT_EQ(run.lines, (std::vector<std::wstring>{L"Wrote \"" + work / L"s.bsp" + L"\": 1 textures taken out, " +
+    EXPECT_EQ(run.lines, (std::vector<std::wstring>{L"Wrote \"" + work / L"s.bsp" + L"\": 1 texture taken out, " +
                                                     std::to_wstring(ReadBytes(map).size() - stripped.size()) +
                                                     L" bytes smaller"}));
 
@@ -180,4 +185,51 @@ TEST(ExtractCommand, RefusesWritingNothing) {
     EXPECT_NE(run.lines.front().find(L"\"" + work / L"cut.wad" + L"\" пошкоджено: його каталог лежить за кінцем"),
               std::wstring::npos)
         << Utf8(run.lines.front());
+}
+
+// The map reader's faults come out whole in the language asked for, naming
+// the file, the texture at fault and the bytes in their counted form.
+TEST(ExtractCommand, SaysWhatIsWrongWithAMapInTheLanguage) {
+    TempFolder work;
+    const std::string brick = Bytes(wad::MiptexLump(Texture("brick", 16, 16, 2)));
+    const std::string lump = Le32(1) + Le32(8) + brick;
+    std::string badPalette = lump;
+    badPalette.replace(8 + 40 + 256 + 64 + 16 + 4, 2, "\x01\x02");  // 513 colours
+    const std::string good = MapBytes(lump);
+    const struct {
+        const wchar_t* file;
+        std::string bytes;
+        const wchar_t* command;
+        common::LanguageIndex language;
+        std::wstring line;  // after the quoted file
+    } cases[] = {
+        {L"q.bsp", Le32(29) + good.substr(4), L"/extract", common::kRussian,
+         L" — карта BSP версии 29 (Quake); читаются только карты Half-Life, BSP версии 30"},
+        {L"q.bsp", Le32(29) + good.substr(4), L"/strip", common::kEnglish,
+         L" is a map of BSP version 29 (Quake); only Half-Life maps, BSP version 30, are read"},
+        {L"cut.bsp", std::string(3, '\x1E'), L"/extract", common::kRussian, L" слишком короткий для карты (3 байта)"},
+        {L"cut.bsp", std::string(3, '\x1E'), L"/extract", common::kEnglish, L" is too short to be a map (3 bytes)"},
+        {L"palette.bsp", MapBytes(badPalette), L"/extract", common::kUkrainian,
+         L" пошкоджено: текстура 0 (\"brick\"): її палітра лежить поза блоком текстур"},
+        {L"palette.bsp", MapBytes(badPalette), L"/strip", common::kEnglish,
+         L" is damaged: texture 0 (\"brick\"): its palette lies outside the texture lump"},
+        {L"tail.bsp", good + "t", L"/strip", common::kUkrainian,
+         L" містить 1 байт поза своїми блоками, починаючи з байта " + std::to_wstring(good.size()) +
+             L"; карта, записана наново, втратила б їх"},
+        {L"tail.bsp", good + "t", L"/strip", common::kEnglish,
+         L" holds 1 byte outside its lumps, from byte " + std::to_wstring(good.size()) +
+             L" on; a map written anew would lose them"},
+        {L"tails.bsp", good + "tails", L"/strip", common::kRussian,
+         L" содержит 5 байт вне своих блоков, начиная с байта " + std::to_wstring(good.size()) +
+             L"; карта, записанная заново, потеряла бы их"},
+    };
+    for (const auto& c : cases) {
+        const std::wstring file = work / c.file;
+        WriteBytes(file, c.bytes);
+        const CommandRun run = RunExtractCommand({c.command, file, work / L"out"}, c.language);
+        EXPECT_EQ(run.exitCode, kBuildRefused);
+        ASSERT_FALSE(run.lines.empty());
+        EXPECT_EQ(run.lines.front(), L"\"" + file + L"\"" + c.line);
+        EXPECT_FALSE(Exists(work / L"out"));
+    }
 }

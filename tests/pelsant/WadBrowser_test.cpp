@@ -72,7 +72,7 @@ TEST(WadBrowser, ListsADroppedWadAndTakesItsPicturesOut) {
 
     // The browser follows the main window's language.
     form.SetLanguageTexts(common::kUkrainian);
-    EXPECT_EQ(TextOf(browser.TakeAll.hwnd()), L"Вийняти всі...");
+    EXPECT_EQ(TextOf(browser.TakeAll.hwnd()), L"Витягти всі...");
     EXPECT_EQ(browser.LumpList.item(1), L"pal\tневідомий (0x40)\t\t768");
     ui::SetFileDialogAnswer(nullptr);
 }
@@ -103,4 +103,6 @@ TEST(WadBrowser, AMapShowsWhichTexturesItCarries) {
     EXPECT_TRUE(IsWindowVisible(browser.StripMap.hwnd()));
     EXPECT_FALSE(IsWindowVisible(browser.UpdateWad.hwnd()));
     EXPECT_EQ(TextOf(browser.Summary.hwnd()), map + L": 2 textures, 1 of them embedded");
+    form.SetLanguageTexts(common::kRussian);
+    EXPECT_EQ(TextOf(browser.Summary.hwnd()), map + L": 2 текстуры, из них 1 встроенная");
 }

@@ -210,6 +210,7 @@ TEST_F(PelsantWindow, OffersTheNameBuildGivesAndAddsItOnOk) {
     nextAnswer = {bitmaps_ / L"f.wad"};
     AnswerQuestion({IDOK});
     form.BuildWad.click();
+    Settle();
     ASSERT_TRUE(errors.messages.empty()) << Utf8(errors.messages[0]);
     EXPECT_EQ(LumpNames(wad::ParseWad(ReadBytes(bitmaps_ / L"f.wad"))), std::vector<std::string>{"{fence"});
 }
@@ -860,3 +861,57 @@ TEST_F(PelsantWindow, OffersToResizeAPictureLargerThanTheGameDraws) {
 }
 
 }  // namespace
+
+// Put the list in this WAD builds off the window's thread as Build WAD does:
+// Cancel and the progress meanwhile, and the WAD window shows the WAD anew.
+TEST_F(PelsantWindow, PutsTheListInAnOpenWadOffTheWindowsThread) {
+    form.show();
+    Add(Bitmap(L"Brick.bmp", 64, 32), L"brick");
+    const std::wstring wad = bitmaps_ / L"other.wad";
+    WriteBytes(wad,
+               wad::WadBytes({{"keep", wad::LumpType::Qpic, wad::QpicLump({.width = 1, .height = 1, .pixels = {0}})}}));
+    form.OpenTextureFile(wad);
+    wadscript::WadBrowser& browser = *form.browser();
+    std::wstring question, report;
+    AnswerQuestion({IDYES, &question});
+    browser.UpdateWad.click();
+    EXPECT_EQ(question,
+              L"Replace or add the 1 texture of Pelsant's list in \"" + wad + L"\"? Its other lumps stay as they are.");
+    EXPECT_TRUE(form.building());
+    EXPECT_EQ(form.BuildWad.text(), L"Cancel");
+    EXPECT_TRUE(form.Progress.visible());
+    AnswerQuestion({IDOK, &report});
+    Settle();
+    EXPECT_EQ(report, L"\"" + wad + L"\" is updated with 1 texture.");
+    EXPECT_EQ(LumpNames(wad::ParseWad(ReadBytes(wad))), (std::vector<std::string>{"keep", "brick"}));
+    EXPECT_EQ(browser.LumpList.count(), 2);
+    EXPECT_EQ(form.BuildWad.text(), L"Build WAD");
+    EXPECT_FALSE(form.Progress.visible());
+
+    // Cancelled before any picture is done: the WAD stays as it was.
+    const std::string before = ReadBytes(wad);
+    Add(Bitmap(L"Floor.bmp", 32, 32), L"floor");
+    struct OneWorker {
+        OneWorker() { common::SetWorkerCount(1); }
+        ~OneWorker() { common::SetWorkerCount(0); }
+    } oneWorker;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    common::RunInPool([&] {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return release; });
+    });
+    AnswerQuestion({IDYES});
+    browser.UpdateWad.click();
+    EXPECT_TRUE(form.building());
+    form.BuildWad.click();  // Cancel
+    {
+        const std::lock_guard lock(mutex);
+        release = true;
+    }
+    released.notify_all();
+    Settle();
+    EXPECT_EQ(ReadBytes(wad), before);
+    EXPECT_TRUE(errors.messages.empty());
+}
