@@ -20,36 +20,22 @@ IWICImagingFactory* CreateFactory() {
     return created;
 }
 
-// A worker's factory, released when its thread ends; the thread's apartment
-// outlives it, as nothing leaves the apartment before the thread ends.
-class ThreadFactory {
-public:
-    ThreadFactory() = default;
-    ThreadFactory(const ThreadFactory&) = delete;
-    ThreadFactory& operator=(const ThreadFactory&) = delete;
-    ~ThreadFactory() {
-        if (factory_)
-            factory_->Release();
-    }
-    IWICImagingFactory* get() {
-        if (!factory_)
-            factory_ = CreateFactory();
-        return factory_;
-    }
-
-private:
-    IWICImagingFactory* factory_ = nullptr;
-};
-
 }  // namespace
 
 // Each thread enters its own apartment (common::InitializeComOnce is per
 // thread) and makes its own factory there: a factory made in one thread's
 // single-threaded apartment belongs to that apartment, and a worker that
 // used it directly would call into another thread's apartment.
+//
+// A thread's factory is never released: when the thread ends, its apartment
+// goes first (Wine frees the component's DLL with it), and a Release after
+// that would jump into code no longer there. One factory a thread, for the
+// pool's few threads.
 IWICImagingFactory* Factory() {
-    thread_local ThreadFactory factory;
-    return factory.get();
+    thread_local IWICImagingFactory* factory = nullptr;
+    if (!factory)
+        factory = CreateFactory();
+    return factory;
 }
 
 std::wstring HresultText(HRESULT hr) {
