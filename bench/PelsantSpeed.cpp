@@ -114,14 +114,17 @@ std::pair<Answers, Answers> WindowDuringBuild(const std::vector<wadscript::WadSo
     return {idle, building};
 }
 
-// The time from a move of the dither slider to the new preview, median of runs.
-double PreviewAfterChange(const std::wstring& picture, const std::wstring& programPath) {
+// The time from a move of the dither slider to the new preview, median of
+// runs; and the first preview of the picture (read, palette chosen, mapped).
+std::pair<double, double> PreviewAfterChange(const std::wstring& picture, const std::wstring& programPath) {
     wadscript::TForm1 form(programPath);
     form.show();
     form.Entries.push_back({.SourcePath = picture, .TextureName = L"big"});
     form.RefreshList();
+    const double first = bench::NowMs();
     form.ListBox1.selectAsUser(0);
     ui::Application::runUntil([&] { return !form.previewing(); });
+    const double firstMs = bench::NowMs() - first;
     std::vector<double> times;
     for (int i = 0; i < 9; ++i) {
         const double start = bench::NowMs();
@@ -130,7 +133,7 @@ double PreviewAfterChange(const std::wstring& picture, const std::wstring& progr
         times.push_back(bench::NowMs() - start);
     }
     ui::Application::runUntil([&] { return !form.settingsWaiting(); });
-    return bench::Median(times);
+    return {bench::Median(times), firstMs};
 }
 
 struct PeakMemory {
@@ -217,8 +220,10 @@ int wmain(int argc, wchar_t** argv) {
     // 3. The preview after a settings change.
     const std::wstring big = scratch + L"\\big512.tga";
     common::WriteFileReplacing(big, bench::NoisyTga(512, 99));
+    const auto [afterChange, firstPreview] = PreviewAfterChange(big, programPath);
+    std::printf("First preview of the 512 x 512 picture (read, palette chosen, mapped): %.0f ms\n", firstPreview);
     std::printf("= Pelsant preview of a 512 x 512 picture after a settings change: %.0f ms (goal <= 100 ms)\n",
-                PreviewAfterChange(big, programPath));
+                afterChange);
 
     // 4. /build of one 2048 x 2048 picture.
     const std::wstring hugeFolder = scratch + L"\\huge";

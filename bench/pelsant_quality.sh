@@ -28,8 +28,9 @@ fi
 pictures=$work/pictures
 
 # ---- the program: the converter's own sources, built as the suite builds them (-O3) ----
-g++ -std=c++20 -O3 -DNDEBUG -I"$BENCH_TOP" -o "$work/pelsant_quality" "$BENCH_TOP/bench/pelsant_quality.cpp" \
-    "$BENCH_TOP"/textures/Convert.cpp "$BENCH_TOP"/common/PathText.cpp \
+# (the 8-bit pictures' reading needs Windows and is left out by the linker).
+g++ -std=c++20 -O3 -DNDEBUG -pthread -ffunction-sections -Wl,--gc-sections -I"$BENCH_TOP" -o "$work/pelsant_quality" \
+    "$BENCH_TOP/bench/pelsant_quality.cpp" "$BENCH_TOP"/textures/Convert.cpp "$BENCH_TOP"/common/{PathText,WorkPool}.cpp \
     "$BENCH_TOP"/imaging/{Dither,LinearLight,NearestColour,Quantize,Resize}.cpp -lpng
 
 # ---- the pictures ----
@@ -85,7 +86,9 @@ echo "picture | size | kind | PSNR ours | PSNR pngquant"
 grep -v '^TIME' "$work/result.txt" | tr '\t' '|'
 grep -v '^TIME' "$work/result.txt" >"$work/psnr.txt"
 read -r count so sa wo wop wa wap < <(psnr_means "$work/psnr.txt" 4 5)
-awk -v n="$count" -v so="$so" -v sa="$sa" -v wo="$wo" -v wop="$wop" -v wa="$wa" -v wap="$wap" -v ot="$ourTime" \
+behind=$(awk -F'\t' 'function capped(v) { return (v == "inf" || v + 0 > 100) ? 100 : v + 0 }
+    { d = capped($5) - capped($4); if (d > most) most = d } END { printf "%.2f", most + 0 }' "$work/psnr.txt")
+awk -v n="$count" -v behind="$behind" -v so="$so" -v sa="$sa" -v wo="$wo" -v wop="$wop" -v wa="$wa" -v wap="$wap" -v ot="$ourTime" \
     -v at="$anchorTime" -v oc="$ourCpu" -v ac="$anchorCpu" 'BEGIN {
     printf "\n%d pictures\n", n
     printf "mean PSNR:   ours %.2f dB, pngquant %.2f dB\n", so, sa
@@ -94,5 +97,6 @@ awk -v n="$count" -v so="$so" -v sa="$sa" -v wo="$wo" -v wop="$wop" -v wa="$wa" 
     printf "processor:   ours %.2f s, pngquant %.2f s (user + system, median of runs)\n", oc, ac
     printf "= Pelsant 256 colours, mean PSNR short of pngquant'"'"'s: %.2f dB (goal <= 0 dB)\n", sa - so
     printf "= Pelsant 256 colours, worst PSNR short of pngquant'"'"'s worst: %.2f dB (goal <= 1 dB)\n", wa - wo
+    printf "= Pelsant 256 colours, most any one picture is behind pngquant'"'"'s: %.2f dB (goal <= 0.3 dB)\n", behind
     printf "= Pelsant 256 colours, time for the set against pngquant: %.2fx (goal <= 1.00x)\n", ot / at
 }'

@@ -19,35 +19,65 @@ float Farther(float v, float low, float high) {
 
 }  // namespace
 
-NearestColour::NearestColour(std::vector<Colour> colours)
-    : colours_(std::move(colours)), cells_(kCells * kCells * kCells), filled_(kCells * kCells * kCells) {}
-
-const std::vector<NearestColour::Candidate>& NearestColour::CandidatesOf(int cell) {
-    auto& list = cells_[static_cast<size_t>(cell)];
-    if (filled_[static_cast<size_t>(cell)]) {
-        return list;
-    }
-    constexpr float size = 256.0f / kCells;
-    const float r0 = static_cast<float>(cell >> (2 * kCellBits)) * size;
-    const float g0 = static_cast<float>((cell >> kCellBits) & (kCells - 1)) * size;
-    const float b0 = static_cast<float>(cell & (kCells - 1)) * size;
-    // Every point of the cell is within `bound` of some colour, so a colour
+// The colours of `from` that can be nearest to some point of the cube of
+// side `size` at (r0, g0, b0), nearest possible first.
+std::vector<NearestColour::Candidate> NearestColour::Sifted(const std::vector<Candidate>& from, float r0, float g0,
+                                                            float b0, float size) const {
+    // Every point of the cube is within `bound` of some colour, so a colour
     // whose nearest possible distance exceeds it is never the nearest.
     float bound = std::numeric_limits<float>::max();
-    for (const Colour& c : colours_) {
+    for (const Candidate& candidate : from) {
+        const Colour& c = colours_[candidate.position];
         bound =
             std::min(bound, Farther(c.r, r0, r0 + size) + Farther(c.g, g0, g0 + size) + Farther(c.b, b0, b0 + size));
     }
-    for (size_t i = 0; i < colours_.size(); ++i) {
-        const Colour& c = colours_[i];
+    std::vector<Candidate> list;
+    for (const Candidate& candidate : from) {
+        const Colour& c = colours_[candidate.position];
         const float nearest = Nearer(c.r, r0, r0 + size) + Nearer(c.g, g0, g0 + size) + Nearer(c.b, b0, b0 + size);
         if (nearest <= bound) {
-            list.push_back({nearest, static_cast<std::uint16_t>(i)});
+            list.push_back({nearest, candidate.position});
         }
     }
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Candidate& x, const Candidate& y) { return x.nearestPossible < y.nearestPossible; });
-    filled_[static_cast<size_t>(cell)] = true;
+    std::sort(list.begin(), list.end(), [](const Candidate& x, const Candidate& y) {
+        return x.nearestPossible < y.nearestPossible ||
+               (x.nearestPossible == y.nearestPossible && x.position < y.position);
+    });
+    return list;
+}
+
+NearestColour::NearestColour(std::vector<Colour> colours) : colours_(std::move(colours)) {
+    cells_.lists.resize(kCells * kCells * kCells);
+    cells_.filled.resize(cells_.lists.size());
+    blocks_.lists.resize(kBlocks * kBlocks * kBlocks);
+    blocks_.filled.resize(blocks_.lists.size());
+    for (size_t i = 0; i < colours_.size(); ++i) {
+        everyColour_.push_back({0, static_cast<std::uint16_t>(i)});
+    }
+}
+
+const std::vector<NearestColour::Candidate>& NearestColour::BlockOf(int block) {
+    auto& list = blocks_.lists[static_cast<size_t>(block)];
+    if (!blocks_.filled[static_cast<size_t>(block)]) {
+        constexpr float size = 256.0f / kBlocks;
+        list = Sifted(everyColour_, static_cast<float>(block >> (2 * kBlockBits)) * size,
+                      static_cast<float>((block >> kBlockBits) & (kBlocks - 1)) * size,
+                      static_cast<float>(block & (kBlocks - 1)) * size, size);
+        blocks_.filled[static_cast<size_t>(block)] = true;
+    }
+    return list;
+}
+
+const std::vector<NearestColour::Candidate>& NearestColour::CandidatesOf(int cell) {
+    auto& list = cells_.lists[static_cast<size_t>(cell)];
+    if (!cells_.filled[static_cast<size_t>(cell)]) {
+        const int r = cell >> (2 * kCellBits), g = (cell >> kCellBits) & (kCells - 1), b = cell & (kCells - 1);
+        const int block = ((r >> 1) << (2 * kBlockBits)) | ((g >> 1) << kBlockBits) | (b >> 1);
+        constexpr float size = 256.0f / kCells;
+        list = Sifted(BlockOf(block), static_cast<float>(r) * size, static_cast<float>(g) * size,
+                      static_cast<float>(b) * size, size);
+        cells_.filled[static_cast<size_t>(cell)] = true;
+    }
     return list;
 }
 

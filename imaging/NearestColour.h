@@ -30,15 +30,26 @@ public:
 private:
     static constexpr int kCellBits = 4;  // 16 x 16 x 16 cells of 16 levels each
     static constexpr int kCells = 1 << kCellBits;
+    // Each cell's list is sifted from the list of the block of 2 x 2 x 2
+    // cells it lies in, not from all the colours: a colour that cannot be
+    // nearest anywhere in the block cannot be nearest in the cell.
+    static constexpr int kBlockBits = kCellBits - 1;
+    static constexpr int kBlocks = 1 << kBlockBits;
     struct Candidate {
         float nearestPossible;  // squared distance from the cell to the colour
         std::uint16_t position;
     };
+    struct Cells {
+        std::vector<std::vector<Candidate>> lists;
+        std::vector<bool> filled;
+    };
+    std::vector<Candidate> Sifted(const std::vector<Candidate>& from, float r0, float g0, float b0, float size) const;
     const std::vector<Candidate>& CandidatesOf(int cell);
+    const std::vector<Candidate>& BlockOf(int block);
 
     std::vector<Colour> colours_;
-    std::vector<std::vector<Candidate>> cells_;
-    std::vector<bool> filled_;
+    Cells cells_, blocks_;
+    std::vector<Candidate> everyColour_;
 };
 
 }  // namespace imaging

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "imaging/NearestColour.h"
 
@@ -113,20 +114,46 @@ std::vector<Colour> CutCentres(std::vector<ColourCount> colours, int size) {
 
 // ---- k-means over the exact colours ----
 
+// For each centre, the squared distance within which a colour has that
+// centre alone as its nearest: under half the way to the nearest other
+// centre (a colour nearer than that to it is farther from every other), less
+// a margin far above the rounding of the distances in floats.
+std::vector<float> SureRadii(const std::vector<Colour>& centres) {
+    constexpr double kMargin = 0.01;
+    std::vector<float> radii(centres.size());
+    for (size_t i = 0; i < centres.size(); ++i) {
+        float gap = std::numeric_limits<float>::max();
+        for (size_t j = 0; j < centres.size(); ++j) {
+            if (j != i) {
+                gap = std::min(gap, DistanceSquared(centres[i], centres[j]));
+            }
+        }
+        const double radius = std::sqrt(static_cast<double>(gap)) / 2 - kMargin;
+        radii[i] = radius > 0 ? static_cast<float>(radius * radius) : 0;
+    }
+    return radii;
+}
+
 // Moves each centre to the mean of the colours nearest to it until the
 // error stops falling; a centre no colour is nearest to takes the worst
 // represented colour instead.
 std::vector<Colour> Refined(const std::vector<ColourCount>& colours, std::vector<Colour> centres) {
     constexpr int kRounds = 8;  // more gain under 0.01 dB on the bench's textures, at a third more time
     double lastError = -1;
+    // The centre each colour went to in the round before: it often stays.
+    std::vector<std::uint16_t> owner(colours.size());
     for (int round = 0; round < kRounds; ++round) {
         NearestColour nearest(centres);
+        const std::vector<float> alone = round == 0 ? std::vector<float>(centres.size()) : SureRadii(centres);
         std::vector<std::array<double, 4>> sums(centres.size());
         double error = 0, worstError = -1;
         Colour worst;
-        for (const ColourCount& c : colours) {
+        for (size_t k = 0; k < colours.size(); ++k) {
+            const ColourCount& c = colours[k];
             const Colour v = ColourOf(c.rgb);
-            const int i = nearest(v);
+            const std::uint16_t before = owner[k];
+            const int i = DistanceSquared(v, centres[before]) < alone[before] ? before : nearest(v);
+            owner[k] = static_cast<std::uint16_t>(i);
             const double e = DistanceSquared(v, centres[static_cast<size_t>(i)]) * c.count;
             error += e;
             if (e > worstError) {
@@ -161,7 +188,26 @@ std::vector<Colour> Refined(const std::vector<ColourCount>& colours, std::vector
 }  // namespace
 
 std::vector<ColourCount> CountColours(std::vector<std::uint32_t> pixels) {
-    std::sort(pixels.begin(), pixels.end());
+    // Sorted by a radix sort of the 24 bits in two passes of 12: a picture's
+    // pixels are many, and a comparison sort of them took longer than the
+    // rest of the palette's choice.
+    constexpr int kBits = 12;
+    constexpr std::uint32_t kMask = (1u << kBits) - 1;
+    std::vector<std::uint32_t> buffer(pixels.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        const int shift = pass * kBits;
+        std::vector<std::size_t> start((1u << kBits) + 1);
+        for (const std::uint32_t rgb : pixels) {
+            ++start[((rgb >> shift) & kMask) + 1];
+        }
+        for (std::size_t i = 1; i < start.size(); ++i) {
+            start[i] += start[i - 1];
+        }
+        for (const std::uint32_t rgb : pixels) {
+            buffer[start[(rgb >> shift) & kMask]++] = rgb;
+        }
+        pixels.swap(buffer);
+    }
     std::vector<ColourCount> counts;
     for (const std::uint32_t rgb : pixels) {
         if (counts.empty() || counts.back().rgb != rgb) {

@@ -10,6 +10,7 @@
 #include "imaging/Quantize.h"
 #include "imaging/Resize.h"
 #include "common/Error.h"
+#include "common/WorkPool.h"
 #include "common/PathText.h"
 
 namespace textures {
@@ -182,10 +183,14 @@ TextureKind KindOfTexture(std::wstring_view textureName, std::wstring_view wadPa
     return TextureKind::Normal;
 }
 
-Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSettings& settings, int mipLevels) {
+PaletteOfTexture ChooseTexturePalette(const Picture& source, TextureKind kind, const ConvertSettings& settings,
+                                      int mipLevels) {
     CheckSize(source, mipLevels);
+    PaletteOfTexture chosen{.kind = kind, .levels = {}, .palette = {}, .colours = {}, .indices = {}};
     if (kind == TextureKind::Decal) {
-        return ConvertDecal(source, mipLevels);
+        chosen.levels.push_back(source);
+        chosen.levels.resize(static_cast<size_t>(mipLevels));
+        return chosen;
     }
     const bool transparent = kind == TextureKind::Transparent;
 
@@ -202,31 +207,32 @@ Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSe
         p.a = seeThrough ? 0 : 255;
         picture.hasAlpha = picture.hasAlpha || seeThrough;
     }
+    // The mip levels are made side by side, each from the full-size picture.
+    std::vector<Picture>& levels = chosen.levels;
+    levels.resize(static_cast<size_t>(mipLevels));
+    common::ParallelFor(levels.size(), [&](size_t level) {
+        levels[level] = level == 0 ? picture : Level(picture, static_cast<int>(level));
+    });
     // The seen colours of level 0 and, apart, of the mip levels: a mip
     // level's filtered colours (the grey of a black and white checker) must
     // be in the palette too, or the mip is dithered from the extremes.
-    std::vector<Picture> levels;
     std::vector<std::uint32_t> seen, seenInMips;
     seen.reserve(picture.pixels.size());
-    for (int level = 0; level < mipLevels; ++level) {
-        const Picture& scaled = levels.emplace_back(Level(picture, level));
-        for (const Rgba& p : scaled.pixels) {
+    for (size_t level = 0; level < levels.size(); ++level) {
+        for (const Rgba& p : levels[level].pixels) {
             if (!transparent || p.a >= 128) {
                 (level == 0 ? seen : seenInMips).push_back(Packed(p));
             }
         }
     }
 
-    Texture8 texture{.width = picture.width, .height = picture.height, .palette = {}, .levels = {}};
     std::vector<bool> reserved(256);
-    std::vector<Colour> colours;
-    std::vector<std::uint8_t> indices;
     const auto reserve = [&](std::uint8_t index, Rgb colour, bool pixelsMayUseIt) {
-        texture.palette[index] = colour;
+        chosen.palette[index] = colour;
         reserved[index] = true;
         if (pixelsMayUseIt) {
-            colours.push_back(ColourOf(colour));
-            indices.push_back(index);
+            chosen.colours.push_back(ColourOf(colour));
+            chosen.indices.push_back(index);
         }
     };
     if (transparent) {
@@ -244,27 +250,47 @@ Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSe
         while (reserved[slot]) {
             ++slot;
         }
-        texture.palette[slot] = c;
-        colours.push_back(ColourOf(c));
-        indices.push_back(static_cast<std::uint8_t>(slot));
+        chosen.palette[slot] = c;
+        chosen.colours.push_back(ColourOf(c));
+        chosen.indices.push_back(static_cast<std::uint8_t>(slot));
         ++slot;
     }
-    if (colours.empty()) {  // nothing seen at all
-        colours.push_back({});
-        indices.push_back(0);
+    if (chosen.colours.empty()) {  // nothing seen at all
+        chosen.colours.push_back({});
+        chosen.indices.push_back(0);
     }
+    return chosen;
+}
 
-    PaletteChoice choice{NearestColour(std::move(colours)), std::move(indices)};
-    for (const Picture& scaled : levels) {
+Texture8 MapTexture(const PaletteOfTexture& chosen, float dither, int levelsMapped) {
+    if (chosen.levels.empty()) {
+        throw common::Error(L"A texture has 1 to 4 mip levels, not 0");
+    }
+    const Picture& picture = chosen.levels[0];
+    const auto count = static_cast<size_t>(std::clamp(levelsMapped, 1, static_cast<int>(chosen.levels.size())));
+    if (chosen.kind == TextureKind::Decal) {
+        return ConvertDecal(picture, static_cast<int>(count));
+    }
+    Texture8 texture{.width = picture.width, .height = picture.height, .palette = chosen.palette, .levels = {}};
+    texture.levels.resize(count);
+    // Each level is dithered on its own, with a nearest-colour search of its
+    // own (the search fills its cells as it goes), so the levels go side by side.
+    common::ParallelFor(count, [&](size_t level) {
+        const Picture& scaled = chosen.levels[level];
         std::vector<bool> seeThrough;
-        if (transparent) {
+        if (chosen.kind == TextureKind::Transparent) {
             seeThrough.resize(scaled.pixels.size());
             std::transform(scaled.pixels.begin(), scaled.pixels.end(), seeThrough.begin(),
                            [](const Rgba& p) { return p.a < 128; });
         }
-        texture.levels.push_back(Dithered(scaled, seeThrough, kSeeThroughIndex, choice, settings.dither));
-    }
+        PaletteChoice choice{NearestColour(chosen.colours), chosen.indices};
+        texture.levels[level] = Dithered(scaled, seeThrough, kSeeThroughIndex, choice, dither);
+    });
     return texture;
+}
+
+Texture8 ConvertPicture(const Picture& source, TextureKind kind, const ConvertSettings& settings, int mipLevels) {
+    return MapTexture(ChooseTexturePalette(source, kind, settings, mipLevels), settings.dither, mipLevels);
 }
 
 std::optional<Texture8> ExactTexture(const IndexedPicture& indexed, TextureKind kind, const ConvertSettings& settings,

@@ -10,6 +10,7 @@
 
 #include "imaging/Picture.h"
 #include "imaging/PngFile.h"
+#include "imaging/NearestColour.h"
 #include "imaging/Rgb.h"
 
 namespace textures {
@@ -61,6 +62,23 @@ struct Texture8 {
 // the pixels do not fill the picture, mipLevels is not 1 to 4, or a side
 // cannot be halved mipLevels - 1 times.
 Texture8 ConvertPicture(const Picture& picture, TextureKind kind, const ConvertSettings& settings, int mipLevels = 4);
+
+// The two halves of ConvertPicture, for a caller that maps the same picture
+// again with another dithering strength (the palette does not depend on it)
+// or shows level 0 alone: the palette, chosen with every mip level's colours
+// in view, and the levels made from the picture.
+struct PaletteOfTexture {
+    TextureKind kind = TextureKind::Normal;
+    std::vector<Picture> levels;  // level n of the picture, see-through marked by alpha 0
+    Palette palette{};
+    std::vector<imaging::Colour> colours;  // the colours a pixel may take
+    std::vector<std::uint8_t> indices;     // and their places in the palette
+};
+PaletteOfTexture ChooseTexturePalette(const Picture& picture, TextureKind kind, const ConvertSettings& settings,
+                                      int mipLevels = 4);
+// Levels 0 to levelsMapped - 1 (at most those chosen) mapped to the palette:
+// the same palette and indices as ConvertPicture gives for them.
+Texture8 MapTexture(const PaletteOfTexture& chosen, float dither, int levelsMapped);
 
 // An 8-bit picture taken as it is: its indices are level 0 and its palette
 // the texture's, the other levels made from it and mapped to that palette,

@@ -541,13 +541,36 @@ void TForm1::setSettingsEnabled(TextureKind kind) {
 struct TForm1::PreviewResult {
     std::uint64_t generation = 0;
     std::wstring path;
-    std::shared_ptr<const Picture> picture;
+    std::shared_ptr<const ShownPicture> picture;
+    std::shared_ptr<const ShownPalette> palette;
     textures::TextureKind kind = TextureKind::Normal;
     int width = 0, height = 0;
     std::vector<std::uint32_t> source, texture;  // the pixels shown
     double psnr = 0;
     std::wstring error;  // what kept the preview from being made
 };
+
+// Level 0 of what Build WAD writes for the picture: an 8-bit picture taken as
+// it is where it can be, else the palette chosen with the mip levels of a
+// map texture in view. The palette is chosen again only when something
+// other than the dithering changed.
+Texture8 TForm1::PreviewTexture(const PreviewRequest& request, PreviewResult& result) {
+    const Picture& picture = result.picture->picture;
+    const int levels = BuildLevels(request.type, picture.width, picture.height);
+    if (result.picture->indexed) {
+        if (std::optional<Texture8> exact =
+                ExactTexture(*result.picture->indexed, request.kind, request.settings, levels))
+            return std::move(*exact);
+    }
+    ConvertSettings paletteSettings = request.settings;
+    paletteSettings.dither = 0;
+    const std::shared_ptr<const ShownPalette>& known = result.palette;
+    if (!known || known->settings != paletteSettings || known->kind != request.kind || known->levels != levels)
+        result.palette = std::make_shared<const ShownPalette>(
+            ShownPalette{paletteSettings, request.kind, levels,
+                         ChooseTexturePalette(picture, request.kind, request.settings, levels)});
+    return MapTexture(result.palette->chosen, request.settings.dither, 1);
+}
 
 void TForm1::showPreview(bool fillSettings) {
     const LanguageTexts& texts = kTexts[static_cast<size_t>(language_)];
@@ -577,7 +600,13 @@ void TForm1::showPreview(bool fillSettings) {
     }
     DitherCaption.setText(common::FillText(texts.dither, {std::to_wstring(Dither.position())}));
     const bool samePicture = shownPicture_ && _wcsicmp(shownPath_.c_str(), entry.SourcePath.c_str()) == 0;
-    PreviewRequest request{previewGeneration_, entry.SourcePath, kind, settings, samePicture ? shownPicture_ : nullptr};
+    PreviewRequest request{previewGeneration_,
+                           entry.SourcePath,
+                           kind,
+                           settings,
+                           wadLumpType(),
+                           samePicture ? shownPicture_ : nullptr,
+                           samePicture ? shownPalette_ : nullptr};
     if (previewRunning_)
         nextPreview_ = std::move(request);
     else
@@ -594,17 +623,20 @@ void TForm1::startPreview(PreviewRequest request) {
             PreviewResult result{.generation = request.generation,
                                  .path = request.path,
                                  .picture = request.picture,
+                                 .palette = request.palette,
                                  .kind = request.kind};
             try {
-                if (!result.picture)
-                    result.picture = std::make_shared<const Picture>(LoadPicture(request.path, language));
-                // One level is all the preview shows, and any size converts so.
-                const Texture8 texture = ConvertPicture(*result.picture, request.kind, request.settings, 1);
+                if (!result.picture) {
+                    const std::string bytes = ReadPictureFile(request.path, language);
+                    result.picture = std::make_shared<const ShownPicture>(
+                        ShownPicture{DecodePicture(bytes, request.path, language), imaging::DecodeIndexed(bytes)});
+                }
+                const Texture8 texture = PreviewTexture(request, result);
                 result.width = texture.width;
                 result.height = texture.height;
-                result.source = ShownPixels(*result.picture);
+                result.source = ShownPixels(result.picture->picture);
                 result.texture = ShownPixels(texture);
-                result.psnr = Psnr(*result.picture, texture, request.kind);
+                result.psnr = Psnr(result.picture->picture, texture, request.kind);
             } catch (const common::Error& e) {
                 result.error = e.message();
             }
@@ -626,6 +658,7 @@ void TForm1::previewDone(ui::Finished<PreviewResult>& finished) {
     if (result.picture) {
         shownPath_ = result.path;
         shownPicture_ = result.picture;
+        shownPalette_ = result.palette;
     }
     if (result.generation != previewGeneration_)
         return;  // another entry or other settings were asked for since
@@ -634,7 +667,7 @@ void TForm1::previewDone(ui::Finished<PreviewResult>& finished) {
         clearPreview(common::FillText(messages.previewOf, {result.error}));
         return;
     }
-    SourceImage.setPixels(result.picture->width, result.picture->height, result.source);
+    SourceImage.setPixels(result.picture->picture.width, result.picture->picture.height, result.source);
     TextureImage.setPixels(result.width, result.height, result.texture);
     PreviewInfo.setText(
         common::FillText(common::PluralText(messages.previewInfo, static_cast<uint64_t>(result.height)),

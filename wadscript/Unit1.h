@@ -137,15 +137,32 @@ private:
     void settingChanged();
     void setSettingsEnabled(textures::TextureKind kind);
 
+    // The picture of the selected entry as Build WAD reads it: its colours
+    // and, for an 8-bit picture, its indices.
+    struct ShownPicture {
+        imaging::Picture picture;
+        std::optional<imaging::IndexedPicture> indexed;
+    };
+    // Its palette as chosen for settings other than the dithering, which
+    // does not change the palette: a move of the slider maps the picture again.
+    struct ShownPalette {
+        textures::ConvertSettings settings;  // dithering 0
+        textures::TextureKind kind = textures::TextureKind::Normal;
+        int levels = 0;
+        textures::PaletteOfTexture chosen;
+    };
     // What one preview needs, taken on the window's thread; and what it gives.
     struct PreviewRequest {
         std::uint64_t generation = 0;
         std::wstring path;
         textures::TextureKind kind = textures::TextureKind::Normal;
         textures::ConvertSettings settings;
-        std::shared_ptr<const imaging::Picture> picture;  // when already read
+        wad::LumpType type = wad::LumpType::Miptex;
+        std::shared_ptr<const ShownPicture> picture;  // when already read
+        std::shared_ptr<const ShownPalette> palette;  // of that picture, when already chosen
     };
     struct PreviewResult;
+    static textures::Texture8 PreviewTexture(const PreviewRequest& request, PreviewResult& result);
     void startPreview(PreviewRequest request);
     void previewDone(ui::Finished<PreviewResult>& finished);
     // The settings of the picture: those being changed, or the project file's.
@@ -168,7 +185,8 @@ private:
     bool fillingSettings_ = false;
     // The picture of the selected entry, read once for all its previews.
     std::wstring shownPath_;
-    std::shared_ptr<const imaging::Picture> shownPicture_;
+    std::shared_ptr<const ShownPicture> shownPicture_;
+    std::shared_ptr<const ShownPalette> shownPalette_;
     // The newest preview asked for; one runs at a time, and a request that
     // comes meanwhile waits, replacing any that waited before it.
     std::uint64_t previewGeneration_ = 0;

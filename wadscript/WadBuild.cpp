@@ -155,7 +155,7 @@ void Build(const WadSource& source, const std::wstring& wadPath, LumpType type, 
     if (anyProblem)
         return;
     // An 8-bit picture (a texture taken out) keeps its indices and palette.
-    const int levels = type == LumpType::Miptex ? 4 : 1;
+    const int levels = BuildLevels(type, picture.width, picture.height);
     const auto indexed = imaging::DecodeIndexed(bytes);
     bytes = {};
     std::optional<Texture8> texture = indexed ? ExactTexture(*indexed, kind, source.settings, levels) : std::nullopt;
@@ -171,6 +171,10 @@ void Build(const WadSource& source, const std::wstring& wadPath, LumpType type, 
 }
 
 }  // namespace
+
+int BuildLevels(LumpType type, int width, int height) {
+    return type == LumpType::Miptex && width % 16 == 0 && height % 16 == 0 ? 4 : 1;
+}
 
 std::wstring WadStatePath(const std::wstring& wadPath) { return wadPath + L".pelsant"; }
 

@@ -43,6 +43,10 @@ struct BuildControl {
 // larger than 512 x 512 (see README, "Building a WAD").
 inline constexpr int kMaxTextureSide = 512;
 
+// The levels Build WAD makes of a picture: a map texture's four mip levels,
+// or one for a picture lump (and for a picture a map texture refuses).
+int BuildLevels(wad::LumpType type, int width, int height);
+
 // The state file beside the WAD: its path with ".pelsant" added.
 std::wstring WadStatePath(const std::wstring& wadPath);
 

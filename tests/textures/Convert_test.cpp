@@ -11,6 +11,7 @@
 #include <set>
 
 #include "common/Error.h"
+#include "common/WorkPool.h"
 
 using namespace imaging;
 using namespace textures;
@@ -197,6 +198,35 @@ TEST(Conversion, MipLevelsComeFromTheTrueColourPicture) {
         }
     }
     EXPECT_NEAR(sum / (32 * 16), 188, 4);
+}
+
+// The preview maps level 0 alone to the palette chosen once; it must show
+// what the whole conversion writes, for any dithering, and the conversion
+// must give the same bytes on one worker as on several.
+TEST(Conversion, PreviewAndEveryWorkerCountGiveTheSameTexture) {
+    const Picture picture = Make(64, 48, [noise = Noise(64, 48, 7)](int x, int y) {
+        const Rgba& n = noise.pixels[At(x, y, 64)];
+        return Rgba{Byte(x * 4 + n.r % 9), Byte(y * 5 + n.g % 9), Byte((x + y) * 2 + n.b % 9),
+                    static_cast<std::uint8_t>(x < 3 && y < 3 ? 0 : 255)};
+    });
+    for (const TextureKind kind : {TextureKind::Normal, TextureKind::Transparent, TextureKind::Water}) {
+        common::SetWorkerCount(1);
+        const Texture8 one = ConvertPicture(picture, kind, {});
+        common::SetWorkerCount(4);
+        const Texture8 many = ConvertPicture(picture, kind, {});
+        common::SetWorkerCount(0);
+        EXPECT_EQ(one.levels, many.levels);
+        EXPECT_EQ(one.palette, many.palette);
+
+        const PaletteOfTexture chosen = ChooseTexturePalette(picture, kind, {});
+        for (const float dither : {0.0f, 0.4f, 0.75f}) {
+            const Texture8 whole = ConvertPicture(picture, kind, {.dither = dither});
+            const Texture8 shown = MapTexture(chosen, dither, 1);
+            ASSERT_EQ(shown.levels.size(), 1u);
+            EXPECT_EQ(shown.levels[0], whole.levels[0]);
+            EXPECT_EQ(shown.palette, whole.palette);
+        }
+    }
 }
 
 // A mip level is never further from its filtered picture than the palette
