@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "BenchPictures.h"
+#include "BuildProcess.h"
 #include "BuildCommand.h"
 #include "Timing.h"
 #include "Unit1.h"
@@ -142,18 +143,9 @@ struct PeakMemory {
 };
 
 PeakMemory BuildCommandMemory(const std::wstring& exe, const std::wstring& folder, const std::wstring& wad) {
-    std::wstring commandLine = L"\"" + exe + L"\" /build \"" + folder + L"\" \"" + wad + L"\"";
-    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
-    HANDLE nul = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
-    STARTUPINFOW startup{sizeof(startup)};
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = startup.hStdError = nul;
-    PROCESS_INFORMATION process{};
     PeakMemory peak;
-    const BOOL started = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                        &startup, &process);
-    CloseHandle(nul);
-    if (!started)
+    PROCESS_INFORMATION process;
+    if (!bench::StartBuildCommand(exe, folder, wad, process))
         return peak;
     // Read while it runs: an ended process has no counters under Wine.
     do {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BenchPictures.h"
+#include "BuildProcess.h"
 #include "BuildCommand.h"
 #include "Timing.h"
 #include "common/FileIO.h"
@@ -21,19 +22,9 @@ constexpr int kTextures = 300;
 constexpr int kRuns = 9;
 
 double RunCommandMs(const std::wstring& exe, const std::wstring& folder, const std::wstring& wad) {
-    std::wstring commandLine = L"\"" + exe + L"\" /build \"" + folder + L"\" \"" + wad + L"\"";
-    // Its one line goes nowhere.
-    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
-    HANDLE nul = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
-    STARTUPINFOW startup{sizeof(startup)};
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = startup.hStdError = nul;
-    PROCESS_INFORMATION process{};
     const double start = bench::NowMs();
-    const BOOL started = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                        &startup, &process);
-    CloseHandle(nul);
-    if (!started)
+    PROCESS_INFORMATION process;
+    if (!bench::StartBuildCommand(exe, folder, wad, process))
         return -1;
     WaitForSingleObject(process.hProcess, INFINITE);
     const double elapsed = bench::NowMs() - start;
