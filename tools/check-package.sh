@@ -290,25 +290,33 @@ cp "$sdk/SDKConfig.ini" "$sdk/GameCfg.wc" "$sdk/Cartovex.ini" "$sdk/foreign.txt"
 printf 'old' >>"$sdk/Bramnet.exe"
 printf 'old' >>"$game/Velmar.exe"
 
+# A silent setup, then a silent uninstall, while something holds the folder:
+# their exit codes, whether either changed the installed files, and the
+# uninstall entry's key afterwards. Stops what was started for the hold.
+install_and_uninstall_while_held() {
+    rm -rf "$work/library-before"
+    cp -r "$library" "$work/library-before"
+    timeout 180 wine "$setup" /S </dev/null >/dev/null 2>&1
+    setup_code=$?
+    diff -r -q "$work/library-before" "$library" >/dev/null
+    setup_changed=$?
+    timeout 180 wine "$sdk/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
+    uninstall_code=$?
+    sleep 2
+    diff -r -q "$work/library-before" "$library" >/dev/null
+    uninstall_changed=$?
+    read_keys
+    key_after=$(key_of "$game")
+    stop_started
+    settle
+}
+
 # ---- a suite program running from the folder: setup and uninstaller refuse,
 # exit code 3, before touching a file
 (cd "$sdk" && timeout 120 wine Bramnet.exe </dev/null >/dev/null 2>&1) &
 wait_for 'SDK.Bramnet\.exe'
 sleep 2
-cp -r "$library" "$work/library-before"
-timeout 180 wine "$setup" /S </dev/null >/dev/null 2>&1
-setup_code=$?
-diff -r -q "$work/library-before" "$library" >/dev/null
-setup_changed=$?
-timeout 180 wine "$sdk/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
-uninstall_code=$?
-sleep 2
-diff -r -q "$work/library-before" "$library" >/dev/null
-uninstall_changed=$?
-read_keys
-key_after=$(key_of "$game")
-stop_started
-settle
+install_and_uninstall_while_held
 check "silent install while Bramnet.exe runs from the folder ends with exit code 3" test "$setup_code" = 3
 check "... and replaces nothing" test "$setup_changed" = 0
 check "silent uninstall while Bramnet.exe runs ends with exit code 3, removes nothing, keeps the key" \
@@ -319,21 +327,7 @@ check "silent uninstall while Bramnet.exe runs ends with exit code 3, removes no
 rm -f "$work/held"
 (timeout 120 wine "$work/hold.exe" "$(winpath "$work/held")" "$(winpath "$game/Mirelka-README-en.txt")" </dev/null >/dev/null 2>&1) &
 wait_file "$work/held"
-rm -rf "$work/library-before"
-cp -r "$library" "$work/library-before"
-timeout 180 wine "$setup" /S </dev/null >/dev/null 2>&1
-setup_code=$?
-diff -r -q "$work/library-before" "$library" >/dev/null
-setup_changed=$?
-timeout 180 wine "$sdk/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
-uninstall_code=$?
-sleep 2
-diff -r -q "$work/library-before" "$library" >/dev/null
-uninstall_changed=$?
-read_keys
-key_after=$(key_of "$game")
-stop_started
-settle
+install_and_uninstall_while_held
 check "silent install while a viewer holds a read-me open ends with exit code 3 and replaces nothing" \
     test "$setup_code" = 3 -a "$setup_changed" = 0
 check "silent uninstall while a viewer holds a read-me open ends with exit code 3, removes nothing, keeps the key" \
