@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -339,6 +340,21 @@ std::set<HWND> ThreadWindows() {
     return windows;
 }
 
+// The windows there were when the form went on screen: taken as its show
+// message returns (the show handler has made what it makes), so those a
+// form makes once its frame is visible (ui::Form::createWhenShown) are
+// replayed after the show, as the program makes them.
+std::optional<std::set<HWND>> gAtShow;
+HHOOK gShowHook = nullptr;
+
+LRESULT CALLBACK OnShowReturned(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && !gAtShow && call->message == WM_SHOWWINDOW && call->wParam &&
+        (GetWindowLongPtrW(call->hwnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION)
+        gAtShow = ThreadWindows();
+    return CallNextHookEx(gShowHook, code, wParam, lParam);
+}
+
 // The list is written once the form's first paint is done and the windows
 // the program makes after it (ui::Form::afterFirstPaint, queued before this)
 // exist; those made after the show are marked as such.
@@ -352,7 +368,7 @@ LRESULT CALLBACK OnMessage(int code, WPARAM wParam, LPARAM lParam) {
                 WritePhaseTimes(path);
                 ExitProcess(0);
             }
-            auto early = std::make_shared<std::set<HWND>>(ThreadWindows());
+            auto early = std::make_shared<std::set<HWND>>(gAtShow ? *gAtShow : ThreadWindows());
             if (auto* shown = dynamic_cast<ui::Form*>(ui::Window::FromHandle(form)))
                 shown->afterFirstPaint([form, early] { WriteControlList(form, *early); });
             else
@@ -363,6 +379,7 @@ LRESULT CALLBACK OnMessage(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 const bool gInstalled = [] {
+    gShowHook = SetWindowsHookExW(WH_CALLWNDPROCRET, OnShowReturned, nullptr, GetCurrentThreadId());
     gHook = SetWindowsHookExW(WH_GETMESSAGE, OnMessage, nullptr, GetCurrentThreadId());
     return gHook != nullptr;
 }();

@@ -32,7 +32,8 @@ TForm1::TForm1(std::wstring programFolder, std::wstring programPath)
       scriptPath_(common::ChangeExtension(programPath, L".scr")),
       programPath_(std::move(programPath)) {
     create({.caption = L"Strathen", .width = 633, .height = 417, .position = POINT{205, 125}});
-    CreateControls();
+    // Every control is in the first view; the frame needs none of them.
+    createWhenShown([this] { CreateControls(); });
 
     onShow = [this] { FormShow(); };
     HLEXE_Set.onClick = [this] { HLEXE_SetClick(); };

@@ -148,7 +148,31 @@ void Form::changeDpi(int dpi, const RECT& suggested) {
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-void Form::show() { ShowWindow(hwnd_, SW_SHOW); }
+void Form::show() {
+    if (!createWhenShown_) {
+        ShowWindow(hwnd_, SW_SHOW);
+        return;
+    }
+    const auto create = std::exchange(createWhenShown_, nullptr);
+    showHandlerWaits_ = true;
+    ShowWindow(hwnd_, SW_SHOW);
+    showHandlerWaits_ = false;
+    create();
+    // As from the window procedure: an error of the show handler is shown
+    // and the program goes on.
+    Guarded([this] { shown(); });
+}
+
+void Form::createWhenShown(std::function<void()> create) { createWhenShown_ = std::move(create); }
+
+void Form::shown() {
+    if (onShow)
+        onShow();
+    // The menu bar is laid out once, now, with the texts it will show
+    // (MainMenu does not redraw a hidden form's bar).
+    if (GetMenu(hwnd_))
+        SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 void Form::hide() { ShowWindow(hwnd_, SW_HIDE); }
 
@@ -191,13 +215,8 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWWINDOW:
         // lParam is set only when the window comes back with its restored
         // owner, which is no new show by the program.
-        if (wParam && lParam == 0 && onShow)
-            onShow();
-        // The menu bar is laid out once, now, with the texts it will show
-        // (MainMenu does not redraw a hidden form's bar).
-        if (wParam && lParam == 0 && GetMenu(hwnd_))
-            SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
-                         SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (wParam && lParam == 0 && !showHandlerWaits_)
+            shown();
         break;
     case WM_COMMAND:
         if (lParam == 0 && HIWORD(wParam) <= 1 && onMenuCommand) {

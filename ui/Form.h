@@ -51,8 +51,16 @@ public:
     // Files or folders were dropped on the window: their full paths.
     std::function<void(const std::vector<std::wstring>& paths)> onDropFiles;
 
+    // Shows the form; the first time, makes its windows first (createWhenShown).
     void show();
     void hide();
+    // Makes the form's windows when it is first shown: its frame goes on
+    // screen first, then they are made and the show handler runs, all before
+    // the first paint, which therefore shows the same window as before. Each
+    // window made costs about half a millisecond under Wine, and a form of
+    // forty would otherwise keep its program from the screen for that long.
+    // The frame must then be complete before the show (caption, place).
+    void createWhenShown(std::function<void()> create);
     // Runs work once nothing the thread shows waits to be painted (a timer
     // message comes only after every paint), in the order given. For windows
     // the first look does not need, such as those below a scroll box's first
@@ -83,6 +91,8 @@ protected:
 
 private:
     void changeDpi(int dpi, const RECT& suggested);
+    // What the first view needs once the form is visible (WM_SHOWWINDOW).
+    void shown();
 
     Background background_;
     std::shared_ptr<WindowPost> post_;
@@ -90,6 +100,8 @@ private:
     SIZE maxSize_{};
     int dpi_ = 96;
     std::vector<std::function<void()>> laterWork_;
+    std::function<void()> createWhenShown_;
+    bool showHandlerWaits_ = false;  // the first show's windows are not made yet
     int modalResult_ = 0;
     bool modal_ = false;
 };

@@ -186,3 +186,47 @@ TEST(Form, LaterWorkRunsAfterTheFirstPaintInOrder) {
     EXPECT_EQ(done, (std::vector<std::wstring>{L"first", L"second"}));
     form.hide();
 }
+
+// A form that makes its windows when first shown: they exist, and the show
+// handler has run, once show returns with the frame on screen and nothing yet
+// painted; a later show makes nothing again. An error of the show handler is
+// shown and the form stays.
+TEST(Form, WindowsMadeWhenShownAreThereBeforeTheFirstPaint) {
+    class LateForm : public ui::Form {
+    public:
+        LateForm() {
+            create({.caption = L"Late", .width = 300, .height = 200});
+            createWhenShown([this] {
+                ++makes;
+                Button1.create(*this, {.bounds = {8, 8, 75, 25}, .text = L"Go"});
+            });
+            onShow = [this] {
+                seen.push_back({IsWindowVisible(hwnd()) != FALSE, Button1.hwnd() != nullptr});
+                if (fail)
+                    throw common::Error(L"cannot read the settings");
+            };
+        }
+        ui::Button Button1;
+        int makes = 0;
+        bool fail = true;
+        std::vector<std::pair<bool, bool>> seen;  // visible, button made
+    };
+    std::vector<std::wstring> errors;
+    ui::Application::setErrorSink([&](const std::wstring& text) { errors.push_back(text); });
+    LateForm form;
+    EXPECT_EQ(form.Button1.hwnd(), nullptr);
+    form.show();
+    EXPECT_EQ(form.makes, 1);
+    EXPECT_TRUE(IsWindowVisible(form.Button1.hwnd()));
+    EXPECT_TRUE(GetUpdateRect(form.Button1.hwnd(), nullptr, FALSE)) << "painted before show returned";
+    EXPECT_EQ(form.seen, (std::vector<std::pair<bool, bool>>{{true, true}}));
+    EXPECT_EQ(errors, std::vector<std::wstring>{L"cannot read the settings."});
+    form.fail = false;
+    form.hide();
+    form.show();
+    EXPECT_EQ(form.makes, 1);
+    EXPECT_EQ(form.seen.size(), 2u);
+    EXPECT_FALSE(form.seen.back().first) << "a later show runs its handler before the window is visible";
+    ui::Application::setErrorSink(nullptr);
+    form.hide();
+}
