@@ -55,7 +55,46 @@ TForm1::TForm1(std::wstring programPath)
     : programPath_(std::move(programPath)),
       programFolder_(common::FolderPart(programPath_)),
       project_(programFolder_ + kProjectFileName) {
-    create({.caption = L"Form1", .width = 609, .height = 457, .acceptFiles = true});
+    // The frame is whole before the first show, which puts it on screen
+    // before the windows are made (createWhenShown).
+    create({.caption = L"Pelsant", .width = 609, .height = 457, .acceptFiles = true});
+    centre();
+    createWhenShown([this] { CreateControls(); });
+    taskbar_.setWindow(hwnd());
+
+    OpenDialog1 = {.filter = kTexts[common::kEnglish].openFilter};
+    SaveDialog1 = {.defaultExtension = L".wad", .fileMustExist = false, .overwritePrompt = false};
+    // Build WAD may replace a WAD of another tool, so it asks first.
+    BuildDialog = {.defaultExtension = L".wad", .fileMustExist = false, .overwritePrompt = true};
+
+    onShow = [this] { FormShow(); };
+    onDropFiles = [this](const std::vector<std::wstring>& paths) { FilesDropped(paths); };
+    OpenWad.onClick = [this] { OpenWadClick(); };
+    OpenWadDialog = {.filter = ExtractTextsFor(common::kEnglish).openFilter};
+    Button1.onClick = [this] { Button1Click(); };
+    Button2.onClick = [this] { Button2Click(); };
+    Button3.onClick = [this] { Button3Click(); };
+    Button4.onClick = [this] { Button4Click(); };
+    BuildWad.onClick = [this] { BuildWadClick(); };
+    ListBox1.onSelectionChange = [this] { showPreview(); };
+    Dither.onChange = [this] { settingChanged(); };
+    BlueSeeThrough.onClick = [this] { settingChanged(); };
+    for (ui::Edit* edit : {&AlphaThreshold, &KeyColour, &FogColour, &FogIntensity})
+        edit->onChange = [this] { settingChanged(); };
+    settleTimer_.onTimer = [this] { keepSettings(); };
+    slowTimer_.onTimer = [this] {
+        slowTimer_.stop();
+        if (building() || previewRunning_) {
+            Progress.setVisible(true);
+            if (!building()) {
+                Progress.setMarquee(true);
+                taskbar_.setGoingOn();
+            }
+        }
+    };
+}
+
+void TForm1::CreateControls() {
     ListBox1.create(*this, {.bounds = {8, 8, 473, 153}, .itemHeight = 13});
     struct ButtonPlace {
         ui::Button& button;
@@ -98,43 +137,12 @@ TForm1::TForm1(std::wstring programPath)
     for (const auto& [caption, edit, text] : rows) {
         caption.create(PreviewGroup, {.bounds = {344, top + 3, 172, 13}, .text = text});
         edit.create(PreviewGroup, {.bounds = {520, top, 65, 20}});
-        edit.onChange = [this] { settingChanged(); };
         top += 24;
     }
     BlueSeeThrough.create(PreviewGroup,
                           {.bounds = {344, top, 241, 17}, .text = english.blueSeeThrough, .checked = true});
-    BlueSeeThrough.onClick = [this] { settingChanged(); };
     AutomaticHint.create(PreviewGroup, {.bounds = {344, top + 24, 241, 13}, .text = english.automatic});
     Progress.create(*this, {.bounds = {488, 145, 113, 16}, .visible = false});
-    taskbar_.setWindow(hwnd());
-
-    OpenDialog1 = {.filter = kTexts[common::kEnglish].openFilter};
-    SaveDialog1 = {.defaultExtension = L".wad", .fileMustExist = false, .overwritePrompt = false};
-    // Build WAD may replace a WAD of another tool, so it asks first.
-    BuildDialog = {.defaultExtension = L".wad", .fileMustExist = false, .overwritePrompt = true};
-
-    onShow = [this] { FormShow(); };
-    onDropFiles = [this](const std::vector<std::wstring>& paths) { FilesDropped(paths); };
-    OpenWad.onClick = [this] { OpenWadClick(); };
-    OpenWadDialog = {.filter = ExtractTextsFor(common::kEnglish).openFilter};
-    Button1.onClick = [this] { Button1Click(); };
-    Button2.onClick = [this] { Button2Click(); };
-    Button3.onClick = [this] { Button3Click(); };
-    Button4.onClick = [this] { Button4Click(); };
-    BuildWad.onClick = [this] { BuildWadClick(); };
-    ListBox1.onSelectionChange = [this] { showPreview(); };
-    Dither.onChange = [this] { settingChanged(); };
-    settleTimer_.onTimer = [this] { keepSettings(); };
-    slowTimer_.onTimer = [this] {
-        slowTimer_.stop();
-        if (building() || previewRunning_) {
-            Progress.setVisible(true);
-            if (!building()) {
-                Progress.setMarquee(true);
-                taskbar_.setGoingOn();
-            }
-        }
-    };
 }
 
 TForm1::~TForm1() {
@@ -144,9 +152,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormShow() {
-    centre();
     SetLanguageTexts(common::FindLanguageIndex(programPath_, programFolder_, kSettingsFile));
-    setText(L"Pelsant");
     RefreshList();
     // "Pelsant.exe file.wad" (the shell's Open with) opens the file at once.
     if (!openedFromCommandLine_) {

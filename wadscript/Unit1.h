@@ -122,6 +122,7 @@ public:
     bool settingsWaiting() const { return waitingSettings_.has_value(); }
 
 private:
+    void CreateControls();
     // The entry a picture file makes: its size and, for a BMP file, how it
     // stores its pixels; the decoded picture goes into picture. Throws
     // common::Error naming the file.
