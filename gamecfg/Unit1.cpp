@@ -44,14 +44,19 @@ bool IsEmptyFile(const std::wstring& path) {
 }  // namespace
 
 TForm1::TForm1(std::wstring programFolder, std::wstring programPath)
-    : Form2(programPath), programFolder_(std::move(programFolder)), programPath_(std::move(programPath)) {
+    : programFolder_(std::move(programFolder)), programPath_(std::move(programPath)) {
     create({.caption = L"Cartovex   v 1.5", .width = 457, .height = 345});
-    ui::Button* buttons[] = {&Button1, &Button2, &Button3, &Button4};
-    for (int i = 0; i < 4; ++i)
-        buttons[i]->create(*this, {.bounds = {8 + 112 * i, 8, 105, 25}, .text = L"Button1"});
-    CFGList.create(*this, {.bounds = {8, 40, 441, 145}, .itemHeight = 13});
-    CFGInfo.create(*this, {.bounds = {8, 192, 441, 145}, .readOnly = true});
-    UpdateButtonStates();
+    // The frame is whole, in its place, before the first show puts it on
+    // screen; the controls come after it (createWhenShown).
+    centre();
+    createWhenShown([this] {
+        ui::Button* buttons[] = {&Button1, &Button2, &Button3, &Button4};
+        for (int i = 0; i < 4; ++i)
+            buttons[i]->create(*this, {.bounds = {8 + 112 * i, 8, 105, 25}, .text = L"Button1"});
+        CFGList.create(*this, {.bounds = {8, 40, 441, 145}, .itemHeight = 13});
+        CFGInfo.create(*this, {.bounds = {8, 192, 441, 145}, .readOnly = true});
+        UpdateButtonStates();
+    });
 
     onShow = [this] { FormShow(); };
     CFGList.onSelectionChange = [this] { CFGListClick(); };
@@ -59,10 +64,6 @@ TForm1::TForm1(std::wstring programFolder, std::wstring programPath)
     Button2.onClick = [this] { Button2Click(); };
     Button3.onClick = [this] { Button3Click(); };
     Button4.onClick = [this] { Button4Click(); };
-    Form2.onHide = [this] {
-        if (waitingForAutodetection_)
-            PostMessageW(hwnd_, kAutodetectionClosed, 0, 0);
-    };
     ui::Application::setKeyFilter([this](UINT key) { ApplicationEvents1ShortCut(key); });
 }
 
@@ -117,16 +118,36 @@ void TForm1::SetLanguageTexts(common::LanguageIndex language) {
     common::SetMessageLanguage(language);
     Texts = texts->locale;
     MessageTexts = texts->messages;
-    Form2.MessageTexts = texts->messages;
+    texts_ = texts;
     ui::Button* buttons[] = {&Button1, &Button2, &Button3, &Button4};
     for (int i = 0; i < 4; ++i)
         buttons[i]->setText(texts->mainButtons[i]);
-    Form2.LabeledEdit1Label.setText(texts->pathLabel);
-    Form2.Button1.setText(texts->browse);
-    Form2.Button2.setText(texts->search);
-    Form2.Label1.setText(texts->foundLabel);
-    Form2.Button3.setText(texts->accept);
-    Form2.Button4.setText(texts->cancel);
+    if (form2_)
+        SetAutodetectionTexts();
+}
+
+void TForm1::SetAutodetectionTexts() {
+    TForm2& form = *form2_;
+    form.MessageTexts = texts_->messages;
+    form.LabeledEdit1Label.setText(texts_->pathLabel);
+    form.Button1.setText(texts_->browse);
+    form.Button2.setText(texts_->search);
+    form.Label1.setText(texts_->foundLabel);
+    form.Button3.setText(texts_->accept);
+    form.Button4.setText(texts_->cancel);
+}
+
+TForm2& TForm1::Form2() {
+    if (form2_)
+        return *form2_;
+    form2_ = std::make_unique<TForm2>(programPath_);
+    form2_->onHide = [this] {
+        if (waitingForAutodetection_)
+            PostMessageW(hwnd_, kAutodetectionClosed, 0, 0);
+    };
+    if (texts_)
+        SetAutodetectionTexts();
+    return *form2_;
 }
 
 void TForm1::FillConfigList() {
@@ -188,7 +209,7 @@ HWND TForm1::DialogOwner() const {
     // A key pressed inside a box opens the next box over that one.
     if (HWND active = GetActiveWindow(); active && IsWindowVisible(active) && IsWindowEnabled(active))
         return active;
-    return Form2.visible() ? Form2.hwnd() : hwnd_;
+    return form2_ && form2_->visible() ? form2_->hwnd() : hwnd_;
 }
 
 void TForm1::WriteChange(const std::function<void(ConfigList&)>& change) {
@@ -354,35 +375,37 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
-    Form2.Accepted = false;
-    Form2.LabeledEdit1.setText(SuiteRoot + L"hl.exe");
-    Form2.show();
+    TForm2& autodetection = Form2();
+    autodetection.Accepted = false;
+    autodetection.LabeledEdit1.setText(SuiteRoot + L"hl.exe");
+    autodetection.show();
     hide();
     waitingForAutodetection_ = true;
 }
 
 void TForm1::AutodetectionClosed() {
-    if (!waitingForAutodetection_ || Form2.visible())
+    if (!waitingForAutodetection_ || Form2().visible())
         return;
+    TForm2& autodetection = Form2();
     waitingForAutodetection_ = false;
-    Form2.hide();
+    autodetection.hide();
     returningFromAutodetection_ = true;
     show();  // runs FormShow: language, SDKConfig.ini and GameCfg.wc afresh
     returningFromAutodetection_ = false;
     // A file not read whole is not written, accepted or not: the message
     // says so, or offers to start an empty file anew.
     if (!MayWrite()) {
-        Form2.Accepted = false;
+        autodetection.Accepted = false;
         return;
     }
     std::vector<const GameConfig*> accepted;
-    if (Form2.Accepted) {
-        const int entries = Form2.CheckListBox1.count();
-        for (int i = 0; i < entries && i < static_cast<int>(Form2.FoundConfigs.size()); ++i)
-            if (Form2.CheckListBox1.checked(i))
-                accepted.push_back(&Form2.FoundConfigs[static_cast<size_t>(i)]);
+    if (autodetection.Accepted) {
+        const int entries = autodetection.CheckListBox1.count();
+        for (int i = 0; i < entries && i < static_cast<int>(autodetection.FoundConfigs.size()); ++i)
+            if (autodetection.CheckListBox1.checked(i))
+                accepted.push_back(&autodetection.FoundConfigs[static_cast<size_t>(i)]);
     }
-    Form2.Accepted = false;
+    autodetection.Accepted = false;
     int refused = 0;
     WriteChange([&](ConfigList& list) {
         refused = 0;

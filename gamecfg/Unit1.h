@@ -3,6 +3,7 @@
 // renames, deletes, creates and autodetects them, writing GameCfg.wc back
 // after every change.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,8 +33,10 @@ public:
     ui::Button Button4;
     ui::ListBox CFGList;
     ui::Memo CFGInfo;
-    // The autodetection window, hidden until Autodetect shows it.
-    TForm2 Form2;
+    // The autodetection window, made when first wanted (a window of its
+    // own and eight controls, which the start need not wait for) and hidden
+    // until Autodetect shows it.
+    TForm2& Form2();
 
     ConfigList Configs;
     Locale Texts;
@@ -63,6 +66,8 @@ protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // Gives the autodetection window the texts of the language set last.
+    void SetAutodetectionTexts();
     // Reads GameCfg.wc afresh into Configs and notes how far it was read.
     // Throws its read error after taking in what could be read.
     void ReadConfigs();
@@ -95,6 +100,9 @@ private:
     std::wstring programFolder_;
     std::wstring programPath_;
     bool waitingForAutodetection_ = false;
+    std::unique_ptr<TForm2> form2_;
+    // The texts of the language set last; none before the first.
+    const EditorTexts* texts_ = nullptr;
     // Whether the last show read all that GameCfg.wc holds (true also when
     // there is no such file), so writing the list loses nothing.
     bool listHoldsWholeFile_ = false;

@@ -34,8 +34,8 @@ protected:
     gamecfg::TForm2& openAndSearch(gamecfg::TForm1& form) {
         form.Button4.click();
         Pump();
-        form.Form2.Button2.click();
-        return form.Form2;
+        form.Form2().Button2.click();
+        return form.Form2();
     }
     void check(gamecfg::TForm2& window, const std::wstring& name) {
         const int entry = EntryNamed(window, name);
@@ -55,25 +55,25 @@ TEST_F(Autodetect, ShowsItselfWithTheGamePathInsteadOfTheMainWindow) {
     auto& form = editor.form;
     form.Button4.click();
     Pump();
-    EXPECT_TRUE(form.Form2.visible());
+    EXPECT_TRUE(form.Form2().visible());
     EXPECT_FALSE(form.visible());
-    EXPECT_EQ(form.Form2.text(), L"Autodetecting...");
-    EXPECT_EQ(form.Form2.LabeledEdit1.text(), install.root + L"hl.exe");
-    EXPECT_EQ(form.Form2.Button3.text(), L"Accept");
-    EXPECT_EQ(form.Form2.Label1.text(), L"Found mods:");
+    EXPECT_EQ(form.Form2().text(), L"Autodetecting...");
+    EXPECT_EQ(form.Form2().LabeledEdit1.text(), install.root + L"hl.exe");
+    EXPECT_EQ(form.Form2().Button3.text(), L"Accept");
+    EXPECT_EQ(form.Form2().Label1.text(), L"Found mods:");
     // The Search button follows the path field as it is typed.
-    EXPECT_TRUE(form.Form2.Button2.enabled());
-    form.Form2.LabeledEdit1.setText(install.root + L"hl2.exe");
-    EXPECT_FALSE(form.Form2.Button2.enabled());
-    form.Form2.LabeledEdit1.setText(install.root + L"hl.exe");
-    EXPECT_TRUE(form.Form2.Button2.enabled());
+    EXPECT_TRUE(form.Form2().Button2.enabled());
+    form.Form2().LabeledEdit1.setText(install.root + L"hl2.exe");
+    EXPECT_FALSE(form.Form2().Button2.enabled());
+    form.Form2().LabeledEdit1.setText(install.root + L"hl.exe");
+    EXPECT_TRUE(form.Form2().Button2.enabled());
 }
 
 TEST_F(Autodetect, APathEndingInABackslashGivesTwoBeforeTheExecutable) {
     WriteBytes(install.sdk + L"SDKConfig.ini", Utf8(L"[General]\r\nPath=" + install.root + L"\r\n"));
     Editor editor(install);
     editor.form.Button4Click();
-    EXPECT_EQ(editor.form.Form2.LabeledEdit1.text(), install.root + L"\\hl.exe");
+    EXPECT_EQ(editor.form.Form2().LabeledEdit1.text(), install.root + L"\\hl.exe");
 }
 
 TEST_F(Autodetect, SearchListsTheVisibleModFoldersAndMakesTheirMapSourceFolders) {
@@ -103,7 +103,7 @@ TEST_F(Autodetect, EveryFoundModLaunchesTheExecutableOfThePathField) {
     WriteBytes(other / L"solo\\liblist.gam", "game \"Solo\"\r\n");
     Editor editor(install);
     editor.form.Button4Click();
-    auto& window = editor.form.Form2;
+    auto& window = editor.form.Form2();
     window.LabeledEdit1.setText(other / L"game.exe");
     window.Button2.click();
     ASSERT_EQ(window.FoundConfigs.size(), 1u);

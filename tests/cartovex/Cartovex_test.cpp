@@ -68,14 +68,14 @@ TEST_F(MainWindow, StartListsTheConfigurationsWithRenameAndDeleteDisabled) {
     EXPECT_EQ(form.text(), L"Cartovex   v 1.5");
     EXPECT_EQ(form.Button1.text(), L"Rename");
     EXPECT_EQ(form.Button4.text(), L"Autodetect");
-    EXPECT_EQ(form.Form2.LabeledEdit1Label.text(), L"Game EXE path:");
+    EXPECT_EQ(form.Form2().LabeledEdit1Label.text(), L"Game EXE path:");
     EXPECT_FALSE(form.Button1.enabled());
     EXPECT_FALSE(form.Button2.enabled());
     EXPECT_TRUE(form.Button3.enabled());
     EXPECT_TRUE(form.Button4.enabled());
     // Without SDKConfig.ini the game is the parent of the program folder.
     EXPECT_EQ(form.SuiteRoot, install.root);
-    EXPECT_FALSE(form.Form2.visible());
+    EXPECT_FALSE(form.Form2().visible());
     EXPECT_TRUE(errors.messages.empty());
 }
 
@@ -117,7 +117,7 @@ TEST_F(MainWindow, TextsFollowTheLanguageOfCartovexIni) {
         Editor editor(install);
         auto& form = editor.form;
         EXPECT_EQ(form.Button1.text(), c.button1) << c.language;
-        EXPECT_EQ(form.Form2.Button2.text(), c.search) << c.language;
+        EXPECT_EQ(form.Form2().Button2.text(), c.search) << c.language;
         form.CFGList.selectAsUser(0);
         EXPECT_EQ(form.CFGInfo.lines().at(0), c.firstLabel) << c.language;
     }
@@ -319,9 +319,9 @@ TEST_F(MainWindow, TheKeysRunTheirActionsFromTheMainWindowAndInsideTheBoxes) {
     // F1 runs Autodetect.
     PostMessageW(form.CFGList.hwnd(), WM_KEYDOWN, VK_F1, 0);
     Pump(200);
-    EXPECT_TRUE(form.Form2.visible());
+    EXPECT_TRUE(form.Form2().visible());
     EXPECT_FALSE(form.visible());
-    form.Form2.Button4.click();
+    form.Form2().Button4.click();
     Pump(200);
     EXPECT_TRUE(form.visible());
     EXPECT_TRUE(errors.messages.empty());

@@ -86,8 +86,8 @@ protected:
 gamecfg::TForm2& SearchInAutodetection(Editor& editor) {
     editor.form.Button4Click();
     Pump();
-    editor.form.Form2.Button2.click();
-    return editor.form.Form2;
+    editor.form.Form2().Button2.click();
+    return editor.form.Form2();
 }
 
 struct Action {
@@ -171,12 +171,12 @@ TEST_F(NothingLost, AcceptedModsAreNotWrittenIntoAFileReadInPartAndTheRefusalSay
     auto& form = editor.form;
     form.Button4Click();
     Pump();
-    form.Form2.Button2.click();
-    form.Form2.CheckListBox1.setChecked(0, true);
+    form.Form2().Button2.click();
+    form.Form2().CheckListBox1.setChecked(0, true);
     const std::string whole = BytesOf({valve, cstrike, valve});
     const std::string cut = whole.substr(0, whole.size() - 1);
     WriteBytes(install.gameCfg(), cut);
-    form.Form2.Button3.click();
+    form.Form2().Button3.click();
     Pump(100);
     EXPECT_TRUE(form.visible());
     EXPECT_TRUE(SameBytes(install.fileBytes(), cut));
@@ -200,7 +200,7 @@ TEST_F(NothingLost, ALaterShowThatReadsTheFileWholeLiftsTheBlock) {
     // Autodetect and back shows the window again, which reads the file.
     form.Button4Click();
     Pump();
-    form.Form2.Button4.click();
+    form.Form2().Button4.click();
     Pump(100);
     EXPECT_EQ(form.CFGList.count(), 2);
     form.CFGList.selectAsUser(1);
@@ -412,7 +412,7 @@ TEST_F(NothingLost, TheMessagesFollowTheLanguage) {
         WriteBytes(install.gameCfg(), "cut");
         editor.form.Button4Click();
         Pump();
-        editor.form.Form2.Button4.click();
+        editor.form.Form2().Button4.click();
         Pump(100);
         AsFromWindow([&] { editor.form.Button2Click(); });
         ASSERT_EQ(errors.messages.size(), 3u) << c.language;
@@ -426,7 +426,7 @@ TEST_F(NothingLost, TheMessagesFollowTheLanguage) {
                                                       "\r\n[Compilers]\r\nbsp=" + std::string(130, 't') + "\r\n");
         editor.form.Button4Click();
         Pump();
-        editor.form.Form2.Button4.click();
+        editor.form.Form2().Button4.click();
         Pump(100);
         FileDialogAnswer dialog({install.root + L"mymod\\liblist.gam"});
         AsFromWindow([&] { editor.form.Button3Click(); });
@@ -510,7 +510,7 @@ TEST_F(NothingLost, AutodetectionNamesTheGameExecutableThatCannotBeStored) {
         Editor editor(install);
         editor.form.Button4Click();
         Pump();
-        auto& window = editor.form.Form2;
+        auto& window = editor.form.Form2();
         window.LabeledEdit1.setText(c.exe);
         window.Button2.click();
         EXPECT_EQ(window.CheckListBox1.count(), 0);
@@ -564,7 +564,7 @@ TEST_F(NothingLost, CancelledAutodetectionSaysWhatWasNotWrittenAndWhatToDo) {
     WriteBytes(install.gameCfg(), cut);
     form.Button4Click();
     Pump();
-    form.Form2.Button4.click();
+    form.Form2().Button4.click();
     Pump(100);
     EXPECT_TRUE(form.visible());
     EXPECT_TRUE(SameBytes(install.fileBytes(), cut));
@@ -585,7 +585,7 @@ TEST_F(NothingLost, CancelledAutodetectionSaysWhatWasNotWrittenAndWhatToDo) {
         offered = Contains(TextOf(GetDlgItem(box, 0xFFFF)), L"is empty (0 bytes)");
         PressDialogButton(box, IDYES);
     });
-    form.Form2.Button4.click();
+    form.Form2().Button4.click();
     Pump(300);
     EXPECT_TRUE(offered);
     EXPECT_TRUE(SameBytes(install.fileBytes(), BytesOf({})));
