@@ -90,8 +90,15 @@ void TForm1::CreateControls() {
     RECT view;
     GetClientRect(ScrollBox1.hwnd(), &view);
     firstViewHeight_ = ui::Unscale(view.bottom, dpi());
-    CreateContent(true);
-    afterFirstPaint([this] { CreateContent(false); });
+    // The frame (menu, status bar, the empty scroll box) goes on screen with
+    // its language; the groups take it as they are made, those of the first
+    // view before the first paint, the others after it.
+    createWhenShown(
+        [this] {
+            CreateContent(true);
+            afterFirstPaint([this] { CreateContent(false); });
+        },
+        ShowHandler::BeforeFrame);
 }
 
 bool TForm1::InFirstView(const GroupPlace& place) const {

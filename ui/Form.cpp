@@ -154,16 +154,26 @@ void Form::show() {
         return;
     }
     const auto create = std::exchange(createWhenShown_, nullptr);
-    showHandlerWaits_ = true;
+    const bool handlerFirst = showHandler_ == ShowHandler::BeforeFrame;
+    showHandlerWaits_ = !handlerFirst;
     ShowWindow(hwnd_, SW_SHOW);
     showHandlerWaits_ = false;
     create();
     // As from the window procedure: an error of the show handler is shown
     // and the program goes on.
-    Guarded([this] { shown(); });
+    if (!handlerFirst)
+        Guarded([this] { shown(); });
 }
 
-void Form::createWhenShown(std::function<void()> create) { createWhenShown_ = std::move(create); }
+void Form::createPending() {
+    if (createWhenShown_)
+        std::exchange(createWhenShown_, nullptr)();
+}
+
+void Form::createWhenShown(std::function<void()> create, ShowHandler handler) {
+    createWhenShown_ = std::move(create);
+    showHandler_ = handler;
+}
 
 void Form::shown() {
     if (onShow)

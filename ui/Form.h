@@ -60,7 +60,14 @@ public:
     // window made costs about half a millisecond under Wine, and a form of
     // forty would otherwise keep its program from the screen for that long.
     // The frame must then be complete before the show (caption, place).
-    void createWhenShown(std::function<void()> create);
+    // The show handler runs after the windows are made (it fills them), or
+    // first, before the frame is visible, when it sets what the frame shows
+    // (a menu's language) and the windows take what it set as they are made.
+    enum class ShowHandler { AfterWindows, BeforeFrame };
+    void createWhenShown(std::function<void()> create, ShowHandler handler = ShowHandler::AfterWindows);
+    // Makes the windows createWhenShown holds back now, without a show: for
+    // a form that is looked at while hidden.
+    void createPending();
     // Runs work once nothing the thread shows waits to be painted (a timer
     // message comes only after every paint), in the order given. For windows
     // the first look does not need, such as those below a scroll box's first
@@ -101,6 +108,7 @@ private:
     int dpi_ = 96;
     std::vector<std::function<void()>> laterWork_;
     std::function<void()> createWhenShown_;
+    ShowHandler showHandler_ = ShowHandler::AfterWindows;
     bool showHandlerWaits_ = false;  // the first show's windows are not made yet
     int modalResult_ = 0;
     bool modal_ = false;

@@ -8,6 +8,7 @@ void HubTest::SetUpTestSuite() { ui::Application::init(L"Mirelka"); }
 // painted.
 void HubTest::SetUp() {
     form = std::make_unique<hub::TForm1>(sdk.path());
+    form->createPending();
     ui::Application::runUntil([this] { return form->Label1.created(); });
 }
 

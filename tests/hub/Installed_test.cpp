@@ -64,15 +64,17 @@ TEST_F(HubTest, ADimmedPanelStillTriesAndTheNextShowSeesTheInstalledFile) {
     EXPECT_EQ(errors.messages.size(), 1u);
 }
 
-// The groups below the scroll box's first view are made after the window's
-// first paint, and look and tab as if made with the rest.
+// The groups of the scroll box's first view are made once the frame is on
+// screen, those below it after the window's first paint, and all look and
+// tab as if made with the rest.
 TEST_F(HubTest, ContentBelowTheFirstViewComesWithTheShownLanguageColoursAndTabOrder) {
     PlaceProbe(sdk / L"Wally.exe");
     writeSettings("[General]\r\nLanguage=1\r\n");
     hub::TForm1 fresh(sdk.path());
+    EXPECT_FALSE(fresh.content_PakScape.created());
+    fresh.show();
     EXPECT_TRUE(fresh.content_PakScape.created());
     EXPECT_FALSE(fresh.MDLGroup.created());
-    fresh.show();
     ui::Application::runUntil([&] { return fresh.Label1.created(); });
 
     EXPECT_EQ(fresh.TexturingGroup.text(), L"ТЕКСТУРУВАННЯ");

@@ -230,3 +230,24 @@ TEST(Form, WindowsMadeWhenShownAreThereBeforeTheFirstPaint) {
     ui::Application::setErrorSink(nullptr);
     form.hide();
 }
+
+// A show handler that sets what the frame shows runs first, before the frame
+// is visible and the windows are made.
+TEST(Form, AShowHandlerForTheFrameRunsBeforeTheWindowsAreMade) {
+    class MenuForm : public ui::Form {
+    public:
+        MenuForm() {
+            create({.caption = L"Menu", .width = 300, .height = 200});
+            createWhenShown([this] { Button1.create(*this, {.bounds = {8, 8, 75, 25}, .text = L"Go"}); },
+                            ShowHandler::BeforeFrame);
+            onShow = [this] { seen = {IsWindowVisible(hwnd()) != FALSE, Button1.hwnd() != nullptr}; };
+        }
+        ui::Button Button1;
+        std::pair<bool, bool> seen{true, true};  // visible, button made
+    };
+    MenuForm form;
+    form.show();
+    EXPECT_EQ(form.seen, std::make_pair(false, false));
+    EXPECT_TRUE(IsWindowVisible(form.Button1.hwnd()));
+    form.hide();
+}
