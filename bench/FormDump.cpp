@@ -294,14 +294,15 @@ HHOOK gHook = nullptr;
 // this file, just before the program's own code runs.
 const double gStarted = MsSinceProcessStart();
 
-// With MIRELKA_PHASE_TIMES instead, "main=<ms> shown=<ms>" (since the
-// process was created) is appended to that file: the time to the program's
-// code and the time to its first message with the form on screen. The hook
-// is only called from the message loop, so it costs nothing before.
-void WritePhaseTimes(const wchar_t* path) {
-    const double shown = MsSinceProcessStart();
-    wchar_t line[96];
-    swprintf(line, 96, L"main=%.2f shown=%.2f\n", gStarted, shown);
+// With MIRELKA_PHASE_TIMES instead, "main=<ms> shown=<ms> painted=<ms>"
+// (since the process was created) is appended to that file: the time to the
+// program's code, to its first message with the form on screen and to the
+// end of its first paint. The hook is only called from the message loop, so
+// it costs nothing before.
+void WritePhaseTimes(const wchar_t* path, double shown) {
+    const double painted = MsSinceProcessStart();
+    wchar_t line[128];
+    swprintf(line, 128, L"main=%.2f shown=%.2f painted=%.2f\n", gStarted, shown, painted);
     HANDLE file =
         CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0, nullptr);
     const std::string bytes = bench::Utf8(line);
@@ -365,8 +366,16 @@ LRESULT CALLBACK OnMessage(int code, WPARAM wParam, LPARAM lParam) {
             seen = true;
             wchar_t path[MAX_PATH] = {};
             if (GetEnvironmentVariableW(L"MIRELKA_PHASE_TIMES", path, MAX_PATH)) {
-                WritePhaseTimes(path);
-                ExitProcess(0);
+                const double shownMs = MsSinceProcessStart();
+                const auto paintedAndEnd = [path = std::wstring(path), shownMs] {
+                    WritePhaseTimes(path.c_str(), shownMs);
+                    ExitProcess(0);
+                };
+                if (auto* shown = dynamic_cast<ui::Form*>(ui::Window::FromHandle(form)))
+                    shown->afterFirstPaint(paintedAndEnd);
+                else
+                    paintedAndEnd();
+                return CallNextHookEx(gHook, code, wParam, lParam);
             }
             auto early = std::make_shared<std::set<HWND>>(gAtShow ? *gAtShow : ThreadWindows());
             if (auto* shown = dynamic_cast<ui::Form*>(ui::Window::FromHandle(form)))

@@ -187,10 +187,10 @@ TEST(Form, LaterWorkRunsAfterTheFirstPaintInOrder) {
     form.hide();
 }
 
-// A form that makes its windows when first shown: they exist, and the show
-// handler has run, once show returns with the frame on screen and nothing yet
-// painted; a later show makes nothing again. An error of the show handler is
-// shown and the form stays.
+// A form that makes its windows when first shown: its frame went on screen
+// first, and they exist, and the show handler has run, once show returns with
+// the form visible and nothing yet painted; a later show makes nothing again.
+// An error of the show handler is shown and the form stays.
 TEST(Form, WindowsMadeWhenShownAreThereBeforeTheFirstPaint) {
     class LateForm : public ui::Form {
     public:
@@ -201,7 +201,7 @@ TEST(Form, WindowsMadeWhenShownAreThereBeforeTheFirstPaint) {
                 Button1.create(*this, {.bounds = {8, 8, 75, 25}, .text = L"Go"});
             });
             onShow = [this] {
-                seen.push_back({IsWindowVisible(hwnd()) != FALSE, Button1.hwnd() != nullptr});
+                seen.push_back({frameShown, Button1.hwnd() != nullptr});
                 if (fail)
                     throw common::Error(L"cannot read the settings");
             };
@@ -209,7 +209,17 @@ TEST(Form, WindowsMadeWhenShownAreThereBeforeTheFirstPaint) {
         ui::Button Button1;
         int makes = 0;
         bool fail = true;
-        std::vector<std::pair<bool, bool>> seen;  // visible, button made
+        bool frameShown = false;
+        std::vector<std::pair<bool, bool>> seen;  // frame shown, button made
+
+    protected:
+        LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == WM_WINDOWPOSCHANGED)
+                frameShown = (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) || frameShown;
+            if (message == WM_SHOWWINDOW && !wParam)
+                frameShown = false;
+            return ui::Form::handleMessage(message, wParam, lParam);
+        }
     };
     std::vector<std::wstring> errors;
     ui::Application::setErrorSink([&](const std::wstring& text) { errors.push_back(text); });
@@ -217,6 +227,7 @@ TEST(Form, WindowsMadeWhenShownAreThereBeforeTheFirstPaint) {
     EXPECT_EQ(form.Button1.hwnd(), nullptr);
     form.show();
     EXPECT_EQ(form.makes, 1);
+    EXPECT_TRUE(IsWindowVisible(form.hwnd()));
     EXPECT_TRUE(IsWindowVisible(form.Button1.hwnd()));
     EXPECT_TRUE(GetUpdateRect(form.Button1.hwnd(), nullptr, FALSE)) << "painted before show returned";
     EXPECT_EQ(form.seen, (std::vector<std::pair<bool, bool>>{{true, true}}));
@@ -226,7 +237,7 @@ TEST(Form, WindowsMadeWhenShownAreThereBeforeTheFirstPaint) {
     form.show();
     EXPECT_EQ(form.makes, 1);
     EXPECT_EQ(form.seen.size(), 2u);
-    EXPECT_FALSE(form.seen.back().first) << "a later show runs its handler before the window is visible";
+    EXPECT_FALSE(form.seen.back().first) << "a later show runs its handler before the frame is shown";
     ui::Application::setErrorSink(nullptr);
     form.hide();
 }
