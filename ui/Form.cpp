@@ -187,7 +187,8 @@ void Form::shown() {
     // The menu bar is laid out once, now, with the texts it will show
     // (MainMenu does not redraw a hidden form's bar).
     if (GetMenu(hwnd_))
-        SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::hide() { ShowWindow(hwnd_, SW_HIDE); }

@@ -249,8 +249,11 @@ TEST(Form, AShowHandlerForTheFrameRunsBeforeTheWindowsAreMade) {
     public:
         MenuForm() {
             create({.caption = L"Menu", .width = 300, .height = 200});
-            createWhenShown([this] { Button1.create(*this, {.bounds = {8, 8, 75, 25}, .text = L"Go"}); },
-                            ShowHandler::BeforeFrame);
+            createWhenShown(
+                [this] {
+                    Button1.create(*this, {.bounds = {8, 8, 75, 25}, .text = L"Go"});
+                },
+                ShowHandler::BeforeFrame);
             onShow = [this] { seen = {IsWindowVisible(hwnd()) != FALSE, Button1.hwnd() != nullptr}; };
         }
         ui::Button Button1;
