@@ -158,17 +158,27 @@ void Form::show() {
     showHandlerWaits_ = !handlerFirst;
     ShowWindow(hwnd_, SW_SHOW);
     showHandlerWaits_ = false;
-    // Windows made in a visible form cost Wine a visible region each; with
-    // redrawing off the form counts as hidden to them, and the one paint
-    // after shows them all.
-    SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
-    create();
+    {
+        // Windows made in a visible form cost Wine a visible region each;
+        // with redrawing off the form counts as hidden to them, and the one
+        // paint after shows them all.
+        SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+        const auto redrawOn = [this] {
+            SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+            RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        };
+        try {
+            create();
+        } catch (...) {
+            redrawOn();
+            throw;
+        }
+        redrawOn();
+    }
     // As from the window procedure: an error of the show handler is shown
-    // and the program goes on.
+    // (over the whole window) and the program goes on.
     if (!handlerFirst)
         Guarded([this] { shown(); });
-    SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
-    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void Form::createPending() {
