@@ -9,8 +9,8 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -356,6 +356,15 @@ LRESULT CALLBACK OnShowReturned(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(gShowHook, code, wParam, lParam);
 }
 
+// Runs work once the form's first paint is done (at once for a form that is
+// not the toolkit's).
+void AfterFirstPaint(HWND form, std::function<void()> work) {
+    if (auto* shown = dynamic_cast<ui::Form*>(ui::Window::FromHandle(form)))
+        shown->afterFirstPaint(std::move(work));
+    else
+        work();
+}
+
 // The list is written once the form's first paint is done and the windows
 // the program makes after it (ui::Form::afterFirstPaint, queued before this)
 // exist; those made after the show are marked as such.
@@ -366,22 +375,14 @@ LRESULT CALLBACK OnMessage(int code, WPARAM wParam, LPARAM lParam) {
             seen = true;
             wchar_t path[MAX_PATH] = {};
             if (GetEnvironmentVariableW(L"MIRELKA_PHASE_TIMES", path, MAX_PATH)) {
-                const double shownMs = MsSinceProcessStart();
-                const auto paintedAndEnd = [path = std::wstring(path), shownMs] {
-                    WritePhaseTimes(path.c_str(), shownMs);
+                AfterFirstPaint(form, [path = std::wstring(path), shown = MsSinceProcessStart()] {
+                    WritePhaseTimes(path.c_str(), shown);
                     ExitProcess(0);
-                };
-                if (auto* shown = dynamic_cast<ui::Form*>(ui::Window::FromHandle(form)))
-                    shown->afterFirstPaint(paintedAndEnd);
-                else
-                    paintedAndEnd();
+                });
                 return CallNextHookEx(gHook, code, wParam, lParam);
             }
-            auto early = std::make_shared<std::set<HWND>>(gAtShow ? *gAtShow : ThreadWindows());
-            if (auto* shown = dynamic_cast<ui::Form*>(ui::Window::FromHandle(form)))
-                shown->afterFirstPaint([form, early] { WriteControlList(form, *early); });
-            else
-                WriteControlList(form, *early);
+            AfterFirstPaint(form,
+                            [form, early = gAtShow ? *gAtShow : ThreadWindows()] { WriteControlList(form, early); });
         }
     }
     return CallNextHookEx(gHook, code, wParam, lParam);

@@ -384,9 +384,9 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::AutodetectionClosed() {
-    if (!waitingForAutodetection_ || Form2().visible())
+    if (!waitingForAutodetection_ || !form2_ || form2_->visible())
         return;
-    TForm2& autodetection = Form2();
+    TForm2& autodetection = *form2_;
     waitingForAutodetection_ = false;
     autodetection.hide();
     returningFromAutodetection_ = true;
