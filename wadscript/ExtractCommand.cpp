@@ -1,7 +1,7 @@
 #include "ExtractCommand.h"
 
 #include "ExtractTexts.h"
-#include "MapTexts.h"
+#include "game/MapTexts.h"
 #include "TextureFile.h"
 #include "WadTexts.h"
 #include "common/Error.h"
@@ -30,7 +30,7 @@ CommandRun Run(const std::vector<std::wstring>& arguments, common::LanguageIndex
         try {
             stripped = bsp::StrippedBsp(*file.map);
         } catch (const bsp::BspError& e) {
-            throw common::Error(MapFaultText(e, source, language));
+            throw common::Error(game::MapFaultText(e, source, language));
         }
         common::WriteFileReplacing(target, stripped);
         const auto saved = static_cast<long long>(file.bytes.size()) - static_cast<long long>(stripped.size());

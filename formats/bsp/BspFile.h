@@ -57,8 +57,11 @@ enum class BspFault {
     PaletteOutside,     // number and name: the texture
     BytesOutsideLumps,  // value: how many, second: the offset of the first
     TooLarge,           // a map written anew would pass 4 GB
+    EntityWithoutEnd,   // number: the entity; the text ends inside it
+    EntityText,         // number: the entity, value: the byte where a brace or a word belongs
+    TooManyEntities,    // value: the most the reader takes
 };
-inline constexpr size_t kBspFaultCount = static_cast<size_t>(BspFault::TooLarge) + 1;
+inline constexpr size_t kBspFaultCount = static_cast<size_t>(BspFault::TooManyEntities) + 1;
 
 using BspError = formats::FormatError<BspFault>;
 
