@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "GameFiles.h"
+#include "resgen/ResRun.h"
 #include "tests/support/TestSupport.h"
 
 namespace resgen {
@@ -57,6 +60,29 @@ TEST(ResCommand, WritesEachMapAndSaysWhatIsWrong) {
     EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), L"c: нічого не записано"), run.lines.end());
     EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), L"a: записано \"" + maps + L"a.res\", у ньому 0 файлів"),
               run.lines.end());
+}
+
+// A run cancelled part way writes nothing: every RES file stays as it was.
+TEST(ResRun, ACancelledRunLeavesEveryResAsItWas) {
+    TempFolder root;
+    const std::wstring maps = root / L"mymod\\maps\\";
+    for (const wchar_t* name : {L"a.bsp", L"b.bsp", L"c.bsp"})
+        WriteBytes(maps + name, kGood);
+    WriteBytes(maps + L"a.res", "old\r\n");
+    std::atomic<bool> cancel = false;
+    std::vector<int> seen;
+    const ResRun run = GenerateRes({maps + L"a.bsp", maps + L"b.bsp", maps + L"c.bsp"}, common::kEnglish,
+                                   {.progress =
+                                        [&](int done, int total) {
+                                            seen.push_back(done * 10 + total);
+                                            cancel = done == 2;
+                                        },
+                                    .cancel = &cancel});
+    EXPECT_TRUE(run.cancelled);
+    EXPECT_EQ(seen, (std::vector<int>{13, 23}));
+    EXPECT_EQ(ReadBytes(maps + L"a.res"), "old\r\n");
+    EXPECT_FALSE(Exists(maps + L"b.res"));
+    EXPECT_FALSE(Exists(maps + L"c.res"));
 }
 
 // The real program: no window, its lines on the redirected output in UTF-8.
