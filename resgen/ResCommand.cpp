@@ -1,5 +1,6 @@
 #include "ResCommand.h"
 
+#include "Package.h"
 #include "ResRun.h"
 #include "Texts.h"
 #include "common/FileIO.h"
@@ -8,14 +9,35 @@
 
 namespace resgen {
 
+namespace {
+
+ui::CommandRun Package(const ui::Arguments& arguments, common::LanguageIndex language) {
+    const LanguageTexts& texts = common::RowFor(kTexts, language);
+    if (arguments.size() != 3)
+        return {ui::kCommandUsage, {texts.usage}};
+    if (!common::FileExists(arguments[1]))
+        return {ui::kCommandUsage, {common::FillText(texts.noSuchPath, {arguments[1]}), texts.usage}};
+    try {
+        PackageResult result = WritePackage(arguments[1], arguments[2], language);
+        return {result.written ? ui::kCommandDone : ui::kCommandRefused, std::move(result.lines)};
+    } catch (const std::exception& e) {
+        return ui::RefusedBy(e, common::FillText(texts.nothingWritten, {common::StemPart(arguments[1])}));
+    }
+}
+
+}  // namespace
+
 bool IsCommand(const ui::Arguments& arguments) {
-    return !arguments.empty() && common::LowerLatin(arguments[0]) == L"/res";
+    return !arguments.empty() &&
+           (common::LowerLatin(arguments[0]) == L"/res" || common::LowerLatin(arguments[0]) == L"/package");
 }
 
 ui::CommandRun RunCommand(const ui::Arguments& arguments, common::LanguageIndex language) {
     const LanguageTexts& texts = common::RowFor(kTexts, language);
     if (arguments.size() < 2 || !IsCommand(arguments))
         return {ui::kCommandUsage, {texts.usage}};
+    if (common::LowerLatin(arguments[0]) == L"/package")
+        return Package(arguments, language);
     std::vector<std::wstring> maps;
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::wstring& path = arguments[i];

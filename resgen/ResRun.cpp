@@ -18,7 +18,6 @@
 #include "game/GameContent.h"
 
 namespace resgen {
-namespace {
 
 std::wstring ProblemLine(const Problem& problem, const std::wstring& map, const LanguageTexts& texts) {
     const std::wstring file = common::Cp1251ToWide(problem.file);
@@ -33,8 +32,6 @@ std::wstring ProblemLine(const Problem& problem, const std::wstring& map, const 
     const size_t kind = static_cast<size_t>(std::find(std::begin(kinds), std::end(kinds), problem.who) - kinds);
     return common::FillText(texts.damaged, {map, file, texts.kinds[std::min(kind, texts.kinds.size() - 1)]});
 }
-
-}  // namespace
 
 std::vector<std::wstring> MapsIn(const std::wstring& folder) {
     const std::wstring prefix = common::StripTrailingSeparators(folder) + L'\\';

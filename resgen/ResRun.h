@@ -12,6 +12,12 @@
 
 namespace resgen {
 
+struct LanguageTexts;
+struct Problem;
+
+// One problem of the map named name, in the row's words.
+std::wstring ProblemLine(const Problem& problem, const std::wstring& name, const LanguageTexts& texts);
+
 struct MapOutcome {
     std::wstring map;
     bool readable = false;  // the map was read and its list made

@@ -37,6 +37,15 @@ struct LanguageTexts {
     const wchar_t* usage;
     const wchar_t* noSuchPath;
     const wchar_t* noMaps;
+    // The map package: the button, the save dialog's title and filter, the
+    // refusal while a file is missing (%1 the map, %2 the zip), an archive
+    // past what a zip holds (%1 the zip), no map chosen for it.
+    const wchar_t* package;
+    const wchar_t* packageTitle;
+    const wchar_t* zipFilter;
+    const wchar_t* packageRefused;
+    const wchar_t* packageTooLarge;
+    const wchar_t* pickOneMap;
 };
 
 extern const std::array<LanguageTexts, 3> kTexts;

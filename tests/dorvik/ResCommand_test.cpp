@@ -29,11 +29,13 @@ TEST(ResCommand, WritesEachMapAndSaysWhatIsWrong) {
         int exitCode;
         std::vector<std::wstring> lines;
     } cases[] = {
-        {{L"/res"}, ui::kCommandUsage, {L"Usage: Dorvik.exe /res \"<map.bsp or folder>\" ..."}},
+        {{L"/res"},
+         ui::kCommandUsage,
+         {L"Usage: Dorvik.exe /res \"<map.bsp or folder>\" ... | /package \"<map.bsp>\" \"<file.zip>\""}},
         {{L"/res", root / L"none"},
          ui::kCommandUsage,
          {L"There is no map or folder \"" + root / L"none" + L"\"; nothing was written",
-          L"Usage: Dorvik.exe /res \"<map.bsp or folder>\" ..."}},
+          L"Usage: Dorvik.exe /res \"<map.bsp or folder>\" ... | /package \"<map.bsp>\" \"<file.zip>\""}},
         {{L"/res", root / L"mymod\\sounds"},
          ui::kCommandUsage,
          {L"\"" + root / L"mymod\\sounds" + L"\" holds no map (*.bsp); nothing was written"}},
