@@ -158,15 +158,7 @@ GameContent::GameContent(std::wstring modFolder) : modFolder_(common::StripTrail
                 std::string header(pak::kHeaderSize, '\0');
                 header.resize(reader->read(header.data(), header.size()));
                 const pak::DirectoryPlace place = pak::ParsePakHeader(header, size);
-                // The directory lies at its offset: read up to it in pieces.
-                std::string skip(64 * 1024, '\0');
-                std::uint64_t at = header.size();
-                while (at < place.offset) {
-                    const size_t piece = static_cast<size_t>(std::min<std::uint64_t>(skip.size(), place.offset - at));
-                    if (reader->read(skip.data(), piece) < piece)
-                        throw pak::PakError(pak::PakFault::DirectoryBeyond, 0, {}, place.offset, place.length);
-                    at += piece;
-                }
+                reader->seek(place.offset);
                 std::string directory(place.length, '\0');
                 directory.resize(reader->read(directory.data(), directory.size()));
                 Folder::Pak pak{file, {}};
@@ -233,13 +225,7 @@ std::string GameContent::read(const Found& found) const {
     auto reader = common::FileReader::open(found.file);
     if (!reader)
         throw common::FileNotFound(found.file);
-    std::string skip(64 * 1024, '\0');
-    std::uint64_t at = 0;
-    while (at < found.offset) {
-        const size_t piece = static_cast<size_t>(std::min<std::uint64_t>(skip.size(), found.offset - at));
-        reader->read(skip.data(), piece);
-        at += piece;
-    }
+    reader->seek(found.offset);
     std::string bytes(found.size, '\0');
     bytes.resize(reader->read(bytes.data(), bytes.size()));
     return bytes;
