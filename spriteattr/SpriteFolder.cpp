@@ -79,7 +79,8 @@ void WriteAll(const std::vector<Pending>& files) {
 // single picture, else base_1.png, base_2.png ...
 void PicturesOf(const spr::Sprite& sprite, const std::wstring& base, bool asSheet, std::vector<Pending>& pending) {
     if (asSheet) {
-        pending.push_back({base + L".png", imaging::EncodePng(SpriteSheet(sprite))});
+        const std::wstring sheet = base + L".png";
+        pending.push_back({sheet, imaging::EncodePng(SpriteSheet(sprite, sheet))});
         return;
     }
     const std::vector<imaging::IndexedPicture> pictures = SpritePictures(sprite);

@@ -9,7 +9,7 @@ namespace spriteattr {
 inline constexpr size_t kBackgroundCount = 4;
 inline constexpr size_t kDitherChoiceCount = 3;
 // One per spr::Fault after None.
-inline constexpr size_t kFaultCount = 14;
+inline constexpr size_t kFaultCount = 15;
 
 struct LanguageTexts {
     const wchar_t* title;
@@ -51,6 +51,7 @@ struct LanguageTexts {
     const wchar_t* badSprite;                        // %1 the file, %2 the fault
     const wchar_t* tooWide;                          // %1 the picture, %2 width, %3 height, %4 the game's largest side
     const wchar_t* tooManyFrames;                    // %1 the sprite, %2 frames, %3 the most
+    const wchar_t* sheetTooLarge;                    // %1 the sheet, %2 width, %3 height, %4 the most pixels
     const wchar_t* noSeeThrough;                     // %1 the sprite
     const wchar_t* notARamp;                         // %1 the sprite, %2 and %3 the colours
     const wchar_t* badTile;                          // %1 the text
