@@ -29,6 +29,8 @@ struct SharedTexts {
     const wchar_t* cannotOpen;        // %1 the file, %2 the system's text
     const wchar_t* cannotRead;        // %1 the file
     const wchar_t* cannotWrite;       // %1 the file
+    const wchar_t* linkIntoNoFolder;  // %1 the link's target, as the link gives it
+    const wchar_t* pathIntoNoFolder;  // the same where the system shows no link
     const wchar_t* unableToWrite;     // %1 the file, %2 the system's text
     const wchar_t* fileDialogFailed;  // %1 the dialog's error code
     const wchar_t* unexpectedError;   // an exception that carries no message
