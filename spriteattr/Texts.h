@@ -71,6 +71,7 @@ struct LanguageTexts {
     const wchar_t* buildSummary;   // %1 sprites, %2 built, %3 unchanged
     const wchar_t* badSetting;     // %1 the settings file, %2 the section, %3 the key, %4 the value
     const wchar_t* sameSprite;     // %1 and %2 two pictures, %3 the sprite both would make
+    const wchar_t* samePicture;    // %1 and %2 two sprites, %3 the picture both would write
     const wchar_t* nothingWritten;
 };
 

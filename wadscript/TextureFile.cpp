@@ -139,7 +139,7 @@ imaging::IndexedPicture PictureOf(const TextureFile& file, const FileTexture& te
 }
 
 WrittenPictures WritePictures(const TextureFile& file, const std::vector<size_t>& which, const std::wstring& folder,
-                              bool mipLevels, common::LanguageIndex language) {
+                              bool mipLevels, common::LanguageIndex language, const MayReplace& mayReplace) {
     const ExtractTexts& texts = ExtractTextsFor(language);
     const std::wstring base = FolderWithSeparator(folder);
     struct Output {
@@ -192,6 +192,15 @@ WrittenPictures WritePictures(const TextureFile& file, const std::vector<size_t>
         for (const std::wstring& line : problems)
             lines += (lines.empty() ? L"" : L"\n") + line;
         throw common::Error(lines);
+    }
+    if (mayReplace) {
+        std::vector<std::wstring> paths;
+        for (const Output& output : outputs)
+            paths.push_back(output.path);
+        if (!mayReplace(paths)) {
+            result.declined = true;
+            return result;
+        }
     }
     for (const Output& output : outputs) {
         MakeFolder(common::FolderPart(output.path), language);
