@@ -1,8 +1,13 @@
 #include "SharedTexts.h"
 
+#include <atomic>
+
 namespace common {
 namespace {
-LanguageIndex gMessageLanguage = kEnglish;
+// The window's thread sets it while workers read it.
+std::atomic<LanguageIndex> gMessageLanguage = kEnglish;
+// A thread's own language over the program's; none below 0.
+thread_local LanguageIndex tThreadLanguage = -1;
 }  // namespace
 
 void SetMessageLanguage(LanguageIndex language) {
@@ -10,7 +15,14 @@ void SetMessageLanguage(LanguageIndex language) {
         gMessageLanguage = language;
 }
 
-LanguageIndex MessageLanguage() { return gMessageLanguage; }
+LanguageIndex MessageLanguage() { return tThreadLanguage >= 0 ? tThreadLanguage : gMessageLanguage.load(); }
+
+ThreadMessageLanguage::ThreadMessageLanguage(LanguageIndex language) : before_(tThreadLanguage) {
+    if (IsKnownLanguage(language))
+        tThreadLanguage = language;
+}
+
+ThreadMessageLanguage::~ThreadMessageLanguage() { tThreadLanguage = before_; }
 
 const std::array<SharedTexts, 3> kSharedTexts{{
     {

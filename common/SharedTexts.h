@@ -11,7 +11,24 @@ namespace common {
 
 // An unknown index changes nothing, as it changes no text of a window.
 void SetMessageLanguage(LanguageIndex language);
+// This thread's language while a ThreadMessageLanguage lives on it, else
+// the program's.
 LanguageIndex MessageLanguage();
+
+// The message language of this thread alone, for as long as it lives (an
+// unknown index changes nothing): a reader words its messages in a language
+// of its own without touching other threads'. Work handed to the pool runs
+// in the language of the thread that handed it (common/WorkPool.h).
+class ThreadMessageLanguage {
+public:
+    explicit ThreadMessageLanguage(LanguageIndex language);
+    ~ThreadMessageLanguage();
+    ThreadMessageLanguage(const ThreadMessageLanguage&) = delete;
+    ThreadMessageLanguage& operator=(const ThreadMessageLanguage&) = delete;
+
+private:
+    LanguageIndex before_;
+};
 
 // The row of a table with one row per language (English, Ukrainian, Russian)
 // that the message language selects.

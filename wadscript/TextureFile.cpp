@@ -81,8 +81,8 @@ textures::TextureKind TextureFile::kindOf(const FileTexture& texture) const {
 
 TextureFile OpenTextureFile(const std::wstring& path, common::LanguageIndex language) {
     const ExtractTexts& texts = ExtractTextsFor(language);
-    const common::LanguageIndex before = common::MessageLanguage();
-    common::SetMessageLanguage(language);
+    // The shared layers word their messages in the window's language, on this thread alone.
+    const common::ThreadMessageLanguage scope(language);
     TextureFile file{.path = path};
     try {
         std::optional<std::string> bytes = common::ReadFileBytes(path);
@@ -110,18 +110,14 @@ TextureFile OpenTextureFile(const std::wstring& path, common::LanguageIndex lang
             }
         }
     } catch (const wad::WadError& e) {
-        common::SetMessageLanguage(before);
         throw common::Error(WadFaultText(e, path, language));
     } catch (const bsp::BspError& e) {
-        common::SetMessageLanguage(before);
         throw common::Error(MapFaultText(e, path, language));
     } catch (const common::Error& e) {
-        common::SetMessageLanguage(before);
         if (e.message() == common::FillText(texts.noFile, {path}))
             throw;
         throw common::Error(common::FillText(texts.cannotRead, {path, e.message()}));
     }
-    common::SetMessageLanguage(before);
     return file;
 }
 
