@@ -1,11 +1,15 @@
 #include "FileIO.h"
 
 #include <windows.h>
+#include <winioctl.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "Error.h"
 #include "FillText.h"
+#include "PathText.h"
 #include "SharedTexts.h"
 
 namespace common {
@@ -99,6 +103,42 @@ struct Target {
     bool made = false;
 };
 
+// What a symbolic link gives as its target, as it was made; empty where the
+// system shows no link (Wine hides one whose target cannot be reached).
+std::wstring LinkText(const std::wstring& path) {
+    const FileHandle link = Owned(CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                              FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    std::vector<std::uint8_t> data(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+    DWORD got = 0;
+    // The tag, the data's size and a reserved word, then the symbolic link's
+    // name offsets and lengths in bytes, its flags and the names.
+    constexpr size_t kNames = 20;
+    if (!link ||
+        !DeviceIoControl(link.get(), FSCTL_GET_REPARSE_POINT, nullptr, 0, data.data(), static_cast<DWORD>(data.size()),
+                         &got, nullptr) ||
+        got < kNames)
+        return L"";
+    const auto u16 = [&](size_t at) { return static_cast<size_t>(data[at] | (data[at + 1] << 8)); };
+    const std::uint32_t tag = static_cast<std::uint32_t>(u16(0) | (u16(2) << 16));
+    const size_t offset = u16(12), length = u16(14);
+    if (tag != IO_REPARSE_TAG_SYMLINK || kNames + offset + length > got)
+        return L"";
+    std::wstring text(length / 2, L'\0');
+    std::memcpy(text.data(), data.data() + kNames + offset, text.size() * 2);
+    return text;
+}
+
+// A path whose own folder is there but that can be neither opened nor made
+// is a symbolic link into a folder that is not: writing beside it would put
+// a plain file in the link's place.
+[[noreturn]] void RefuseLinkIntoNoFolder(const std::wstring& path, DWORD code) {
+    const std::wstring target = LinkText(path);
+    throw Error(
+        FillText(Shared().cannotWrite, {path}) + L": " +
+            (target.empty() ? std::wstring(Shared().pathIntoNoFolder) : FillText(Shared().linkIntoNoFolder, {target})),
+        code);
+}
+
 // The file a symbolic link finally points to: replacing the link itself
 // would cut it off, and the program reading its target would never see the
 // new contents. Any other existing file resolves to itself. Where there is no
@@ -111,14 +151,20 @@ Target FinalTarget(const std::wstring& path) {
     FileHandle file =
         Owned(CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file) {
-        if (GetLastError() != ERROR_FILE_NOT_FOUND)
+        if (GetLastError() != ERROR_FILE_NOT_FOUND && GetLastError() != ERROR_PATH_NOT_FOUND)
             return result;
         // Not CREATE_NEW: on a link without its target that reports the link
         // as an existing file.
         file = Owned(
             CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file)
+        if (!file) {
+            const DWORD code = GetLastError();
+            const std::wstring folder = FolderPart(path);
+            if ((code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) &&
+                FolderExists(folder.empty() ? L"." : folder))
+                RefuseLinkIntoNoFolder(path, code);
             return result;
+        }
         result.made = true;
     }
     std::wstring target(MAX_PATH, L'\0');

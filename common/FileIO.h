@@ -62,7 +62,8 @@ private:
 // A file written front to back in pieces with WriteFileReplacing's promise:
 // the bytes go to a temporary file that replaces the target only on commit.
 // A path that is a symbolic link is written through: the file it points to
-// is replaced, or made when it is not there yet, and the link stays. The replaced file keeps its attributes
+// is replaced, or made when it is not there yet, and the link stays; a link
+// into a folder that does not exist is refused, naming it. The replaced file keeps its attributes
 // (hidden, system, archive, not content indexed), its creation time and its
 // security; a read-only file is refused.
 // Dropped without commit, it removes the temporary file and the target

@@ -1,8 +1,13 @@
 #include "SharedTexts.h"
 
+#include <atomic>
+
 namespace common {
 namespace {
-LanguageIndex gMessageLanguage = kEnglish;
+// The window's thread sets it while workers read it.
+std::atomic<LanguageIndex> gMessageLanguage = kEnglish;
+// A thread's own language over the program's; none below 0.
+thread_local LanguageIndex tThreadLanguage = -1;
 }  // namespace
 
 void SetMessageLanguage(LanguageIndex language) {
@@ -10,7 +15,14 @@ void SetMessageLanguage(LanguageIndex language) {
         gMessageLanguage = language;
 }
 
-LanguageIndex MessageLanguage() { return gMessageLanguage; }
+LanguageIndex MessageLanguage() { return tThreadLanguage >= 0 ? tThreadLanguage : gMessageLanguage.load(); }
+
+ThreadMessageLanguage::ThreadMessageLanguage(LanguageIndex language) : before_(tThreadLanguage) {
+    if (IsKnownLanguage(language))
+        tThreadLanguage = language;
+}
+
+ThreadMessageLanguage::~ThreadMessageLanguage() { tThreadLanguage = before_; }
 
 const std::array<SharedTexts, 3> kSharedTexts{{
     {
@@ -22,6 +34,8 @@ const std::array<SharedTexts, 3> kSharedTexts{{
         .cannotOpen = L"Cannot open \"%1\": %2",
         .cannotRead = L"Cannot read \"%1\"",
         .cannotWrite = L"Cannot write \"%1\"",
+        .linkIntoNoFolder = L"it is a link to \"%1\", whose folder does not exist. Nothing was written",
+        .pathIntoNoFolder = L"it is a link into a folder that does not exist. Nothing was written",
         .unableToWrite = L"Unable to write to %1: %2",
         .fileDialogFailed = L"The file dialog failed (code %1)",
         .unexpectedError = L"An unexpected error ended the action",
@@ -35,6 +49,9 @@ const std::array<SharedTexts, 3> kSharedTexts{{
         .iniTooLarge = L"\"%1\" is too large for a settings file: it is %2, and the limit is %3",
         .bytes = {L"%1 byte", L"%1 bytes", L"%1 bytes"},
         .characters = {L"%1 character", L"%1 characters", L"%1 characters"},
+        .replaceFiles = {L"%1 file already exists:\n%2\nReplace it?", L"%1 files already exist:\n%2\nReplace them?",
+                         L"%1 files already exist:\n%2\nReplace them?"},
+        .andMore = L"and %1 more",
         .ok = L"OK",
         .cancel = L"Cancel",
     },
@@ -47,6 +64,8 @@ const std::array<SharedTexts, 3> kSharedTexts{{
         .cannotOpen = L"Не вдається відкрити \"%1\": %2",
         .cannotRead = L"Не вдається прочитати \"%1\"",
         .cannotWrite = L"Не вдається записати \"%1\"",
+        .linkIntoNoFolder = L"це посилання на \"%1\", тека якого не існує. Нічого не записано",
+        .pathIntoNoFolder = L"це посилання в теку, якої не існує. Нічого не записано",
         .unableToWrite = L"Не вдається записати в %1: %2",
         .fileDialogFailed = L"Вікно вибору файлу завершилося з помилкою (код %1)",
         .unexpectedError = L"Дію перервала неочікувана помилка",
@@ -61,6 +80,9 @@ const std::array<SharedTexts, 3> kSharedTexts{{
         .iniTooLarge = L"\"%1\" завеликий для файлу налаштувань: його розмір — %2, а межа — %3",
         .bytes = {L"%1 байт", L"%1 байти", L"%1 байтів"},
         .characters = {L"%1 символ", L"%1 символи", L"%1 символів"},
+        .replaceFiles = {L"Уже існує %1 файл:\n%2\nЗамінити його?", L"Уже існують %1 файли:\n%2\nЗамінити їх?",
+                         L"Уже існує %1 файлів:\n%2\nЗамінити їх?"},
+        .andMore = L"і ще %1",
         .ok = L"OK",
         .cancel = L"Скасувати",
     },
@@ -73,6 +95,8 @@ const std::array<SharedTexts, 3> kSharedTexts{{
         .cannotOpen = L"Не удаётся открыть \"%1\": %2",
         .cannotRead = L"Не удаётся прочитать \"%1\"",
         .cannotWrite = L"Не удаётся записать \"%1\"",
+        .linkIntoNoFolder = L"это ссылка на \"%1\", папка которой не существует. Ничего не записано",
+        .pathIntoNoFolder = L"это ссылка в папку, которой не существует. Ничего не записано",
         .unableToWrite = L"Не удаётся записать в %1: %2",
         .fileDialogFailed = L"Окно выбора файла завершилось с ошибкой (код %1)",
         .unexpectedError = L"Действие прервала непредвиденная ошибка",
@@ -87,6 +111,9 @@ const std::array<SharedTexts, 3> kSharedTexts{{
         .iniTooLarge = L"\"%1\" слишком велик для файла настроек: его размер — %2, а предел — %3",
         .bytes = {L"%1 байт", L"%1 байта", L"%1 байт"},
         .characters = {L"%1 символ", L"%1 символа", L"%1 символов"},
+        .replaceFiles = {L"Уже существует %1 файл:\n%2\nЗаменить его?", L"Уже существуют %1 файла:\n%2\nЗаменить их?",
+                         L"Уже существует %1 файлов:\n%2\nЗаменить их?"},
+        .andMore = L"и ещё %1",
         .ok = L"ОК",
         .cancel = L"Отмена",
     },

@@ -11,7 +11,24 @@ namespace common {
 
 // An unknown index changes nothing, as it changes no text of a window.
 void SetMessageLanguage(LanguageIndex language);
+// This thread's language while a ThreadMessageLanguage lives on it, else
+// the program's.
 LanguageIndex MessageLanguage();
+
+// The message language of this thread alone, for as long as it lives (an
+// unknown index changes nothing): a reader words its messages in a language
+// of its own without touching other threads'. Work handed to the pool runs
+// in the language of the thread that handed it (common/WorkPool.h).
+class ThreadMessageLanguage {
+public:
+    explicit ThreadMessageLanguage(LanguageIndex language);
+    ~ThreadMessageLanguage();
+    ThreadMessageLanguage(const ThreadMessageLanguage&) = delete;
+    ThreadMessageLanguage& operator=(const ThreadMessageLanguage&) = delete;
+
+private:
+    LanguageIndex before_;
+};
 
 // The row of a table with one row per language (English, Ukrainian, Russian)
 // that the message language selects.
@@ -29,6 +46,8 @@ struct SharedTexts {
     const wchar_t* cannotOpen;        // %1 the file, %2 the system's text
     const wchar_t* cannotRead;        // %1 the file
     const wchar_t* cannotWrite;       // %1 the file
+    const wchar_t* linkIntoNoFolder;  // %1 the link's target, as the link gives it
+    const wchar_t* pathIntoNoFolder;  // the same where the system shows no link
     const wchar_t* unableToWrite;     // %1 the file, %2 the system's text
     const wchar_t* fileDialogFailed;  // %1 the dialog's error code
     const wchar_t* unexpectedError;   // an exception that carries no message
@@ -38,6 +57,8 @@ struct SharedTexts {
     const wchar_t* iniTooLarge;       // %1 the file, %2 its size, %3 the limit (both counted bytes)
     Plural bytes;                     // a size, as the subject of a sentence
     Plural characters;                // a length, as the object of a sentence
+    Plural replaceFiles;              // %1 how many, %2 the first few, one a line
+    const wchar_t* andMore;           // %1 how many more
     const wchar_t* ok;                // the buttons of the suite's own boxes
     const wchar_t* cancel;
 };

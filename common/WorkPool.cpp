@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "SharedTexts.h"
+
 namespace common {
 namespace {
 
@@ -32,10 +34,14 @@ public:
         stopThreads(true);
     }
 
+    // The task runs in the message language of the thread that posts it.
     void post(std::function<void()> task) {
         {
             const std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(task));
+            queue_.push_back([language = MessageLanguage(), task = std::move(task)] {
+                const ThreadMessageLanguage scope(language);
+                task();
+            });
             while (static_cast<int>(threads_.size()) < size_)
                 threads_.emplace_back([this] { work(); });
         }

@@ -14,7 +14,8 @@ int WorkerCount();
 // stop; new ones take the queue on.
 void SetWorkerCount(int count);
 
-// Runs the task on a worker, in the order tasks come. The task must catch
+// Runs the task on a worker, in the order tasks come, in the message
+// language of the thread that hands it over (so do ParallelFor's calls). The task must catch
 // what it throws: a worker thread has no one to show it to, so what escapes
 // is dropped there (ui::RunOffWindow hands it back to the window).
 void RunInPool(std::function<void()> task);

@@ -27,7 +27,7 @@ declare -A sources=(
     [bmp]="fuzz/bmp_fuzz.cpp wadscript/Bitmap.cpp"
     [scr]="fuzz/scr_fuzz.cpp bspview/ToolConfigs.cpp common/Cp1251.cpp common/SharedTexts.cpp"
     [tga]="fuzz/tga_fuzz.cpp imaging/Tga.cpp common/Plural.cpp common/SharedTexts.cpp"
-    [wad]="fuzz/wad_fuzz.cpp formats/wad/WadFile.cpp formats/wad/WadRead.cpp"
+    [wad]="fuzz/wad_fuzz.cpp formats/wad/WadFile.cpp formats/wad/WadRead.cpp textures/TexturePictures.cpp"
     [bsp]="fuzz/bsp_fuzz.cpp formats/bsp/BspFile.cpp"
     [spr]="fuzz/spr_fuzz.cpp formats/spr/SprFile.cpp"
     [entities]="fuzz/entities_fuzz.cpp formats/bsp/Entities.cpp"
@@ -37,10 +37,13 @@ declare -A sources=(
     [wadstate]="fuzz/wadstate_fuzz.cpp wadscript/WadState.cpp common/ContentHash.cpp common/TextFields.cpp"
     [pelsant_settings]="fuzz/pelsant_settings_fuzz.cpp wadscript/SettingText.cpp"
     [spritestate]="fuzz/spritestate_fuzz.cpp spriteattr/SpriteState.cpp common/ContentHash.cpp common/TextFields.cpp"
+    [gif_canvas]="fuzz/gif_canvas_fuzz.cpp imaging/GifCanvas.cpp"
+    [sprite_settings]="fuzz/sprite_settings_fuzz.cpp spriteattr/SpriteSettings.cpp spriteattr/SpriteNames.cpp spriteattr/SpriteBuild.cpp spriteattr/Texts.cpp textures/SpriteRules.cpp imaging/Dither.cpp imaging/Quantize.cpp imaging/NearestColour.cpp imaging/LinearLight.cpp common/PathText.cpp common/SharedTexts.cpp common/Plural.cpp"
+    [sprite_pictures]="fuzz/sprite_pictures_fuzz.cpp formats/spr/SprFile.cpp spriteattr/SpriteBuild.cpp spriteattr/SpritePreview.cpp spriteattr/Texts.cpp textures/SpriteRules.cpp imaging/Dither.cpp imaging/Quantize.cpp imaging/NearestColour.cpp imaging/LinearLight.cpp common/SharedTexts.cpp common/Plural.cpp"
 )
 
 status=0
-for target in ${FUZZ_TARGETS:-gamecfg gamecfg_stream gamecfg_move ini ini_encoding utf8 bmp scr tga wad bsp spr entities mdl pak gametext wadstate pelsant_settings spritestate}; do
+for target in ${FUZZ_TARGETS:-gamecfg gamecfg_stream gamecfg_move ini ini_encoding utf8 bmp scr tga wad bsp spr entities mdl pak gametext wadstate pelsant_settings spritestate sprite_pictures gif_canvas sprite_settings}; do
     exe="$out/${target}_fuzz"
     files=()
     for f in ${sources[$target]}; do files+=("$top/$f"); done

@@ -4,9 +4,9 @@
 #include <propidl.h>
 #include <wincodec.h>
 
-#include <algorithm>
 #include <optional>
 
+#include "imaging/GifCanvas.h"
 #include "imaging/PictureTexts.h"
 #include "imaging/Wic.h"
 #include "common/Error.h"
@@ -17,9 +17,6 @@ namespace imaging {
 namespace {
 
 bool IsGif(const std::wstring& path) { return common::LowerLatin(common::ExtensionPart(path)) == L".gif"; }
-
-// How a frame leaves the canvas for the next one (the GIF's disposal method).
-enum Disposal : unsigned { Unspecified = 0, Keep = 1, ToBackground = 2, ToPrevious = 3 };
 
 class GifReader {
 public:
@@ -68,28 +65,6 @@ private:
     common::LanguageIndex language_;
 };
 
-// Lays a frame's opaque pixels over the canvas at (left, top); what falls
-// outside the canvas is cut off, as viewers do.
-void Lay(Picture& canvas, const Picture& frame, int left, int top) {
-    for (int y = 0; y < frame.height; ++y) {
-        const int cy = top + y;
-        if (cy < 0 || cy >= canvas.height)
-            continue;
-        for (int x = 0; x < frame.width; ++x) {
-            const int cx = left + x;
-            const Rgba& p = frame.pixels[static_cast<size_t>(y) * static_cast<size_t>(frame.width) + x];
-            if (cx >= 0 && cx < canvas.width && p.a != 0)
-                canvas.pixels[static_cast<size_t>(cy) * static_cast<size_t>(canvas.width) + cx] = p;
-        }
-    }
-}
-
-void Clear(Picture& canvas, int left, int top, int width, int height) {
-    for (int y = std::max(top, 0); y < std::min(top + height, canvas.height); ++y)
-        for (int x = std::max(left, 0); x < std::min(left + width, canvas.width); ++x)
-            canvas.pixels[static_cast<size_t>(y) * static_cast<size_t>(canvas.width) + x] = {0, 0, 0, 0};
-}
-
 }  // namespace
 
 std::vector<AnimationFrame> DecodeAnimation(std::string_view bytes, const std::wstring& path,
@@ -117,16 +92,18 @@ std::vector<AnimationFrame> DecodeAnimation(std::string_view bytes, const std::w
     gif.check(decoder->GetFrame(0, first.out()));
     UINT firstWidth = 0, firstHeight = 0;
     gif.check(first->GetSize(&firstWidth, &firstHeight));
-    const int width = static_cast<int>(GifReader::Number(screen.get(), L"/logscrdesc/Width").value_or(firstWidth));
-    const int height = static_cast<int>(GifReader::Number(screen.get(), L"/logscrdesc/Height").value_or(firstHeight));
+    const unsigned width = GifReader::Number(screen.get(), L"/logscrdesc/Width").value_or(firstWidth);
+    const unsigned height = GifReader::Number(screen.get(), L"/logscrdesc/Height").value_or(firstHeight);
     if (width == 0 || height == 0)
         gif.fail(PictureFault::NoPixels, {});
     // Every frame is a whole canvas: their sum is bounded, not just each.
-    if (static_cast<long long>(width) * height * count > kMaxPicturePixels)
+    // Each factor is below 2^32: the first product cannot wrap, nor the
+    // second once the first is within the limit.
+    const unsigned long long canvasPixels = static_cast<unsigned long long>(width) * height;
+    if (canvasPixels > kMaxPicturePixels || canvasPixels * count > kMaxPicturePixels)
         gif.fail(PictureFault::TooLarge, {std::to_wstring(width), std::to_wstring(height)});
 
-    Picture canvas{.width = width, .height = height};
-    canvas.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Rgba{0, 0, 0, 0});
+    GifCanvas canvas(static_cast<int>(width), static_cast<int>(height));
     std::vector<AnimationFrame> frames;
     frames.reserve(count);
     for (UINT n = 0; n < count; ++n) {
@@ -141,16 +118,7 @@ std::vector<AnimationFrame> DecodeAnimation(std::string_view bytes, const std::w
         if (delayMs < kShortestGifDelayMs)
             delayMs = kDefaultGifDelayMs;
 
-        const Picture own = gif.pixels(frame.get());
-        const Picture before = disposal == ToPrevious ? canvas : Picture{};
-        Lay(canvas, own, left, top);
-        canvas.hasAlpha =
-            std::any_of(canvas.pixels.begin(), canvas.pixels.end(), [](const Rgba& p) { return p.a != 255; });
-        frames.push_back({canvas, delayMs});
-        if (disposal == ToBackground)
-            Clear(canvas, left, top, own.width, own.height);
-        else if (disposal == ToPrevious)
-            canvas = before;
+        frames.push_back({canvas.add(gif.pixels(frame.get()), left, top, disposal), delayMs});
     }
     return frames;
 }

@@ -15,8 +15,10 @@ void Check(HRESULT hr, const wchar_t* what) {
                             L")");
 }
 
-void CheckSize(int width, int height, size_t pixels) {
-    if (width <= 0 || height <= 0 || pixels != static_cast<size_t>(width) * static_cast<size_t>(height))
+// The encoder counts rows and the whole picture in 32-bit bytes.
+void CheckSize(int width, int height, size_t pixels, std::uint64_t bytesPerPixel) {
+    if (width <= 0 || height <= 0 || pixels != static_cast<size_t>(width) * static_cast<size_t>(height) ||
+        std::uint64_t{pixels} * bytesPerPixel > 0xFFFFFFFFu)
         throw common::Error(L"A picture of " + std::to_wstring(width) + L" x " + std::to_wstring(height) +
                             L" pixels holds " + std::to_wstring(pixels) + L" pixels");
 }
@@ -61,7 +63,7 @@ std::string Encode(int width, int height, const WICPixelFormatGUID& format, UINT
 }  // namespace
 
 std::string EncodePng(const Picture& picture) {
-    CheckSize(picture.width, picture.height, picture.pixels.size());
+    CheckSize(picture.width, picture.height, picture.pixels.size(), 4);
     std::vector<BYTE> bgra(picture.pixels.size() * 4);
     for (size_t i = 0; i < picture.pixels.size(); ++i) {
         const Rgba& p = picture.pixels[i];
@@ -75,7 +77,7 @@ std::string EncodePng(const Picture& picture) {
 }
 
 std::string EncodePng(const IndexedPicture& picture) {
-    CheckSize(picture.width, picture.height, picture.indices.size());
+    CheckSize(picture.width, picture.height, picture.indices.size(), 1);
     return Encode(picture.width, picture.height, GUID_WICPixelFormat8bppIndexed, static_cast<UINT>(picture.width),
                   picture.indices.data(), [&](IWICImagingFactory* factory, IWICBitmapFrameEncode* frame) {
                       WICColor colours[256];

@@ -268,15 +268,22 @@ std::vector<imaging::IndexedPicture> SpritePictures(const spr::Sprite& sprite) {
     return pictures;
 }
 
-imaging::IndexedPicture SpriteSheet(const spr::Sprite& sprite) {
+imaging::IndexedPicture SpriteSheet(const spr::Sprite& sprite, const std::wstring& name) {
     const std::vector<imaging::IndexedPicture> pictures = SpritePictures(sprite);
     int cellWidth = 0, cellHeight = 0;
     for (const imaging::IndexedPicture& p : pictures) {
         cellWidth = std::max(cellWidth, p.width);
         cellHeight = std::max(cellHeight, p.height);
     }
+    // The sides come from the file: their product is taken in 64 bits, and a
+    // sheet no picture reader would take back is not made.
+    const std::int64_t width = std::int64_t{cellWidth} * static_cast<std::int64_t>(pictures.size());
+    if (width * cellHeight > imaging::kMaxPicturePixels)
+        throw common::Error(common::FillText(
+            common::InMessageLanguage(kTexts).sheetTooLarge,
+            {name, std::to_wstring(width), std::to_wstring(cellHeight), std::to_wstring(imaging::kMaxPicturePixels)}));
     const std::uint8_t empty = sprite.format == spr::TextureFormat::AlphaTest ? textures::kLastIndex : 0;
-    imaging::IndexedPicture sheet{.width = cellWidth * static_cast<int>(pictures.size()),
+    imaging::IndexedPicture sheet{.width = static_cast<int>(width),
                                   .height = cellHeight,
                                   .indices = {},
                                   .palette = textures::DrawnColours(sprite.palette, sprite.format)};

@@ -67,7 +67,8 @@ spr::Sprite BuildSprite(const std::vector<SpriteSource>& sources, const SpriteSe
 std::vector<imaging::IndexedPicture> SpritePictures(const spr::Sprite& sprite);
 // The pictures side by side in one row, each in a cell of the largest size
 // (a smaller one at the cell's top left, the rest index 0), so a sheet cut
-// into tiles of that size gives them back.
-imaging::IndexedPicture SpriteSheet(const spr::Sprite& sprite);
+// into tiles of that size gives them back. Throws common::Error naming the
+// sheet (name) when it would hold more than imaging::kMaxPicturePixels.
+imaging::IndexedPicture SpriteSheet(const spr::Sprite& sprite, const std::wstring& name);
 
 }  // namespace spriteattr

@@ -77,17 +77,28 @@ void WriteAll(const std::vector<Pending>& files) {
 
 // base: the path of the pictures without ".png": base.png for a sheet or a
 // single picture, else base_1.png, base_2.png ...
+std::vector<std::wstring> PictureNames(const spr::Sprite& sprite, const std::wstring& base, bool asSheet) {
+    const size_t count = spr::PictureCount(sprite);
+    if (asSheet || count == 1)
+        return {base + L".png"};
+    std::vector<std::wstring> names;
+    for (size_t n = 0; n < count; ++n)
+        names.push_back(base + L"_" + std::to_wstring(n + 1) + L".png");
+    return names;
+}
+
 void PicturesOf(const spr::Sprite& sprite, const std::wstring& base, bool asSheet, std::vector<Pending>& pending) {
+    const std::vector<std::wstring> names = PictureNames(sprite, base, asSheet);
     if (asSheet) {
-        pending.push_back({base + L".png", imaging::EncodePng(SpriteSheet(sprite))});
+        pending.push_back({names[0], imaging::EncodePng(SpriteSheet(sprite, names[0]))});
         return;
     }
     const std::vector<imaging::IndexedPicture> pictures = SpritePictures(sprite);
-    for (size_t n = 0; n < pictures.size(); ++n) {
-        const std::wstring suffix = pictures.size() == 1 ? L"" : L"_" + std::to_wstring(n + 1);
-        pending.push_back({base + suffix + L".png", imaging::EncodePng(pictures[n])});
-    }
+    for (size_t n = 0; n < pictures.size(); ++n)
+        pending.push_back({names[n], imaging::EncodePng(pictures[n])});
 }
+
+std::wstring PictureBase(const std::wstring& picturePath) { return common::ChangeExtension(picturePath, L""); }
 
 }  // namespace
 
@@ -230,17 +241,30 @@ int ExtractSprites(const std::wstring& spriteOrFolder, const std::wstring& pictu
         sprites.push_back(spriteOrFolder);
     }
     std::vector<Pending> pending;
-    for (const std::wstring& path : sprites)
-        PicturesOf(ReadSprite(path), InFolder(picturesFolder, WithoutExtension(common::NamePart(path))), asSheet,
-                   pending);
+    std::map<std::wstring, std::wstring> writers;  // each picture (in small letters) by the sprite it comes from
+    for (const std::wstring& path : sprites) {
+        const spr::Sprite sprite = ReadSprite(path);
+        const std::wstring base = InFolder(picturesFolder, WithoutExtension(common::NamePart(path)));
+        for (const std::wstring& picture : PictureNames(sprite, base, asSheet)) {
+            const auto [other, added] = writers.emplace(common::LowerLatin(picture), path);
+            if (!added)
+                throw common::Error(
+                    common::FillText(common::InMessageLanguage(kTexts).samePicture, {other->second, path, picture}));
+        }
+        PicturesOf(sprite, base, asSheet, pending);
+    }
     MakeFolder(picturesFolder);
     WriteAll(pending);
     return static_cast<int>(pending.size());
 }
 
+std::vector<std::wstring> PictureFiles(const spr::Sprite& sprite, const std::wstring& picturePath, bool asSheet) {
+    return PictureNames(sprite, PictureBase(picturePath), asSheet);
+}
+
 int SavePictures(const spr::Sprite& sprite, const std::wstring& picturePath, bool asSheet) {
     std::vector<Pending> pending;
-    PicturesOf(sprite, common::ChangeExtension(picturePath, L""), asSheet, pending);
+    PicturesOf(sprite, PictureBase(picturePath), asSheet, pending);
     WriteAll(pending);
     return static_cast<int>(pending.size());
 }

@@ -36,10 +36,14 @@ FolderBuild BuildFolder(const std::wstring& picturesFolder, const std::wstring& 
 // The sprite, or every sprite of a folder, as PNG pictures in the pictures
 // folder (made when missing): <name>.png for a sprite of one picture, else
 // <name>_1.png, <name>_2.png ...; as one <name>.png when asSheet. Every
-// sprite is read before anything is written. Returns the pictures written.
+// sprite is read before anything is written; two sprites that would write
+// the same picture (a.spr's a_1.png and a_1.spr's) are refused, naming both.
+// Returns the pictures written.
 int ExtractSprites(const std::wstring& spriteOrFolder, const std::wstring& picturesFolder, bool asSheet = false);
 // One sprite's pictures named as ExtractSprites names them, after the
-// picture path chosen (its extension left out).
+// picture path chosen (its extension left out): PictureFiles names them
+// before they are made, so the caller can ask about those it replaces.
+std::vector<std::wstring> PictureFiles(const spr::Sprite& sprite, const std::wstring& picturePath, bool asSheet);
 int SavePictures(const spr::Sprite& sprite, const std::wstring& picturePath, bool asSheet);
 
 // The files of a folder (not its subfolders) whose extension passes the test,

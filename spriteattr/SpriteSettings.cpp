@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cwchar>
-#include <functional>
 
 #include "SpriteNames.h"
 #include "Texts.h"
@@ -79,71 +78,68 @@ std::optional<Size> ParseTile(const std::wstring& text) {
 
 std::optional<int> ParseThreshold(const std::wstring& text) { return Whole(text, 255); }
 
+bool ApplySetting(SpriteSettings& settings, std::wstring_view key, const std::wstring& v) {
+    if (key == L"type") {
+        const auto type = TypeNamed(Trimmed(v));
+        settings.type = type.value_or(settings.type);
+        return type.has_value();
+    }
+    if (key == L"format") {
+        const auto format = FormatNamed(Trimmed(v));
+        settings.format = format.value_or(settings.format);
+        return format.has_value();
+    }
+    if (key == L"tile")
+        return (settings.tile = ParseTile(v)).has_value();
+    if (key == L"origin") {
+        const auto pair = Pair(v, L",");
+        if (pair)
+            settings.origin = Point{pair->first, pair->second};
+        return pair.has_value();
+    }
+    if (key == L"dither")
+        return (settings.dither = YesNo(v)).has_value();
+    if (key == L"threshold") {
+        const auto t = ParseThreshold(v);
+        settings.alphaThreshold = t.value_or(settings.alphaThreshold);
+        return t.has_value();
+    }
+    if (key == L"key") {
+        if (common::LowerLatin(Trimmed(v)) == L"none") {
+            settings.keyColour.reset();
+            return true;
+        }
+        return (settings.keyColour = Colour(v)).has_value();
+    }
+    if (key == L"colour")
+        return (settings.colour = Colour(v)).has_value();
+    if (key == L"group") {
+        const auto yes = YesNo(v);
+        settings.group = yes.value_or(settings.group);
+        return yes.has_value();
+    }
+    if (key == L"interval") {
+        wchar_t* end = nullptr;
+        const std::wstring t = Trimmed(v);
+        const double seconds = std::wcstod(t.c_str(), &end);
+        const bool good = !t.empty() && end && *end == 0 && seconds > 0 && seconds <= 3600;
+        if (good)
+            settings.interval = static_cast<float>(seconds);
+        return good;
+    }
+    return false;
+}
+
 SpriteSettings ReadSpriteSettings(const std::wstring& file, const std::wstring& sprite) {
     SpriteSettings settings;
     if (!common::FileExists(file))
         return settings;
     const common::IniFile ini(file);
     for (const std::wstring& section : {std::wstring(kSharedSection), sprite}) {
-        // Each key: a reader that sets the setting and says whether the text was good.
-        const std::pair<const wchar_t*, std::function<bool(const std::wstring&)>> keys[] = {
-            {L"type",
-             [&](const std::wstring& v) {
-                 const auto type = TypeNamed(Trimmed(v));
-                 settings.type = type.value_or(settings.type);
-                 return type.has_value();
-             }},
-            {L"format",
-             [&](const std::wstring& v) {
-                 const auto format = FormatNamed(Trimmed(v));
-                 settings.format = format.value_or(settings.format);
-                 return format.has_value();
-             }},
-            {L"tile", [&](const std::wstring& v) { return (settings.tile = ParseTile(v)).has_value(); }},
-            {L"origin",
-             [&](const std::wstring& v) {
-                 const auto pair = Pair(v, L",");
-                 if (pair)
-                     settings.origin = Point{pair->first, pair->second};
-                 return pair.has_value();
-             }},
-            {L"dither", [&](const std::wstring& v) { return (settings.dither = YesNo(v)).has_value(); }},
-            {L"threshold",
-             [&](const std::wstring& v) {
-                 const auto t = ParseThreshold(v);
-                 settings.alphaThreshold = t.value_or(settings.alphaThreshold);
-                 return t.has_value();
-             }},
-            {L"key",
-             [&](const std::wstring& v) {
-                 if (common::LowerLatin(Trimmed(v)) == L"none") {
-                     settings.keyColour.reset();
-                     return true;
-                 }
-                 return (settings.keyColour = Colour(v)).has_value();
-             }},
-            {L"colour", [&](const std::wstring& v) { return (settings.colour = Colour(v)).has_value(); }},
-            {L"group",
-             [&](const std::wstring& v) {
-                 const auto yes = YesNo(v);
-                 settings.group = yes.value_or(settings.group);
-                 return yes.has_value();
-             }},
-            {L"interval",
-             [&](const std::wstring& v) {
-                 wchar_t* end = nullptr;
-                 const std::wstring t = Trimmed(v);
-                 const double seconds = std::wcstod(t.c_str(), &end);
-                 const bool good = !t.empty() && end && *end == 0 && seconds > 0 && seconds <= 3600;
-                 if (good)
-                     settings.interval = static_cast<float>(seconds);
-                 return good;
-             }},
-        };
         constexpr wchar_t kMissing[] = L"\x1F";
-        for (const auto& [key, set] : keys) {
+        for (const wchar_t* key : kSettingKeys) {
             const std::wstring value = ini.readString(section, key, kMissing);
-            if (value != kMissing && !set(value))
+            if (value != kMissing && !ApplySetting(settings, key, value))
                 throw common::Error(
                     common::FillText(common::InMessageLanguage(kTexts).badSetting, {file, section, key, value}));
         }

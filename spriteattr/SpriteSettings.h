@@ -14,6 +14,7 @@
 //   interval=0.1       seconds per picture of a group (a GIF has its own)
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "SpriteBuild.h"
 
@@ -26,6 +27,13 @@ inline constexpr wchar_t kSharedSection[] = L"*";
 std::optional<Size> ParseTile(const std::wstring& text);
 // An alpha-test threshold 0 to 255.
 std::optional<int> ParseThreshold(const std::wstring& text);
+
+// The keys a section may hold, in the order they are read.
+inline constexpr const wchar_t* kSettingKeys[] = {L"type",      L"format", L"tile",   L"origin", L"dither",
+                                                  L"threshold", L"key",    L"colour", L"group",  L"interval"};
+// Sets one key from its text; false for a text the key cannot take (the
+// settings are then refused whole) or a key that is none of kSettingKeys.
+bool ApplySetting(SpriteSettings& settings, std::wstring_view key, const std::wstring& value);
 
 // The sprite's settings from the file (defaults when it does not exist).
 // Throws common::Error naming the file, section, key and value that cannot

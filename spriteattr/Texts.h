@@ -9,7 +9,7 @@ namespace spriteattr {
 inline constexpr size_t kBackgroundCount = 4;
 inline constexpr size_t kDitherChoiceCount = 3;
 // One per spr::Fault after None.
-inline constexpr size_t kFaultCount = 14;
+inline constexpr size_t kFaultCount = 15;
 
 struct LanguageTexts {
     const wchar_t* title;
@@ -51,6 +51,7 @@ struct LanguageTexts {
     const wchar_t* badSprite;                        // %1 the file, %2 the fault
     const wchar_t* tooWide;                          // %1 the picture, %2 width, %3 height, %4 the game's largest side
     const wchar_t* tooManyFrames;                    // %1 the sprite, %2 frames, %3 the most
+    const wchar_t* sheetTooLarge;                    // %1 the sheet, %2 width, %3 height, %4 the most pixels
     const wchar_t* noSeeThrough;                     // %1 the sprite
     const wchar_t* notARamp;                         // %1 the sprite, %2 and %3 the colours
     const wchar_t* badTile;                          // %1 the text
@@ -70,6 +71,7 @@ struct LanguageTexts {
     const wchar_t* buildSummary;   // %1 sprites, %2 built, %3 unchanged
     const wchar_t* badSetting;     // %1 the settings file, %2 the section, %3 the key, %4 the value
     const wchar_t* sameSprite;     // %1 and %2 two pictures, %3 the sprite both would make
+    const wchar_t* samePicture;    // %1 and %2 two sprites, %3 the picture both would write
     const wchar_t* nothingWritten;
 };
 

@@ -12,6 +12,7 @@
 #include "common/PathText.h"
 #include "common/SharedTexts.h"
 #include "imaging/Animation.h"
+#include "ui/Dialogs.h"
 
 namespace spriteattr {
 namespace {
@@ -72,8 +73,9 @@ TForm2::TForm2() {
     PicturesDialog = {.filter = english.picturesFilter, .multiSelect = true};
     SaveSpriteDialog = {
         .filter = english.filter, .defaultExtension = L".spr", .fileMustExist = false, .overwritePrompt = true};
-    SavePicturesDialog = {
-        .filter = english.pngFilter, .defaultExtension = L".png", .fileMustExist = false, .overwritePrompt = true};
+    // The pictures written are named after the file chosen (name_1.png ...):
+    // the window asks about those itself.
+    SavePicturesDialog = {.filter = english.pngFilter, .defaultExtension = L".png", .fileMustExist = false};
 
     Previous.onClick = [this] { PreviousClick(); };
     Next.onClick = [this] { NextClick(); };
@@ -276,7 +278,8 @@ void TForm2::SaveButtonClick() {
         return;
     SavePicturesDialog.initialFolder = common::FolderPart(path_);
     const std::optional<std::wstring> target = ui::SaveFileDialog(hwnd(), SavePicturesDialog);
-    if (target)
+    if (target &&
+        ui::ConfirmReplacing(hwnd(), PictureFiles(*sprite_, *target, AsSheet.checked()), common::MessageLanguage()))
         SavePictures(*sprite_, *target, AsSheet.checked());
 }
 

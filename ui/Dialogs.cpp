@@ -5,6 +5,8 @@
 #include "Edit.h"
 #include "Form.h"
 #include "Label.h"
+#include "common/FileIO.h"
+#include "common/FillText.h"
 #include "common/SharedTexts.h"
 
 namespace ui {
@@ -41,6 +43,24 @@ int ShowMessage(HWND owner, const std::wstring& text, UINT flags, const std::wst
 
 bool Confirm(HWND owner, const std::wstring& question) {
     return ShowMessage(owner, question, MB_ICONQUESTION | MB_YESNO) == IDYES;
+}
+
+bool ConfirmReplacing(HWND owner, const std::vector<std::wstring>& files, common::LanguageIndex language) {
+    constexpr size_t kNamed = 3;
+    std::vector<std::wstring> existing;
+    for (const std::wstring& file : files)
+        if (common::FileExists(file))
+            existing.push_back(file);
+    if (existing.empty())
+        return true;
+    const common::SharedTexts& texts = common::RowFor(common::kSharedTexts, language);
+    std::wstring named;
+    for (size_t i = 0; i < existing.size() && i < kNamed; ++i)
+        named += (i ? L"\n\"" : L"\"") + existing[i] + L"\"";
+    if (existing.size() > kNamed)
+        named += L"\n" + common::FillText(texts.andMore, {std::to_wstring(existing.size() - kNamed)});
+    return Confirm(owner, common::FillText(common::PluralText(texts.replaceFiles, existing.size(), language),
+                                           {std::to_wstring(existing.size()), named}));
 }
 
 std::optional<std::wstring> InputQuery(HWND owner, const std::wstring& title, const std::wstring& prompt,

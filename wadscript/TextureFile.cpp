@@ -81,8 +81,8 @@ textures::TextureKind TextureFile::kindOf(const FileTexture& texture) const {
 
 TextureFile OpenTextureFile(const std::wstring& path, common::LanguageIndex language) {
     const ExtractTexts& texts = ExtractTextsFor(language);
-    const common::LanguageIndex before = common::MessageLanguage();
-    common::SetMessageLanguage(language);
+    // The shared layers word their messages in the window's language, on this thread alone.
+    const common::ThreadMessageLanguage scope(language);
     TextureFile file{.path = path};
     try {
         std::optional<std::string> bytes = common::ReadFileBytes(path);
@@ -110,18 +110,14 @@ TextureFile OpenTextureFile(const std::wstring& path, common::LanguageIndex lang
             }
         }
     } catch (const wad::WadError& e) {
-        common::SetMessageLanguage(before);
         throw common::Error(WadFaultText(e, path, language));
     } catch (const bsp::BspError& e) {
-        common::SetMessageLanguage(before);
         throw common::Error(game::MapFaultText(e, path, language));
     } catch (const common::Error& e) {
-        common::SetMessageLanguage(before);
         if (e.message() == common::FillText(texts.noFile, {path}))
             throw;
         throw common::Error(common::FillText(texts.cannotRead, {path, e.message()}));
     }
-    common::SetMessageLanguage(before);
     return file;
 }
 
@@ -139,7 +135,7 @@ imaging::IndexedPicture PictureOf(const TextureFile& file, const FileTexture& te
 }
 
 WrittenPictures WritePictures(const TextureFile& file, const std::vector<size_t>& which, const std::wstring& folder,
-                              bool mipLevels, common::LanguageIndex language) {
+                              bool mipLevels, common::LanguageIndex language, const MayReplace& mayReplace) {
     const ExtractTexts& texts = ExtractTextsFor(language);
     const std::wstring base = FolderWithSeparator(folder);
     struct Output {
@@ -192,6 +188,15 @@ WrittenPictures WritePictures(const TextureFile& file, const std::vector<size_t>
         for (const std::wstring& line : problems)
             lines += (lines.empty() ? L"" : L"\n") + line;
         throw common::Error(lines);
+    }
+    if (mayReplace) {
+        std::vector<std::wstring> paths;
+        for (const Output& output : outputs)
+            paths.push_back(output.path);
+        if (!mayReplace(paths)) {
+            result.declined = true;
+            return result;
+        }
     }
     for (const Output& output : outputs) {
         MakeFolder(common::FolderPart(output.path), language);

@@ -3,6 +3,7 @@
 // with its kind, size and any fault, and the pictures they hold as the game
 // draws them.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,13 +49,17 @@ imaging::IndexedPicture PictureOf(const TextureFile& file, const FileTexture& te
 // mip1, mip2 and mip3 when asked for (so that /build of the folder takes
 // level 0 alone). Every picture is made before the first is
 // written; throws common::Error with one line per problem, then nothing is
-// written. A lump that holds no picture is left out and named.
+// written. A lump that holds no picture is left out and named. mayReplace,
+// when given, is asked once with every file to be written before any is;
+// false writes none.
 struct WrittenPictures {
     std::vector<std::wstring> written;  // the files of level 0
     std::vector<std::wstring> leftOut;  // one line per lump
+    bool declined = false;              // mayReplace said no
 };
+using MayReplace = std::function<bool(const std::vector<std::wstring>& files)>;
 WrittenPictures WritePictures(const TextureFile& file, const std::vector<size_t>& which, const std::wstring& folder,
-                              bool mipLevels, common::LanguageIndex language);
+                              bool mipLevels, common::LanguageIndex language, const MayReplace& mayReplace = {});
 
 // A WAD of a map's embedded textures, each lump the texture's bytes as the
 // map holds them. Throws common::Error when the map carries none.

@@ -150,7 +150,11 @@ void WadBrowser::takeOut(const std::vector<size_t>& which) {
     const auto folder = ui::FolderDialog(hwnd(), FolderDialog);
     if (!folder)
         return;
-    const WrittenPictures written = WritePictures(*file_, which, *folder, MipLevels.checked(), language_);
+    const WrittenPictures written = WritePictures(
+        *file_, which, *folder, MipLevels.checked(), language_,
+        [this](const std::vector<std::wstring>& files) { return ui::ConfirmReplacing(hwnd(), files, language_); });
+    if (written.declined)
+        return;
     std::wstring lines;
     for (const std::wstring& line : written.leftOut)
         lines += line + L"\n";

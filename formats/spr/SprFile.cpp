@@ -1,6 +1,8 @@
 #include "SprFile.h"
 
 #include "formats/Bytes.h"
+#include <algorithm>
+#include <cstring>
 
 namespace spr {
 namespace {
@@ -87,6 +89,8 @@ ReadResult ParseSprite(std::string_view bytes) {
         return Refused(Fault::UnknownSync, sync);
     if (colours != kColours)
         return Refused(Fault::PaletteCount, colours);
+    if (sprite.maxWidth < 0 || sprite.maxHeight < 0)
+        return Refused(Fault::BadSize, std::min(sprite.maxWidth, sprite.maxHeight));
     if (!in.has(kColours * 3))
         return Refused(Fault::CutShort);
     sprite.type = static_cast<Type>(type);

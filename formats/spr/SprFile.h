@@ -99,6 +99,7 @@ enum class Fault {
     FrameOutside,      // entry: the entry whose frame runs past the end
     BadFrameSize,      // entry: the entry whose frame has no pixels or a negative side
     BadInterval,       // entry: the group with an interval that is not above 0
+    BadSize,           // value: the header's width or height, which is below 0
 };
 
 struct ReadResult {

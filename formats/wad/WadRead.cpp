@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "formats/Bytes.h"
 
@@ -109,12 +110,20 @@ std::vector<WadEntry> ReadWadDirectory(std::string_view bytes) {
         order[i] = i;
     std::sort(order.begin(), order.end(),
               [&](size_t a, size_t b) { return entries[a].data.data() < entries[b].data.data(); });
-    for (size_t i = 1; i < order.size(); ++i) {
-        const WadEntry& before = entries[order[i - 1]];
-        if (!before.data.empty() && !entries[order[i]].data.empty() &&
-            before.data.data() + before.data.size() > entries[order[i]].data.data())
-            throw WadError(WadFault::LumpsOverlap, std::min(order[i - 1], order[i]), {},
-                           std::max(order[i - 1], order[i]));
+    // Each lump against the one reaching furthest before it: an empty lump
+    // between two others takes no room and so hides no overlap.
+    std::optional<size_t> furthest;
+    for (const size_t i : order) {
+        const std::string_view data = entries[i].data;
+        if (data.empty())
+            continue;
+        if (furthest) {
+            const std::string_view before = entries[*furthest].data;
+            if (before.data() + before.size() > data.data())
+                throw WadError(WadFault::LumpsOverlap, std::min(*furthest, i), {}, std::max(*furthest, i));
+        }
+        if (!furthest || data.data() + data.size() > entries[*furthest].data.data() + entries[*furthest].data.size())
+            furthest = i;
     }
     return entries;
 }

@@ -105,3 +105,27 @@ TEST(WriteFileReplacing, WritesThroughASymbolicLinkToItsTarget) {
         EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::wstring>{L"GameCfg.wc", L"real"}));
     }
 }
+
+// A link whose target lies in a folder that does not exist cannot be written
+// through; replacing the link with a plain file would cut it off unasked.
+TEST(WriteFileReplacing, RefusesALinkIntoAMissingFolderNamingIt) {
+    TempFolder folder;
+    MakeFolders(folder / L"SDK");
+    MakeFolders(folder / L"nodir");
+    const std::wstring target = folder / L"nodir\\Strathen.ini";
+    const std::wstring link = folder / L"SDK\\Strathen.ini";
+    if (!MakeSymbolicLink(link, target))
+        GTEST_SKIP() << "no symbolic link can be made here";
+    ASSERT_TRUE(RemoveDirectoryW((folder / L"nodir").c_str()));
+    try {
+        WriteFileReplacing(link, "new");
+        ADD_FAILURE() << "written";
+    } catch (const Error& e) {
+        EXPECT_NE(e.message().find(L"\"" + link + L"\""), std::wstring::npos) << Utf8(e.message());
+    }
+    // Still a link: once its folder is back, the link leads to the target again.
+    MakeFolders(folder / L"nodir");
+    WriteBytes(target, "later");
+    EXPECT_EQ(ReadBytes(link), "later");
+    EXPECT_EQ(NamesIn(folder / L"SDK\\"), std::vector<std::wstring>{L"Strathen.ini"});
+}

@@ -1,7 +1,10 @@
 #include "common/WorkPool.h"
 
+#include "common/SharedTexts.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -82,6 +85,38 @@ TEST(WorkPool, ALoopInsideATaskNeedsNoFreeWorker) {
     release = true;
     changed.notify_all();
     changed.wait(lock, [&] { return queuedRan; });
+}
+
+// Work words its messages in the language it was handed in: the window's
+// thread switching its language meanwhile (another window's, or a file read
+// in a language of its own) changes nothing on the workers.
+TEST(WorkPool, WorkKeepsTheMessageLanguageItWasHandedIn) {
+    const Workers set(2);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool switched = false;
+    std::vector<common::LanguageIndex> seen;
+    common::SetMessageLanguage(common::kUkrainian);
+    const auto record = [&] {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return switched; });
+        seen.push_back(common::MessageLanguage());
+        changed.notify_all();
+    };
+    common::RunInPool(record);
+    {
+        const common::ThreadMessageLanguage russian(common::kRussian);
+        common::RunInPool([&] { common::ParallelFor(2, [&](size_t) { record(); }); });
+        EXPECT_EQ(common::MessageLanguage(), common::kRussian);
+    }
+    EXPECT_EQ(common::MessageLanguage(), common::kUkrainian);
+    std::unique_lock lock(mutex);
+    common::SetMessageLanguage(common::kEnglish);
+    switched = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return seen.size() == 3; });
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<common::LanguageIndex>{common::kUkrainian, common::kRussian, common::kRussian}));
 }
 
 }  // namespace

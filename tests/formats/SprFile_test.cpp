@@ -158,6 +158,10 @@ TEST(SprFile, RefusesWhatTheGameCannotLoad) {
          Fault::BadFrameSize, 0, 0},
         {"an interval of 0", Header(2, 0, 0, 1) + palette + U32(1) + U32(1) + F32(0) + FrameBytes(0, 0, 1, 1, 0),
          Fault::BadInterval, 0, 0},
+        {"a negative width in the header", Header(2, 0, 0, 1).replace(20, 4, U32(0xFFFFFFFB)) + palette + oneFrame,
+         Fault::BadSize, -5, -1},
+        {"a negative height in the header", Header(2, 0, 0, 1).replace(24, 4, U32(0x80000000)) + palette + oneFrame,
+         Fault::BadSize, INT32_MIN, -1},
     };
     for (const Case& c : cases) {
         const ReadResult read = ParseSprite(c.bytes);

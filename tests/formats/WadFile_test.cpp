@@ -160,6 +160,13 @@ TEST(WadFile, RefusesDamagedWadsSayingWhy) {
              {{"a", LumpType::Qpic, std::vector<std::uint8_t>(8)}, {"b", LumpType::Qpic, std::vector<std::uint8_t>(8)}})
              .replace(12 + 16 + 32, 4, std::string("\x10\x00\x00\x00", 4)),
          WadFault::LumpsOverlap, 0},
+        // An empty lump that sorts between two overlapping ones hides nothing.
+        {WadBytes({{"a", LumpType::Qpic, std::vector<std::uint8_t>(8)},
+                   {"b", LumpType::Qpic, std::vector<std::uint8_t>(8)},
+                   {"c", LumpType::Qpic, {}}})
+             .replace(28 + 32, 4, std::string("\x10\x00\x00\x00", 4))
+             .replace(28 + 64, 4, std::string("\x0E\x00\x00\x00", 4)),
+         WadFault::LumpsOverlap, 0},
         {with(1164, std::string("\xF0\xFF\xFF\xFF", 4)), WadFault::LumpBeyond, 0},
         {with(1168, std::string("\x00\x10\x00\x00", 4)), WadFault::LumpBeyond, 0},
         {with(1164 + 13, "\x01"), WadFault::LumpCompressed, 0},

@@ -252,6 +252,23 @@ TEST(KestovCommands, ExtractedPicturesBuildTheSameSprites) {
     EXPECT_EQ(RunCommand({L"/extract", pictures.path(), again.path()}).exitCode, kCommandRefused);
 }
 
+// a.spr of two pictures writes a_1.png and a_2.png; a_1.spr of one writes
+// a_1.png too: the command names the clash and writes nothing.
+TEST(KestovCommands, ExtractRefusesTwoSpritesWritingOnePicture) {
+    TempFolder sprites, pictures;
+    WriteBytes(sprites / L"a.spr", spr::SpriteBytes(sprite_fixtures::GreySprite(
+                                       spr::TextureFormat::Normal, {{-1, 1, 1, 1, {1}}, {-1, 1, 1, 1, {2}}})));
+    WriteBytes(sprites / L"A_1.spr", SpriteFile(spr::TextureFormat::Normal, 4));
+    const CommandRun run = RunCommand({L"/extract", sprites.path(), pictures.path()});
+    EXPECT_EQ(run.exitCode, kCommandRefused);
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[1], L"Nothing was written.");
+    for (const std::wstring& named : {sprites / L"a.spr", sprites / L"A_1.spr", pictures / L"A_1.png"})
+        EXPECT_NE(run.lines[0].find(L"\"" + named + L"\""), std::wstring::npos) << Utf8(run.lines[0]);
+    EXPECT_FALSE(Exists(pictures / L"a_2.png"));
+    EXPECT_FALSE(Exists(pictures / L"a_1.png"));
+}
+
 TEST(KestovCommands, ExtractedPicturesOfABuiltSpriteBuildTheSameBytes) {
     const auto picture = [](int width, int height, const std::function<imaging::Rgba(int, int)>& pixel) {
         return test_pictures::TgaFile(width, height, pixel);

@@ -222,13 +222,39 @@ TEST(SpriteBuild, PicturesOfASpriteMakeTheSameSpriteAgain) {
 
         // The sheet, cut again, too.
         settings.tile = Size{8, 8};
-        const imaging::IndexedPicture sheet = SpriteSheet(first);
+        const imaging::IndexedPicture sheet = SpriteSheet(first, L"s.spr");
         EXPECT_EQ(sheet.width, 16);
         const spr::Sprite fromSheet = BuildSprite(
             {{L"sheet.png", {{imaging::DecodeAnimation(imaging::EncodePng(sheet), L"sheet.png")[0].picture, 0}}}},
             settings, L"s.spr");
         EXPECT_EQ(Shown(fromSheet), Shown(first)) << f;
     }
+}
+
+// A sprite the reader takes: one wide frame and 8192 of one pixel, whose
+// sheet is 2^32 + 2^19 pixels wide, a width that wraps in 32 bits.
+TEST(SpriteBuild, ASheetTooLargeForAPictureIsRefused) {
+    spr::Sprite sprite;
+    sprite.entries.push_back({.group = false, .intervals = {}, .frames = {{.width = 1 << 19, .height = 1}}});
+    sprite.entries[0].frames[0].pixels.resize(1 << 19);
+    for (int n = 0; n < 8192; ++n)
+        sprite.entries.push_back(
+            {.group = false, .intervals = {}, .frames = {{.width = 1, .height = 1, .pixels = {7}}}});
+    try {
+        SpriteSheet(sprite, L"C:\\wide.spr");
+        FAIL() << "a sheet wider than a picture can be was made";
+    } catch (const common::Error& e) {
+        EXPECT_NE(e.message().find(L"C:\\wide.spr"), std::wstring::npos) << Utf8(e.message());
+        EXPECT_NE(e.message().find(L"4295491584"), std::wstring::npos) << Utf8(e.message());
+    }
+    // Pictures of different sizes each sit at the top left of their cell.
+    spr::Sprite fits;
+    fits.entries.push_back({.group = false, .intervals = {}, .frames = {{.width = 2, .height = 1, .pixels = {1, 2}}}});
+    fits.entries.push_back({.group = false, .intervals = {}, .frames = {{.width = 1, .height = 2, .pixels = {3, 4}}}});
+    const imaging::IndexedPicture sheet = SpriteSheet(fits, L"fits.spr");
+    EXPECT_EQ(sheet.width, 4);
+    EXPECT_EQ(sheet.height, 2);
+    EXPECT_EQ(sheet.indices, (std::vector<std::uint8_t>{1, 2, 3, 0, 0, 0, 4, 0}));
 }
 
 TEST(SpriteBuild, NumberedPicturesMakeOneSprite) {

@@ -216,6 +216,27 @@ TEST(KestovWindow, MakesASpriteFromNumberedPicturesAndSavesItBackAsPictures) {
     EXPECT_EQ(errors.messages[0], L"\"4 by 2\" is no tile size: write it as width×height, such as 64x64.");
     EXPECT_EQ(answers.asked.size(), 2u);
 
+    // name_1.png ... are what is written: the window asks about those it
+    // would replace, once, and on No writes none of them.
+    WriteBytes(folder / L"smoke_2.png", "mine");
+    WriteBytes(folder / L"smoke_3.png", "mine too");
+    for (const int answer : {IDNO, IDYES}) {
+        DialogAnswers pictures({{folder / L"smoke.png"}});
+        std::wstring asked;
+        AnswerNextWindow([&](HWND box) {
+            for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+                asked += L"|" + TextOf(child);
+            PressDialogButton(box, answer);
+        });
+        window.AsSheet.setChecked(false);
+        window.SaveButtonClick();
+        EXPECT_NE(asked.find(L"2 files"), std::wstring::npos) << Utf8(asked);
+        EXPECT_NE(asked.find(L"\"" + folder / L"smoke_3.png" + L"\""), std::wstring::npos) << Utf8(asked);
+        EXPECT_FALSE(pictures.asked.empty() || pictures.asked[0].overwritePrompt);
+        EXPECT_EQ(Exists(folder / L"smoke_1.png"), answer == IDYES);
+        EXPECT_EQ(ReadBytes(folder / L"smoke_2.png") == "mine", answer == IDNO);
+    }
+
     DialogAnswers sheet({{folder / L"sheet.png"}});
     window.AsSheet.setChecked(true);
     window.SaveButtonClick();

@@ -70,6 +70,23 @@ TEST(WadBrowser, ListsADroppedWadAndTakesItsPicturesOut) {
     EXPECT_TRUE(Exists(work / L"pictures\\{GRATE.png"));
     EXPECT_FALSE(Exists(work / L"pictures\\pal.png"));
 
+    // Taken out again over a picture of the user's: asked once; No keeps it.
+    WriteBytes(work / L"pictures\\{GRATE.png", "mine");
+    for (const int button : {IDNO, IDYES}) {
+        std::wstring question;
+        AnswerNextWindow([&](HWND box) {
+            for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+                question += TextOf(child) + L"|";
+            if (button == IDYES)
+                PressOkOnNextBox();
+            PressDialogButton(box, button);
+        });
+        browser.TakeAll.click();
+        EXPECT_NE(question.find(L"1 file already exists:\n\"" + work / L"pictures\\{GRATE.png\""), std::wstring::npos)
+            << Utf8(question);
+        EXPECT_EQ(ReadBytes(work / L"pictures\\{GRATE.png") == "mine", button == IDNO);
+    }
+
     // The browser follows the main window's language.
     form.SetLanguageTexts(common::kUkrainian);
     EXPECT_EQ(TextOf(browser.TakeAll.hwnd()), L"Витягти всі...");
