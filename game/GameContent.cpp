@@ -222,11 +222,30 @@ std::string GameContent::read(const Found& found) const {
             throw common::FileNotFound(found.file);
         return std::move(*bytes);
     }
+    return readPart(found, 0, found.size);
+}
+
+std::uint64_t GameContent::sizeOf(const Found& found) const {
+    if (found.inPak)
+        return found.size;
     auto reader = common::FileReader::open(found.file);
     if (!reader)
         throw common::FileNotFound(found.file);
-    reader->seek(found.offset);
-    std::string bytes(found.size, '\0');
+    return reader->state().size;
+}
+
+std::string GameContent::readPart(const Found& found, std::uint64_t offset, size_t size) const {
+    auto reader = common::FileReader::open(found.file);
+    if (!reader)
+        throw common::FileNotFound(found.file);
+    if (found.inPak) {
+        // Within the PAK's entry only.
+        offset = std::min<std::uint64_t>(offset, found.size);
+        size = static_cast<size_t>(std::min<std::uint64_t>(size, found.size - offset));
+        offset += found.offset;
+    }
+    reader->seek(offset);
+    std::string bytes(size, '\0');
     bytes.resize(reader->read(bytes.data(), bytes.size()));
     return bytes;
 }
