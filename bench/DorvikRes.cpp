@@ -138,7 +138,7 @@ std::vector<std::wstring> Files(const std::wstring& folder) {
         if (name == L"." || name == L"..")
             continue;
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            for (std::wstring& inner : Files(folder + L"\\" + name))
+            for (std::wstring& inner : Files(std::wstring(folder).append(L"\\").append(name)))
                 files.push_back(std::move(inner));
         } else {
             files.push_back(folder + L"\\" + name);

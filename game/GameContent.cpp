@@ -125,7 +125,8 @@ struct GameContent::Folder {
     }
 };
 
-GameContent::GameContent(std::wstring modFolder) : modFolder_(common::StripTrailingSeparators(modFolder) + L'\\') {
+GameContent::GameContent(const std::wstring& modFolder)
+    : modFolder_(common::StripTrailingSeparators(modFolder) + L'\\') {
     const std::wstring base = common::StripTrailingSeparators(modFolder_);
     const std::wstring root = common::FolderPart(base);
     const std::wstring mod = common::NamePart(base);

@@ -40,7 +40,7 @@ class GameContent {
 public:
     // modFolder: the mod's folder (the one that holds maps\), with or
     // without a trailing backslash; its parent holds valve.
-    explicit GameContent(std::wstring modFolder);
+    explicit GameContent(const std::wstring& modFolder);
     ~GameContent();
     GameContent(const GameContent&) = delete;
     GameContent& operator=(const GameContent&) = delete;

@@ -70,7 +70,7 @@ std::string ResourceOf(std::string_view value) {
 
 class Collector {
 public:
-    Collector(game::GameContent& content, std::string mapPath) : content_(content), map_(Lower(mapPath)) {}
+    Collector(game::GameContent& content, const std::string& mapPath) : content_(content), map_(Lower(mapPath)) {}
 
     // A file someone needs: listed when the mod has it, reported when no
     // folder has it (unless it is optional), followed when it is a model.
@@ -272,7 +272,7 @@ MapResources ListResources(const std::wstring& mapPath, game::GameContent& conte
         for (const auto& [key, value] : entity.keys) {
             if (key == "classname" || (&entity == &world && (key == "wad" || key == "skyname")))
                 continue;
-            collector.value(value, classname + " " + key);
+            collector.value(value, std::string(classname).append(" ").append(key));
         }
     }
     for (const game::DamagedPak& pak : content.damagedPaks())
