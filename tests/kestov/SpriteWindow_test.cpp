@@ -98,8 +98,7 @@ TEST(KestovWindow, TheWindowSwitchOpensItBesideTheTool) {
     EXPECT_TRUE(seen.shown);
     EXPECT_TRUE(seen.path.empty());
     EXPECT_EQ(seen.info, L"No sprite open. Open one, or make one from pictures.");
-    Pump(200);
-    EXPECT_FALSE(Exists(sdk / L"spr_attrib.exe.log"));
+    EXPECT_TRUE(ProbeRunsSoFar(sdk / L"spr_attrib.exe").empty());
 }
 
 TEST(KestovWindow, ADamagedSpriteIsNamedAndTheWindowStaysEmpty) {
