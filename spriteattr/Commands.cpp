@@ -34,8 +34,8 @@ CommandRun Build(const std::vector<std::wstring>& arguments, const LanguageTexts
         return {kCommandRefused, {common::FillText(texts.noPictures, {arguments[1]}), texts.nothingWritten}};
     const FolderBuild build = BuildFolder(arguments[1], arguments[2]);
     return {kCommandDone,
-            {common::FillText(texts.buildSummary, {std::to_wstring(build.sprites), std::to_wstring(build.written),
-                                                   std::to_wstring(build.unchanged)})}};
+            {common::FillText(texts.buildSummary, {common::CountText(texts.spriteCount, build.sprites),
+                                                   std::to_wstring(build.written), std::to_wstring(build.unchanged)})}};
 }
 
 CommandRun Extract(const std::vector<std::wstring>& arguments, const LanguageTexts& texts) {
@@ -45,7 +45,8 @@ CommandRun Extract(const std::vector<std::wstring>& arguments, const LanguageTex
     if (common::FolderExists(from) && FilesIn(from, IsSpriteExtension).empty())
         return {kCommandRefused, {common::FillText(texts.noSprites, {from}), texts.nothingWritten}};
     const int written = ExtractSprites(from, arguments[2]);
-    return {kCommandDone, {common::FillText(texts.extracted, {std::to_wstring(written), arguments[2]})}};
+    return {kCommandDone,
+            {common::FillText(texts.extracted, {common::CountText(texts.pictureCount, written), arguments[2]})}};
 }
 
 CommandRun Attributes(const std::vector<std::wstring>& arguments, const LanguageTexts& texts) {

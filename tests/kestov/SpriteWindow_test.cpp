@@ -78,7 +78,7 @@ TEST(KestovWindow, WithoutTheToolThePickedSpriteOpensInTheWindow) {
     const Seen seen = RunLauncher(form);
     EXPECT_TRUE(seen.shown);
     EXPECT_EQ(seen.path, sprite);
-    EXPECT_EQ(seen.info, L"2 × 2 пікселів, малюнків: 2, кадрів: 2");
+    EXPECT_EQ(seen.info, L"2 × 2 пікселів, 2 малюнки у 2 кадрах");
     EXPECT_EQ(seen.caption, L"Змінити у файлі");
     // The window shows only sprites that exist.
     ASSERT_EQ(answers.asked.size(), 1u);
