@@ -4,6 +4,7 @@
 #include "SpriteFolder.h"
 #include "SpriteNames.h"
 #include "Texts.h"
+#include "common/CommandLine.h"
 #include "common/ConsoleOutput.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
@@ -92,6 +93,9 @@ CommandRun RunCommand(const std::vector<std::wstring>& arguments) {
     if (!IsCommand(arguments))
         return Usage();
     const std::wstring command = common::LowerLatin(arguments[0]);
+    if (arguments.size() == 2 && command != L"/attributes")
+        if (const auto hidden = common::HiddenQuote(arguments[1], common::MessageLanguage()))
+            return Usage(*hidden);
     try {
         if (command == L"/build")
             return Build(arguments, texts);

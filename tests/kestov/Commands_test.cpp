@@ -66,6 +66,11 @@ TEST(KestovCommands, WrongArgumentsExitWithTwoAndTheUsage) {
         EXPECT_EQ(run.lines.back().rfind(L"Kestov.exe /build ", 0), 0u) << Utf8(run.lines.back());
     }
     EXPECT_EQ(RunCommand(cases.back()).lines[0], L"There is no folder \"" + missing + L"\"");
+    // Kestov.exe /build "C:\pics\" "C:\sprites": the backslash hid the quote.
+    for (const wchar_t* command : {L"/build", L"/extract"})
+        EXPECT_EQ(RunCommand({command, L"C:\\pics\" C:\\sprites"}).lines[0],
+                  L"The folder's closing quote was taken as part of it: \"C:\\pics\\\" ends in a backslash before "
+                  L"the quote. Leave that backslash out or double it");
     EXPECT_FALSE(IsCommand({L"/window"}));
     EXPECT_TRUE(IsCommand({L"/ATTRIBUTES"}));
 }
