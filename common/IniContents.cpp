@@ -57,6 +57,17 @@ std::optional<Encoding> MarklessUtf16(std::string_view bytes) {
     return std::nullopt;
 }
 
+// Notepad's default: bytes beyond ASCII that are all whole UTF-8 sequences.
+// Windows-1251 text reads so only by chance (a letter in 0xC0-0xDF before
+// one in 0x80-0xBF, for every letter); text of ASCII alone stays 8-bit.
+bool MarklessUtf8(std::string_view bytes) {
+    bool beyondAscii = false;
+    for (const char c : bytes)
+        beyondAscii = beyondAscii || static_cast<unsigned char>(c) >= 0x80;
+    bool whole = false;
+    return beyondAscii && (FromUtf8(bytes, whole), whole);
+}
+
 }  // namespace
 
 IniContents::IniContents(std::string bytes) {
@@ -67,6 +78,10 @@ IniContents::IniContents(std::string bytes) {
         encoding_ = Encoding::Utf16BigEndian;
     else if (all.starts_with(kUtf8Mark))
         encoding_ = Encoding::Utf8;
+    else if (all.find('\0') == std::string_view::npos && MarklessUtf8(all)) {
+        encoding_ = Encoding::Utf8;
+        utf8Mark_ = false;
+    }
     size_t markSize = 2;
     if (encoding_ == Encoding::Windows1251 && all.find('\0') != std::string_view::npos) {
         // Zero bytes are no 8-bit text: most likely UTF-16 without a mark
@@ -81,7 +96,7 @@ IniContents::IniContents(std::string bytes) {
     }
     switch (encoding_) {
     case Encoding::Windows1251: narrow_ = IniText(std::move(bytes)); return;
-    case Encoding::Utf8: wide_ = WideIniText(FromUtf8(all.substr(kUtf8Mark.size()), writable_)); return;
+    case Encoding::Utf8: wide_ = WideIniText(FromUtf8(all.substr(utf8Mark_ ? kUtf8Mark.size() : 0), writable_)); return;
     default: {
         const std::string_view units = all.substr(markSize, (all.size() - markSize) / 2 * 2);
         oddByte_ = all.substr(markSize + units.size());
@@ -123,7 +138,9 @@ void IniContents::encode(const std::function<void(std::string_view)>& write, std
                              {std::wstring(file)}));
     switch (encoding_) {
     case Encoding::Windows1251: write(narrow_.text()); return;
-    case Encoding::Utf8: write(std::string(kUtf8Mark) + ToUtf8(wide_.text()).value_or(std::string())); return;
+    case Encoding::Utf8:
+        write(std::string(utf8Mark_ ? kUtf8Mark : "") + ToUtf8(wide_.text()).value_or(std::string()));
+        return;
     default:
         write(std::string(encoding_ == Encoding::Utf16LittleEndian ? kLittleEndianMark : kBigEndianMark) +
               ToUtf16(wide_.text(), encoding_) + oddByte_);

@@ -1,12 +1,13 @@
 #pragma once
-// The text of one INI file in the encoding it is stored in, as the Windows
-// profile functions read them: Windows-1251 (8-bit text, the default and the
-// form of every new file), UTF-16 after a byte order mark (Notepad's
-// "Unicode" and "Unicode big endian"), or UTF-8 after a byte order mark
-// (Notepad's "UTF-8 with BOM"). A write keeps the encoding, the mark and any
-// odd last byte of a UTF-16 file. Text with zero bytes and no mark that looks
-// like UTF-16 reads as such, but is never written into. Platform-neutral:
-// file access lives in
+// The text of one INI file in the encoding it is stored in: Windows-1251
+// (8-bit text, the default and the form of every new file), UTF-16 after a
+// byte order mark (Notepad's "Unicode" and "Unicode big endian"), or UTF-8
+// after a byte order mark (Notepad's "UTF-8 with BOM") or without one
+// (Notepad's default: bytes beyond ASCII that are all whole UTF-8 sequences,
+// which the Windows profile functions would read as 8-bit text). A write
+// keeps the encoding, the mark or its absence and any odd last byte of a
+// UTF-16 file. Text with zero bytes and no mark that looks like UTF-16 reads
+// as such, but is never written into. Platform-neutral: file access lives in
 // IniFile, so that the decoding also builds natively for fuzzing.
 #include <cstdint>
 #include <functional>
@@ -53,6 +54,7 @@ private:
     IniText narrow_;
     WideIniText wide_;
     std::string oddByte_;
+    bool utf8Mark_ = true;  // UTF-8 came with its mark
 };
 
 }  // namespace common

@@ -49,6 +49,8 @@ const std::array<SharedTexts, 3> kSharedTexts{{
         .iniTooLarge = L"\"%1\" is too large for a settings file: it is %2, and the limit is %3",
         .bytes = {L"%1 byte", L"%1 bytes", L"%1 bytes"},
         .characters = {L"%1 character", L"%1 characters", L"%1 characters"},
+        .quoteHidden = L"The folder's closing quote was taken as part of it: %1 ends in a backslash before the quote. "
+                       L"Leave that backslash out or double it",
         .replaceFiles = {L"%1 file already exists:\n%2\nReplace it?", L"%1 files already exist:\n%2\nReplace them?",
                          L"%1 files already exist:\n%2\nReplace them?"},
         .andMore = L"and %1 more",
@@ -80,6 +82,8 @@ const std::array<SharedTexts, 3> kSharedTexts{{
         .iniTooLarge = L"\"%1\" завеликий для файлу налаштувань: його розмір — %2, а межа — %3",
         .bytes = {L"%1 байт", L"%1 байти", L"%1 байтів"},
         .characters = {L"%1 символ", L"%1 символи", L"%1 символів"},
+        .quoteHidden = L"Закривальна лапка папки стала частиною її шляху: %1 закінчується зворотною скісною рискою "
+                       L"перед лапкою. Приберіть цю риску або подвойте її",
         .replaceFiles = {L"Уже існує %1 файл:\n%2\nЗамінити його?", L"Уже існують %1 файли:\n%2\nЗамінити їх?",
                          L"Уже існує %1 файлів:\n%2\nЗамінити їх?"},
         .andMore = L"і ще %1",
@@ -111,6 +115,8 @@ const std::array<SharedTexts, 3> kSharedTexts{{
         .iniTooLarge = L"\"%1\" слишком велик для файла настроек: его размер — %2, а предел — %3",
         .bytes = {L"%1 байт", L"%1 байта", L"%1 байт"},
         .characters = {L"%1 символ", L"%1 символа", L"%1 символов"},
+        .quoteHidden = L"Закрывающая кавычка папки стала частью её пути: %1 кончается обратной косой чертой перед "
+                       L"кавычкой. Уберите эту черту или удвойте её",
         .replaceFiles = {L"Уже существует %1 файл:\n%2\nЗаменить его?", L"Уже существуют %1 файла:\n%2\nЗаменить их?",
                          L"Уже существует %1 файлов:\n%2\nЗаменить их?"},
         .andMore = L"и ещё %1",

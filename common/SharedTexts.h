@@ -57,9 +57,11 @@ struct SharedTexts {
     const wchar_t* iniTooLarge;       // %1 the file, %2 its size, %3 the limit (both counted bytes)
     Plural bytes;                     // a size, as the subject of a sentence
     Plural characters;                // a length, as the object of a sentence
-    Plural replaceFiles;              // %1 how many, %2 the first few, one a line
-    const wchar_t* andMore;           // %1 how many more
-    const wchar_t* ok;                // the buttons of the suite's own boxes
+    // %1 the folder argument with the quote the backslash before it hid.
+    const wchar_t* quoteHidden;
+    Plural replaceFiles;     // %1 how many, %2 the first few, one a line
+    const wchar_t* andMore;  // %1 how many more
+    const wchar_t* ok;       // the buttons of the suite's own boxes
     const wchar_t* cancel;
 };
 extern const std::array<SharedTexts, 3> kSharedTexts;

@@ -4,6 +4,7 @@
 #include "SpriteFolder.h"
 #include "SpriteNames.h"
 #include "Texts.h"
+#include "common/CommandLine.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
 #include "common/FillText.h"
@@ -32,8 +33,8 @@ CommandRun Build(const std::vector<std::wstring>& arguments, const LanguageTexts
         return {kCommandRefused, {common::FillText(texts.noPictures, {arguments[1]}), texts.nothingWritten}};
     const FolderBuild build = BuildFolder(arguments[1], arguments[2]);
     return {kCommandDone,
-            {common::FillText(texts.buildSummary, {std::to_wstring(build.sprites), std::to_wstring(build.written),
-                                                   std::to_wstring(build.unchanged)})}};
+            {common::FillText(texts.buildSummary, {common::CountText(texts.spriteCount, build.sprites),
+                                                   std::to_wstring(build.written), std::to_wstring(build.unchanged)})}};
 }
 
 CommandRun Extract(const std::vector<std::wstring>& arguments, const LanguageTexts& texts) {
@@ -43,7 +44,8 @@ CommandRun Extract(const std::vector<std::wstring>& arguments, const LanguageTex
     if (common::FolderExists(from) && FilesIn(from, IsSpriteExtension).empty())
         return {kCommandRefused, {common::FillText(texts.noSprites, {from}), texts.nothingWritten}};
     const int written = ExtractSprites(from, arguments[2]);
-    return {kCommandDone, {common::FillText(texts.extracted, {std::to_wstring(written), arguments[2]})}};
+    return {kCommandDone,
+            {common::FillText(texts.extracted, {common::CountText(texts.pictureCount, written), arguments[2]})}};
 }
 
 CommandRun Attributes(const std::vector<std::wstring>& arguments, const LanguageTexts& texts) {
@@ -89,6 +91,9 @@ CommandRun RunCommand(const std::vector<std::wstring>& arguments) {
     if (!IsCommand(arguments))
         return Usage();
     const std::wstring command = common::LowerLatin(arguments[0]);
+    if (arguments.size() == 2 && command != L"/attributes")
+        if (const auto hidden = common::HiddenQuote(arguments[1], common::MessageLanguage()))
+            return Usage(*hidden);
     try {
         if (command == L"/build")
             return Build(arguments, texts);

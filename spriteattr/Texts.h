@@ -2,6 +2,7 @@
 // Kestov's texts and messages, one row per language: English, Ukrainian, Russian.
 #include <array>
 
+#include "common/Plural.h"
 #include "formats/spr/SprFile.h"
 
 namespace spriteattr {
@@ -31,7 +32,7 @@ struct LanguageTexts {
     std::array<const wchar_t*, spr::kTextureFormatCount> formats;
     std::array<const wchar_t*, kBackgroundCount> backgrounds;
     const wchar_t* noSprite;
-    // %1 width, %2 height, %3 pictures, %4 frame entries.
+    // %1 width, %2 height, %3 pictures (counted), %4 frame entries (counted, in inFrames' case).
     const wchar_t* sizeInfo;
     const wchar_t* frameInfo;  // %1 the picture shown, %2 pictures
     const wchar_t* newGroup;
@@ -59,7 +60,7 @@ struct LanguageTexts {
     const wchar_t* badThreshold;                     // %1 the text
     const wchar_t* changed;                          // %1 the file, %2 type, %3 format
     const wchar_t* built;                            // %1 the sprite, %2 pictures
-    const wchar_t* extracted;                        // %1 pictures written, %2 the folder
+    const wchar_t* extracted;                        // %1 pictures written (counted), %2 the folder
     // The command line.
     const wchar_t* usage;
     const wchar_t* noFolder;       // %1 the folder
@@ -68,11 +69,15 @@ struct LanguageTexts {
     const wchar_t* badKey;         // %1 the argument
     const wchar_t* badTypeName;    // %1 the name, %2 the names known
     const wchar_t* badFormatName;  // %1 the name, %2 the names known
-    const wchar_t* buildSummary;   // %1 sprites, %2 built, %3 unchanged
+    const wchar_t* buildSummary;   // %1 sprites (counted), %2 built, %3 unchanged
     const wchar_t* badSetting;     // %1 the settings file, %2 the section, %3 the key, %4 the value
     const wchar_t* sameSprite;     // %1 and %2 two pictures, %3 the sprite both would make
     const wchar_t* samePicture;    // %1 and %2 two sprites, %3 the picture both would write
     const wchar_t* nothingWritten;
+    // Counts in the sentences above.
+    common::Plural pictureCount;
+    common::Plural inFrames;
+    common::Plural spriteCount;
 };
 
 extern const std::array<LanguageTexts, 3> kTexts;

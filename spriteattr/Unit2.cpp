@@ -167,9 +167,10 @@ void TForm2::showInfo() {
         FrameInfo.setText(L"");
         return;
     }
-    SizeInfo.setText(common::FillText(texts.sizeInfo,
-                                      {std::to_wstring(sprite_->maxWidth), std::to_wstring(sprite_->maxHeight),
-                                       std::to_wstring(durations_.size()), std::to_wstring(sprite_->entries.size())}));
+    SizeInfo.setText(
+        common::FillText(texts.sizeInfo, {std::to_wstring(sprite_->maxWidth), std::to_wstring(sprite_->maxHeight),
+                                          common::CountText(texts.pictureCount, durations_.size(), language_),
+                                          common::CountText(texts.inFrames, sprite_->entries.size(), language_)}));
     FrameInfo.setText(
         common::FillText(texts.frameInfo, {std::to_wstring(picture_ + 1), std::to_wstring(durations_.size())}));
 }

@@ -259,6 +259,14 @@ wait_for() {  # wait_for PATTERN: up to a minute
         sleep 1
     done
 }
+wait_gone() {  # wait_gone PATTERN: until no such process runs, up to a minute
+    i=0
+    while running "$1"; do
+        i=$((i + 1))
+        [ "$i" -le 60 ] || return 1
+        sleep 1
+    done
+}
 # Ends what a check started. The starting wine process may still bring up a
 # program (or a fresh wineserver) after the first kill, so kill once more
 # when it has ended.
@@ -318,7 +326,9 @@ install_and_uninstall_while_held() {
     setup_changed=$?
     timeout 180 wine "$sdk/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
     uninstall_code=$?
-    sleep 2
+    # The uninstaller works from a copy of itself in a ~nsu*.tmp folder:
+    # nothing is compared before that copy has ended.
+    wait_gone 'nsu[^ ]*\.tmp'
     diff -r -q "$work/library-before" "$library" >/dev/null
     uninstall_changed=$?
     read_keys

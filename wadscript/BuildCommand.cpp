@@ -1,5 +1,6 @@
 #include "BuildCommand.h"
 
+#include "common/CommandLine.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
 #include "common/PathText.h"
@@ -30,13 +31,9 @@ std::vector<WadSource> PicturesInFolder(const std::wstring& folder) {
 CommandRun RunBuildCommand(const std::vector<std::wstring>& arguments, const std::wstring& programFolder,
                            common::LanguageIndex language) {
     const WadTexts& texts = WadTextsFor(language);
-    // "C:\pics\" "x.wad": by the usual rules the backslash makes the quote
-    // part of the argument, and the two arguments run into one.
     if (arguments.size() == 2 && IsBuildCommand(arguments)) {
-        if (const size_t quote = arguments[1].find(L'"'); quote != std::wstring::npos)
-            return {
-                ui::kCommandUsage,
-                {common::FillText(texts.quoteHidden, {L"\"" + arguments[1].substr(0, quote) + L"\\\""}), texts.usage}};
+        if (const auto hidden = common::HiddenQuote(arguments[1], language))
+            return {ui::kCommandUsage, {*hidden, texts.usage}};
     }
     if (arguments.size() != 3 || !IsBuildCommand(arguments))
         return {ui::kCommandUsage, {texts.usage}};

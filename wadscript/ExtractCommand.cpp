@@ -36,6 +36,8 @@ CommandRun Run(const std::vector<std::wstring>& arguments, common::LanguageIndex
         const auto saved = static_cast<long long>(file.bytes.size()) - static_cast<long long>(stripped.size());
         return Written({}, WroteMapText(target, EmbeddedCount(file), saved, language));
     }
+    if (!file.map && common::LowerLatin(target).ends_with(L".wad"))
+        throw common::Error(common::FillText(texts.wadTargetOfWad, {target, source}));
     if (file.map && EmbeddedCount(file) == 0)
         throw common::Error(common::FillText(texts.noneEmbedded, {source}));
     if (file.map && common::LowerLatin(target).ends_with(L".wad")) {
@@ -46,6 +48,11 @@ CommandRun Run(const std::vector<std::wstring>& arguments, common::LanguageIndex
     for (size_t i = 0; i < all.size(); ++i)
         all[i] = i;
     const WrittenPictures pictures = WritePictures(file, all, target, false, language);
+    if (pictures.written.empty()) {
+        CommandRun run{ui::kCommandRefused, pictures.leftOut};
+        run.lines.push_back(WadTextsFor(language).nothingWritten);
+        return run;
+    }
     return Written(pictures.leftOut, WrotePicturesText(pictures.written.size(), target, language));
 }
 

@@ -19,11 +19,12 @@ struct ExtractTexts {
     const wchar_t* leftOut;       // %1 the file, %2 the lump, %3 its type byte in hexadecimal
     // %1 the folder, %2 and %3 the two textures, %4 the file name they share.
     const wchar_t* sameFile;
-    const wchar_t* noneEmbedded;   // %1 the map
-    const wchar_t* notAMap;        // %1 the file
-    const wchar_t* noFolder;       // %1 the folder, %2 the system's text
-    common::Plural wrotePictures;  // %1 how many, %2 the folder
-    common::Plural wroteWad;       // %1 the WAD, %2 how many, %3 the map
+    const wchar_t* noneEmbedded;    // %1 the map
+    const wchar_t* notAMap;         // %1 the file
+    const wchar_t* wadTargetOfWad;  // %1 the target named .wad, %2 the WAD taken out
+    const wchar_t* noFolder;        // %1 the folder, %2 the system's text
+    common::Plural wrotePictures;   // %1 how many, %2 the folder
+    common::Plural wroteWad;        // %1 the WAD, %2 how many, %3 the map
     // %1 the new map, %2 the textures taken out, %3 the bytes saved (or added).
     const wchar_t* wroteMap;
     common::Plural texturesTakenOut;
@@ -74,6 +75,7 @@ inline constexpr std::array<ExtractTexts, 3> kExtractTexts{{
      L"\"%1\": the textures \"%2\" and \"%3\" would both be written to \"%4\"",
      L"The map \"%1\" carries no textures of its own: they all come from WADs",
      L"\"%1\" is no map (BSP file)",
+     L"\"%1\" is for a map's textures: the pictures of the WAD \"%2\" are taken out into a folder",
      L"The folder \"%1\" cannot be made: %2",
      {L"Wrote %1 picture to \"%2\"", L"Wrote %1 pictures to \"%2\"", L"Wrote %1 pictures to \"%2\""},
      {L"Wrote \"%1\": %2 texture of \"%3\"", L"Wrote \"%1\": %2 textures of \"%3\"",
@@ -126,6 +128,7 @@ inline constexpr std::array<ExtractTexts, 3> kExtractTexts{{
      L"\"%1\": текстури \"%2\" і \"%3\" було б записано в один файл \"%4\"",
      L"Карта \"%1\" не містить вбудованих текстур: усі вони беруться з WAD",
      L"\"%1\" — не карта (не файл BSP)",
+     L"\"%1\" — для текстур карти: малюнки WAD \"%2\" витягуються в теку",
      L"Не вдається створити папку \"%1\": %2",
      {L"Записано %1 картинку в папку \"%2\"", L"Записано %1 картинки в папку \"%2\"",
       L"Записано %1 картинок у папку \"%2\""},
@@ -178,6 +181,7 @@ inline constexpr std::array<ExtractTexts, 3> kExtractTexts{{
      L"\"%1\": текстуры \"%2\" и \"%3\" были бы записаны в один файл \"%4\"",
      L"Карта \"%1\" не содержит встроенных текстур: все они берутся из WAD",
      L"\"%1\" — не карта (не файл BSP)",
+     L"\"%1\" — для текстур карты: рисунки WAD \"%2\" извлекаются в папку",
      L"Не удаётся создать папку \"%1\": %2",
      {L"Записана %1 картинка в папку \"%2\"", L"Записаны %1 картинки в папку \"%2\"",
       L"Записано %1 картинок в папку \"%2\""},

@@ -89,7 +89,9 @@ TextureFile OpenTextureFile(const std::wstring& path, common::LanguageIndex lang
         if (!bytes)
             throw common::Error(common::FillText(texts.noFile, {path}));
         file.bytes = std::move(*bytes);
-        if (file.bytes.starts_with("WAD3") || file.bytes.starts_with("WAD2")) {
+        // A file named as a WAD is told what a WAD lacks, not what a map does.
+        if (file.bytes.starts_with("WAD3") || file.bytes.starts_with("WAD2") ||
+            common::LowerLatin(common::ExtensionPart(path)) == L".wad") {
             for (const wad::WadEntry& entry : wad::ReadWadDirectory(file.bytes)) {
                 FileTexture& texture = file.textures.emplace_back(FileTexture{
                     .name = entry.name, .kind = KindOfType(entry.type), .type = entry.type, .bytes = entry.data});

@@ -30,8 +30,6 @@ struct WadTexts {
     const wchar_t* usage;
     const wchar_t* noFolder;    // %1 the folder
     const wchar_t* notAFolder;  // %1 the file given as the folder
-    // %1 the folder argument with the quote the backslash before it hid.
-    const wchar_t* quoteHidden;
     const wchar_t* noPictures;  // %1 the folder
     const wchar_t* built;       // %1 the WAD, %2 the counted textures, %3 converted, %4 reused
     common::Plural textures;
@@ -62,8 +60,6 @@ inline constexpr std::array<WadTexts, 3> kWadTexts{{
      L"Usage: Pelsant.exe /build \"<picture folder>\" \"<file.wad>\"",
      L"The folder \"%1\" does not exist",
      L"\"%1\" is a file, not a folder",
-     L"The folder's closing quote was taken as part of it: %1 ends in a backslash before the quote. Leave that "
-     L"backslash out or double it",
      L"The folder \"%1\" holds no pictures (PNG, JPEG, GIF, BMP, TGA)",
      L"Wrote \"%1\": %2, %3 converted, %4 unchanged",
      {L"%1 texture", L"%1 textures", L"%1 textures"},
@@ -90,8 +86,6 @@ inline constexpr std::array<WadTexts, 3> kWadTexts{{
      L"Використання: Pelsant.exe /build \"<папка з картинками>\" \"<файл.wad>\"",
      L"Папки \"%1\" не існує",
      L"\"%1\" — це файл, а не папка",
-     L"Закривальна лапка папки стала частиною її шляху: %1 закінчується зворотною скісною рискою перед лапкою. "
-     L"Приберіть цю риску або подвойте її",
      L"У папці \"%1\" немає картинок (PNG, JPEG, GIF, BMP, TGA)",
      L"Записано \"%1\": %2, перетворено %3, без змін %4",
      {L"%1 текстура", L"%1 текстури", L"%1 текстур"},
@@ -118,8 +112,6 @@ inline constexpr std::array<WadTexts, 3> kWadTexts{{
      L"Использование: Pelsant.exe /build \"<папка с картинками>\" \"<файл.wad>\"",
      L"Папка \"%1\" не существует",
      L"\"%1\" — это файл, а не папка",
-     L"Закрывающая кавычка папки стала частью её пути: %1 кончается обратной косой чертой перед кавычкой. "
-     L"Уберите эту черту или удвойте её",
      L"В папке \"%1\" нет картинок (PNG, JPEG, GIF, BMP, TGA)",
      L"Записан \"%1\": %2, преобразовано %3, без изменений %4",
      {L"%1 текстура", L"%1 текстуры", L"%1 текстур"},

@@ -163,21 +163,35 @@ TEST(IniFile, Utf16FilesAreReadAndWrittenBackInTheirOwnEncoding) {
     EXPECT_EQ(ReadBytes(path), Utf16(L"[S]\r\nk=2\r\n", false) + "x");
 }
 
-// Notepad's "UTF-8 with BOM": once read as Windows-1251, a Cyrillic nickname
-// showed as mojibake and a write appended Windows-1251 bytes to UTF-8 ones.
-TEST(IniFile, Utf8FilesWithAByteOrderMarkAreReadAndWrittenAsUtf8) {
+// Notepad's "UTF-8 with BOM", and its default, UTF-8 without one: once read
+// as Windows-1251, a Cyrillic nickname showed as mojibake ("Тест" as
+// "РўРµСЃС‚") and a write put Windows-1251 bytes among UTF-8 ones. Each is
+// written back as it came, with or without its mark.
+TEST(IniFile, Utf8FilesAreReadAndWrittenAsUtf8WithOrWithoutTheirMark) {
+    for (const std::string mark : {"\xEF\xBB\xBF", ""}) {
+        SCOPED_TRACE(mark.empty() ? "without a mark" : "with a mark");
+        TempFolder folder;
+        const std::wstring path = folder / L"SDKConfig.ini";
+        // "[User]\r\nNickname=Богдан ґ\r\n" in UTF-8.
+        WriteBytes(path, mark + "[User]\r\nNickname=\xD0\x91\xD0\xBE\xD0\xB3\xD0\xB4\xD0\xB0\xD0\xBD \xD2\x91\r\n");
+        EXPECT_EQ(IniFile(path).readString(L"user", L"nickname", L""), L"\u0411\u043E\u0433\u0434\u0430\u043D \u0491");
+
+        IniFile(path).writeString(L"User", L"Nickname", L"\u041E\u043B\u044F \u03A9");
+        IniFile(path).writeInteger(L"General", L"Language", 1);
+        EXPECT_EQ(ReadBytes(path), mark +
+                                       "[User]\r\nNickname=\xD0\x9E\xD0\xBB\xD1\x8F \xCE\xA9\r\n"
+                                       "\r\n[General]\r\nLanguage=1\r\n");
+        EXPECT_EQ(IniFile(path).readString(L"User", L"Nickname", L""), L"\u041E\u043B\u044F \u03A9");
+    }
+    // Bytes that are no UTF-8 stay Windows-1251 ("Тест" in it), and so does
+    // text of ASCII alone, the form of every new file.
     TempFolder folder;
     const std::wstring path = folder / L"SDKConfig.ini";
-    // "[User]\r\nNickname=Богдан ґ\r\n" in UTF-8, behind its mark.
-    WriteBytes(path, "\xEF\xBB\xBF[User]\r\nNickname=\xD0\x91\xD0\xBE\xD0\xB3\xD0\xB4\xD0\xB0\xD0\xBD \xD2\x91\r\n");
-    EXPECT_EQ(IniFile(path).readString(L"user", L"nickname", L""), L"\u0411\u043E\u0433\u0434\u0430\u043D \u0491");
-
-    IniFile(path).writeString(L"User", L"Nickname", L"\u041E\u043B\u044F \u03A9");
-    IniFile(path).writeInteger(L"General", L"Language", 1);
-    EXPECT_EQ(ReadBytes(path),
-              "\xEF\xBB\xBF[User]\r\nNickname=\xD0\x9E\xD0\xBB\xD1\x8F \xCE\xA9\r\n"
-              "\r\n[General]\r\nLanguage=1\r\n");
-    EXPECT_EQ(IniFile(path).readString(L"User", L"Nickname", L""), L"\u041E\u043B\u044F \u03A9");
+    WriteBytes(path, "[User]\r\nNickname=\xD2\xE5\xF1\xF2\r\n");
+    EXPECT_EQ(IniFile(path).readString(L"User", L"Nickname", L""), L"\u0422\u0435\u0441\u0442");
+    WriteBytes(path, "[User]\r\nNickname=Test\r\n");
+    IniFile(path).writeString(L"User", L"Nickname", L"\u0422\u0435\u0441\u0442");
+    EXPECT_EQ(ReadBytes(path), "[User]\r\nNickname=\xD2\xE5\xF1\xF2\r\n");
 }
 
 // Bytes that would not come back as they were read are not written over: the

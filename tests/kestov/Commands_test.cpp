@@ -66,6 +66,11 @@ TEST(KestovCommands, WrongArgumentsExitWithTwoAndTheUsage) {
         EXPECT_EQ(run.lines.back().rfind(L"Kestov.exe /build ", 0), 0u) << Utf8(run.lines.back());
     }
     EXPECT_EQ(RunCommand(cases.back()).lines[0], L"There is no folder \"" + missing + L"\"");
+    // Kestov.exe /build "C:\pics\" "C:\sprites": the backslash hid the quote.
+    for (const wchar_t* command : {L"/build", L"/extract"})
+        EXPECT_EQ(RunCommand({command, L"C:\\pics\" C:\\sprites"}).lines[0],
+                  L"The folder's closing quote was taken as part of it: \"C:\\pics\\\" ends in a backslash before "
+                  L"the quote. Leave that backslash out or double it");
     EXPECT_FALSE(IsCommand({L"/window"}));
     EXPECT_TRUE(IsCommand({L"/ATTRIBUTES"}));
 }
@@ -234,7 +239,7 @@ TEST(KestovCommands, ExtractedPicturesBuildTheSameSprites) {
     const std::wstring out = pictures / L"made";
     const CommandRun run = RunCommand({L"/extract", sprites.path(), out});
     EXPECT_EQ(run.exitCode, kCommandDone);
-    EXPECT_EQ(run.lines, std::vector<std::wstring>{L"3 pictures written to \"" + out + L"\""});
+    EXPECT_EQ(run.lines, std::vector<std::wstring>{L"Wrote 3 pictures to \"" + out + L"\""});
     for (const wchar_t* name : {L"\\dot.png", L"\\pulse_1.png", L"\\pulse_2.png"})
         EXPECT_TRUE(Exists(out + name)) << Utf8(name);
 
@@ -247,8 +252,13 @@ TEST(KestovCommands, ExtractedPicturesBuildTheSameSprites) {
             EXPECT_EQ(pulse.sprite.palette[pulse.sprite.entries[n].frames[0].pixels[i]],
                       two.palette[two.entries[n].frames[0].pixels[i]]);
     // One sprite file alone, and a folder without sprites.
-    EXPECT_EQ(RunCommand({L"/extract", sprites / L"dot.spr", again.path()}).exitCode, kCommandDone);
+    const CommandRun single = RunCommand({L"/extract", sprites / L"dot.spr", again.path()});
+    EXPECT_EQ(single.exitCode, kCommandDone);
+    EXPECT_EQ(single.lines, std::vector<std::wstring>{L"Wrote 1 picture to \"" + again.path() + L"\""});
     EXPECT_TRUE(Exists(again / L"dot.png"));
+    TempFolder built;
+    EXPECT_EQ(RunCommand({L"/build", again.path(), built.path()}).lines,
+              std::vector<std::wstring>{L"1 sprite: 1 written, 0 unchanged"});
     EXPECT_EQ(RunCommand({L"/extract", pictures.path(), again.path()}).exitCode, kCommandRefused);
 }
 

@@ -147,8 +147,7 @@ TEST(Kestov, CancellingStartsNothingAndEnds) {
     ErrorCapture errors;
     spriteattr::TForm1 form(sdk.path());
     EXPECT_EQ(ui::RunWithoutShowing(form), 0);
-    Pump(300);
-    EXPECT_FALSE(Exists(sdk.tool() + L".log"));
+    EXPECT_TRUE(ProbeRunsSoFar(sdk.tool()).empty());
     EXPECT_TRUE(errors.messages.empty());
 }
 
@@ -188,8 +187,7 @@ TEST(Kestov, ANameWithAQuoteIsRefusedAndNothingStarts) {
         errors.messages[0].rfind(L"Не вдається передати \"C:\\a.spr\" \"C:\\other.spr\" програмі spr_attrib.exe: ", 0),
         0u)
         << Utf8(errors.messages[0]);
-    Pump(300);
-    EXPECT_FALSE(Exists(sdk.tool() + L".log"));
+    EXPECT_TRUE(ProbeRunsSoFar(sdk.tool()).empty());
 }
 
 // The system's own dialog, answered through its controls: a typed name of a

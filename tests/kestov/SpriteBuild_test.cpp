@@ -118,7 +118,8 @@ TEST(SpriteBuild, FramesAndHeaderFollowThePictures) {
     EXPECT_EQ(centred.entries[1].frames[0].originY, 3);
     EXPECT_EQ(centred.maxWidth, 5);
     EXPECT_EQ(centred.maxHeight, 6);
-    EXPECT_FLOAT_EQ(centred.boundingRadius, static_cast<float>(std::hypot(2.5, 3.0)));
+    // Half the largest sides' diagonal: sqrt(2.5² + 3²) = sqrt(15.25).
+    EXPECT_FLOAT_EQ(centred.boundingRadius, 3.9051249f);
 
     settings.origin = Point{4, 1};
     settings.group = true;

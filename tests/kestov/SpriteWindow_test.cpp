@@ -78,7 +78,7 @@ TEST(KestovWindow, WithoutTheToolThePickedSpriteOpensInTheWindow) {
     const Seen seen = RunLauncher(form);
     EXPECT_TRUE(seen.shown);
     EXPECT_EQ(seen.path, sprite);
-    EXPECT_EQ(seen.info, L"2 × 2 пікселів, малюнків: 2, кадрів: 2");
+    EXPECT_EQ(seen.info, L"2 × 2 пікселів, 2 малюнки у 2 кадрах");
     EXPECT_EQ(seen.caption, L"Змінити у файлі");
     // The window shows only sprites that exist.
     ASSERT_EQ(answers.asked.size(), 1u);
@@ -98,8 +98,7 @@ TEST(KestovWindow, TheWindowSwitchOpensItBesideTheTool) {
     EXPECT_TRUE(seen.shown);
     EXPECT_TRUE(seen.path.empty());
     EXPECT_EQ(seen.info, L"No sprite open. Open one, or make one from pictures.");
-    Pump(200);
-    EXPECT_FALSE(Exists(sdk / L"spr_attrib.exe.log"));
+    EXPECT_TRUE(ProbeRunsSoFar(sdk / L"spr_attrib.exe").empty());
 }
 
 TEST(KestovWindow, ADamagedSpriteIsNamedAndTheWindowStaysEmpty) {

@@ -156,6 +156,13 @@ TEST(ExtractCommand, RefusesWritingNothing) {
     TempFolder work;
     WriteBytes(work / L"cut.wad", "WAD3" + Le32(5) + Le32(12));
     WriteBytes(work / L"quake.bsp", Le32(29) + std::string(120, '\0'));
+    // Named .wad: an empty file and a text are no WAD (not "no map").
+    WriteBytes(work / L"empty.wad", "");
+    WriteBytes(work / L"notes.wad", "just some text, long enough to be read as a map's header");
+    // A WAD whose only lump holds no picture: no picture would be written.
+    WriteBytes(work / L"palettes.wad", wad::WadBytes({{"pal", static_cast<wad::LumpType>(0x40), {1, 2, 3}}}));
+    WriteBytes(work / L"good.wad",
+               wad::WadBytes({{"brick", wad::LumpType::Miptex, wad::MiptexLump(Texture("brick", 16, 16, 1))}}));
     const struct {
         std::vector<std::wstring> arguments;
         int exitCode;
@@ -168,6 +175,15 @@ TEST(ExtractCommand, RefusesWritingNothing) {
          L"is damaged: its directory lies beyond"},
         {{L"/extract", work / L"quake.bsp", work / L"out"}, ui::kCommandRefused, L"BSP version 29 (Quake)"},
         {{L"/strip", work / L"quake.bsp", work / L"out"}, ui::kCommandRefused, L"BSP version 29 (Quake)"},
+        {{L"/extract", work / L"empty.wad", work / L"out"}, ui::kCommandRefused, L"empty.wad\" is no WAD"},
+        {{L"/extract", work / L"notes.wad", work / L"out"}, ui::kCommandRefused, L"notes.wad\" is no WAD"},
+        {{L"/extract", work / L"palettes.wad", work / L"out"},
+         ui::kCommandRefused,
+         L"of type 0x40, which holds no picture"},
+        // A WAD's pictures go to a folder: a target named .wad is for a map's textures.
+        {{L"/extract", work / L"good.wad", work / L"out.wad"},
+         ui::kCommandRefused,
+         L"out.wad\" is for a map's textures"},
     };
     for (const auto& c : cases) {
         const CommandRun run = RunExtractCommand(c.arguments, common::kEnglish);
@@ -175,6 +191,10 @@ TEST(ExtractCommand, RefusesWritingNothing) {
         ASSERT_FALSE(run.lines.empty());
         EXPECT_NE(run.lines.front().find(c.line), std::wstring::npos) << Utf8(run.lines.front());
         EXPECT_FALSE(Exists(work / L"out"));
+        EXPECT_FALSE(Exists(work / L"out.wad"));
+        if (c.exitCode == ui::kCommandRefused) {
+            EXPECT_EQ(run.lines.back(), L"Nothing was written.") << Utf8(run.lines.front());
+        }
     }
     // In Ukrainian too, naming the file.
     const CommandRun run = RunExtractCommand({L"/extract", work / L"cut.wad", work / L"out"}, common::kUkrainian);

@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <set>
 
 #include "common/Utf8.h"
@@ -187,6 +188,27 @@ std::vector<ProbeRun> WaitForProbe(const std::wstring& path, size_t count, DWORD
             return runs;
         Pump(50);
     }
+}
+
+std::vector<ProbeRun> ProbeRunsSoFar(const std::wstring& path) {
+    std::wstring commandLine = L"\"" + path + L"\" probe-runs-so-far";
+    STARTUPINFOW startup{.cb = sizeof(startup)};
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+        ADD_FAILURE() << "the probe " << Utf8(path) << " did not start";
+        return {};
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    std::vector<ProbeRun> runs = WaitForProbe(path, 1);
+    const auto ours = std::find_if(runs.begin(), runs.end(), [&](const ProbeRun& run) {
+        return run.commandLine.find(L"probe-runs-so-far") != std::wstring::npos;
+    });
+    EXPECT_NE(ours, runs.end()) << "the probe recorded no run";
+    runs.erase(ours, runs.end());
+    return runs;
 }
 
 MessageLanguageScope::MessageLanguageScope(int language) { common::SetMessageLanguage(language); }

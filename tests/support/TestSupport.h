@@ -59,6 +59,11 @@ struct ProbeRun {
 };
 // Waits until the probe at path has recorded count runs (or the time is up).
 std::vector<ProbeRun> WaitForProbe(const std::wstring& path, size_t count = 1, DWORD timeoutMs = 15000);
+// The runs of the probe at path started before now: it starts the probe once
+// more and waits for that run to end; a run started earlier recorded itself
+// first thing, before this one did. For "nothing was started" without a wait
+// on the clock.
+std::vector<ProbeRun> ProbeRunsSoFar(const std::wstring& path);
 
 // Sets the language of the shared layers' messages for one test and leaves
 // English behind (the language is program-wide).
