@@ -32,7 +32,7 @@ TForm1::TForm1(std::wstring programPath)
     }
     Button5.create(*this, {.bounds = {320, 244, 97, 25}, .text = L"Package..."});
     Progress.create(*this, {.bounds = {8, 250, 305, 14}, .visible = false});
-    Results.create(*this, {.bounds = {8, 276, 409, 91}});
+    Results.create(*this, {.bounds = {8, 276, 409, 91}, .horizontalScroll = true});
     OpenDialog1 = {.filter = kTexts[common::kEnglish].filter, .multiSelect = true};
     SaveDialog1 = {.filter = kTexts[common::kEnglish].zipFilter,
                    .defaultExtension = L"zip",
