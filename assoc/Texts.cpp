@@ -2,7 +2,7 @@
 
 namespace assoc {
 
-const std::array<LanguageTexts, 3> kTexts{{
+const common::LanguageTable<LanguageTexts> kTexts{{
     {
         .bspGroup = L"BSP - Half-Life compiled map",
         .mdlGroup = L"MDL - Half-Life compiled model",

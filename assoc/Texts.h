@@ -3,6 +3,7 @@
 // Russian. A doubled "&" shows as one "&" (a single one would mark a keyboard
 // shortcut).
 #include <array>
+#include "common/LanguageIndex.h"
 
 namespace assoc {
 
@@ -29,6 +30,6 @@ struct LanguageTexts {
     const wchar_t* invalidDataType;
 };
 
-extern const std::array<LanguageTexts, 3> kTexts;
+extern const common::LanguageTable<LanguageTexts> kTexts;
 
 }  // namespace assoc

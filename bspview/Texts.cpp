@@ -2,7 +2,7 @@
 
 namespace bspview {
 
-const std::array<LanguageTexts, 3> kTexts{{
+const common::LanguageTable<LanguageTexts> kTexts{{
     {
         .pathLabel = L"Path to hl.exe: ",
         .browse = L"Browse...",

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "BspSettings.h"
+#include "common/LanguageIndex.h"
 
 namespace bspview {
 
@@ -33,6 +34,6 @@ struct LanguageTexts {
     const wchar_t* hlExeFilter;
 };
 
-extern const std::array<LanguageTexts, 3> kTexts;
+extern const common::LanguageTable<LanguageTexts> kTexts;
 
 }  // namespace bspview

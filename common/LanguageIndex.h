@@ -1,6 +1,9 @@
 #pragma once
 // The language of a window's texts: 0 English, 1 Ukrainian, 2 Russian. Any
 // other value read from a file is handed on unchanged; each window decides.
+// Every table of texts has one row per language (LanguageTable), so a
+// language added to kLanguageCount is missing from no table that compiles
+// (docs/DESIGN.md, "Adding a language").
 #include <array>
 #include <string>
 
@@ -10,13 +13,20 @@ using LanguageIndex = int;
 inline constexpr LanguageIndex kEnglish = 0;
 inline constexpr LanguageIndex kUkrainian = 1;
 inline constexpr LanguageIndex kRussian = 2;
+inline constexpr size_t kLanguageCount = 3;
 
-inline bool IsKnownLanguage(LanguageIndex index) { return index >= kEnglish && index <= kRussian; }
-
-// The row of a table of texts (English, Ukrainian, Russian) for a language;
-// an unknown index reads as English, the designed texts.
+// A table of texts: one row per language, in index order.
 template <typename Row>
-const Row& RowFor(const std::array<Row, 3>& table, LanguageIndex index) {
+using LanguageTable = std::array<Row, kLanguageCount>;
+
+inline bool IsKnownLanguage(LanguageIndex index) {
+    return index >= kEnglish && static_cast<size_t>(index) < kLanguageCount;
+}
+
+// The row of a table of texts for a language; an unknown index reads as
+// English, the designed texts.
+template <typename Row>
+const Row& RowFor(const LanguageTable<Row>& table, LanguageIndex index) {
     return table[IsKnownLanguage(index) ? static_cast<size_t>(index) : 0];
 }
 

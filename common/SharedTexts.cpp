@@ -24,7 +24,7 @@ ThreadMessageLanguage::ThreadMessageLanguage(LanguageIndex language) : before_(t
 
 ThreadMessageLanguage::~ThreadMessageLanguage() { tThreadLanguage = before_; }
 
-const std::array<SharedTexts, 3> kSharedTexts{{
+const LanguageTable<SharedTexts> kSharedTexts{{
     {
         .cannotStore = L"\"%1\" cannot be stored in \"%2\": the character \"%3\" is not in the Windows-1251 code "
                        L"page. Nothing was written",

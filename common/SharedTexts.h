@@ -33,7 +33,7 @@ private:
 // The row of a table with one row per language (English, Ukrainian, Russian)
 // that the message language selects.
 template <typename Row>
-const Row& InMessageLanguage(const std::array<Row, 3>& table) {
+const Row& InMessageLanguage(const LanguageTable<Row>& table) {
     return table[static_cast<size_t>(MessageLanguage())];
 }
 
@@ -64,7 +64,7 @@ struct SharedTexts {
     const wchar_t* ok;       // the buttons of the suite's own boxes
     const wchar_t* cancel;
 };
-extern const std::array<SharedTexts, 3> kSharedTexts;
+extern const LanguageTable<SharedTexts> kSharedTexts;
 
 inline const SharedTexts& Shared() { return InMessageLanguage(kSharedTexts); }
 

@@ -19,7 +19,7 @@ struct MapTexts {
     common::Plural textures;
 };
 
-inline constexpr std::array<MapTexts, 3> kMapTexts{{
+inline constexpr common::LanguageTable<MapTexts> kMapTexts{{
     {{L"\"%1\" is too short to be a map (%6)",
       L"\"%1\" is a map of BSP version %3; only Half-Life maps, BSP version 30, are read",
       L"\"%1\" is no map: it does not begin with a BSP version",

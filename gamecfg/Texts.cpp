@@ -3,7 +3,7 @@
 namespace gamecfg {
 namespace {
 
-const EditorTexts kTexts[] = {
+const common::LanguageTable<EditorTexts> kTexts{{
     {.locale = {.ConfigNameLabel = L"Configuration name:",
                 .GamePathLabel = L"Path to game:",
                 .MapSourcesLabel = L"Path to map sources:",
@@ -248,12 +248,12 @@ const EditorTexts kTexts[] = {
                          L"Папка скомпилированных карт", L"Инструмент CSG", L"Инструмент BSP", L"Инструмент VIS",
                          L"Инструмент RAD", L"Сущность браша по умолчанию", L"Точечная сущность по умолчанию",
                          L"Папка мода", L"Папка основной игры", L"Файл FGD %1"}}},
-};
+}};
 
 }  // namespace
 
 const EditorTexts* TextsFor(common::LanguageIndex language) {
-    return common::IsKnownLanguage(language) ? &kTexts[language] : nullptr;
+    return common::IsKnownLanguage(language) ? &kTexts[static_cast<size_t>(language)] : nullptr;
 }
 
 }  // namespace gamecfg

@@ -75,7 +75,7 @@ const std::array<ToolPanel, 37> kToolPanels{{
 }};
 // clang-format on
 
-const std::array<LanguageTexts, 3> kLanguageTexts{{
+const common::LanguageTable<LanguageTexts> kLanguageTexts{{
     {
         .nicknameCaption = L"User Nickname",
         .nicknamePrompt = L"Enter nickname here:",

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "Unit1.h"
+#include "common/LanguageIndex.h"
 
 namespace hub {
 
@@ -37,6 +38,6 @@ struct LanguageTexts {
     // %1 the settings file, %2 the most characters a nickname may have.
     const wchar_t* nicknameNotWhole;
 };
-extern const std::array<LanguageTexts, 3> kLanguageTexts;
+extern const common::LanguageTable<LanguageTexts> kLanguageTexts;
 
 }  // namespace hub

@@ -58,9 +58,8 @@ TForm1::TForm1(std::wstring programFolder, std::wstring settingsFile)
     onShow = [this] { FormShow(); };
     onResize = [this] { LayOut(); };
     Menu00.onClick = [this] { Menu00Click(); };
-    Lang0.onClick = [this] { Lang0Click(); };
-    Lang1.onClick = [this] { Lang1Click(); };
-    Lang2.onClick = [this] { Lang2Click(); };
+    for (size_t i = 0; i < kLanguageItems.size(); ++i)
+        (this->*kLanguageItems[i]).onClick = [this, i] { LanguageClick(static_cast<common::LanguageIndex>(i)); };
     Menu20.onClick = [this] { Menu20Click(); };
     Image1.onClick = [this] { Image1Click(); };
     Label1.onClick = [this] { Label1Click(); };
@@ -181,12 +180,10 @@ void TForm1::LoadSettings() {
 }
 
 void TForm1::ApplyLanguage(common::LanguageIndex language) {
-    Lang0.setChecked(false);
-    Lang1.setChecked(false);
-    Lang2.setChecked(false);
+    for (size_t i = 0; i < kLanguageItems.size(); ++i)
+        (this->*kLanguageItems[i]).setChecked(static_cast<common::LanguageIndex>(i) == language);
     if (!common::IsKnownLanguage(language))
         return;
-    (language == common::kEnglish ? Lang0 : language == common::kUkrainian ? Lang1 : Lang2).setChecked(true);
 
     const auto index = static_cast<size_t>(language);
     common::SetMessageLanguage(language);
@@ -221,20 +218,14 @@ void TForm1::ApplyPanelTexts(const ToolPanel& tool) {
     Hints.setHint(this->*tool.panel, hint);
 }
 
-void TForm1::Lang0Click() {
-    StoreLanguage(common::kEnglish);
-    FormShow();
-}
-
-void TForm1::Lang1Click() {
-    StoreLanguage(common::kUkrainian);
-    FormShow();
-}
-
-// Russian reloads the texts but leaves the window where the user put it.
-void TForm1::Lang2Click() {
-    StoreLanguage(common::kRussian);
-    LoadSettings();
+// Russian reloads the texts but leaves the window where the user put it;
+// every other language shows the window again, centred.
+void TForm1::LanguageClick(common::LanguageIndex language) {
+    StoreLanguage(language);
+    if (language == common::kRussian)
+        LoadSettings();
+    else
+        FormShow();
 }
 
 // The language the file already holds is not written again.

@@ -61,9 +61,11 @@ public:
     // text and leaves no language item checked.
     void ApplyLanguage(common::LanguageIndex language);
 
-    void Lang0Click();
-    void Lang1Click();
-    void Lang2Click();
+    // The language menu's items, one per language in index order; a click
+    // on one stores its language and shows the window in it.
+    static constexpr common::LanguageTable<ui::MenuItem TForm1::*> kLanguageItems{&TForm1::Lang0, &TForm1::Lang1,
+                                                                                  &TForm1::Lang2};
+    void LanguageClick(common::LanguageIndex language);
     void Menu20Click();
     void Menu00Click();
     void Timer1Timer();
@@ -107,7 +109,7 @@ private:
 
 // One text per language: English, Ukrainian, Russian. nullptr: the place keeps
 // its designed text (or has no hint) in that language.
-using Texts = std::array<const wchar_t*, 3>;
+using Texts = common::LanguageTable<const wchar_t*>;
 
 // What a panel's click does besides or instead of starting its file.
 enum class ToolAction {

@@ -9,6 +9,7 @@
 #include "imaging/Picture.h"
 #include "common/FillText.h"
 #include "common/Plural.h"
+#include "common/LanguageIndex.h"
 
 namespace imaging {
 
@@ -22,7 +23,7 @@ struct PictureTexts {
     common::Plural bits;  // the detail of Depth
 };
 
-inline constexpr std::array<PictureTexts, 3> kPictureTexts{{
+inline constexpr common::LanguageTable<PictureTexts> kPictureTexts{{
     {{L"the file does not exist", L"the file is empty (0 bytes)",
       L"\"%1\" files are not read; Mirelka reads PNG, JPEG, GIF, BMP and TGA pictures",
       L"the file ends before its pixels do", L"its header or pixel data is damaged",

@@ -1,11 +1,12 @@
 #include "Texts.h"
 
 #include <array>
+#include "common/LanguageIndex.h"
 
 namespace pathreset {
 namespace {
 
-const std::array<ResetTexts, 3> kTexts = {{
+const common::LanguageTable<ResetTexts> kTexts = {{
     {
         L"Set the stored paths to where the SDK is now?",
         L"Yarlen is in \"%1\", the top of a drive: there is no root folder above it whose path could be "

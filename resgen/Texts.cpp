@@ -2,7 +2,7 @@
 
 namespace resgen {
 
-const std::array<LanguageTexts, 3> kTexts{{
+const common::LanguageTable<LanguageTexts> kTexts{{
     {L"Open BSP file",
      L"Add",
      L"Delete",

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/Plural.h"
+#include "common/LanguageIndex.h"
 
 namespace resgen {
 
@@ -48,6 +49,6 @@ struct LanguageTexts {
     const wchar_t* pickOneMap;
 };
 
-extern const std::array<LanguageTexts, 3> kTexts;
+extern const common::LanguageTable<LanguageTexts> kTexts;
 
 }  // namespace resgen

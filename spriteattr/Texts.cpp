@@ -2,7 +2,7 @@
 
 namespace spriteattr {
 
-const std::array<LanguageTexts, 3> kTexts{{
+const common::LanguageTable<LanguageTexts> kTexts{{
     {
         L"Open sprite file",
         L"Sprite file (*.spr)|*.spr",

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/Plural.h"
+#include "common/LanguageIndex.h"
 #include "formats/spr/SprFile.h"
 
 namespace spriteattr {
@@ -80,6 +81,6 @@ struct LanguageTexts {
     common::Plural spriteCount;
 };
 
-extern const std::array<LanguageTexts, 3> kTexts;
+extern const common::LanguageTable<LanguageTexts> kTexts;
 
 }  // namespace spriteattr

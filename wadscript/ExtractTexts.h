@@ -64,7 +64,7 @@ struct ExtractTexts {
     const wchar_t* listEmpty;
 };
 
-inline constexpr std::array<ExtractTexts, 3> kExtractTexts{{
+inline constexpr common::LanguageTable<ExtractTexts> kExtractTexts{{
     {L"Usage: Pelsant.exe /extract \"<file.wad or file.bsp>\" \"<picture folder>\"\n"
      L"       Pelsant.exe /extract \"<file.bsp>\" \"<file.wad>\"\n"
      L"       Pelsant.exe /strip \"<file.bsp>\" \"<new file.bsp>\"",

@@ -85,7 +85,7 @@ struct WarningTexts {
     common::Plural textures;  // after "of": Ukrainian and Russian genitive
 };
 
-inline constexpr std::array<WarningTexts, 3> kWarnings{{
+inline constexpr common::LanguageTable<WarningTexts> kWarnings{{
     {{L"the name is empty", L"the name has %1; qlumpy takes at most 15",
       L"the name holds a blank, which splits it in two",
       L"the name holds %1, which qlumpy reads as a blank: it keeps only the letters A-Z, the digits 0-9 and "
@@ -160,7 +160,7 @@ inline constexpr std::array<WarningTexts, 3> kWarnings{{
 }};
 
 // The open filter: the pictures Add takes, then the bitmaps alone as before.
-inline constexpr std::array<LanguageTexts, 3> kTexts{{
+inline constexpr common::LanguageTable<LanguageTexts> kTexts{{
     {L"Open picture",
      L"Pictures (PNG, JPEG, GIF, BMP, TGA)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tga|BMP pictures (*.bmp)|*.bmp",
      L"Texture name",
@@ -241,7 +241,7 @@ inline constexpr std::array<LanguageTexts, 3> kTexts{{
      L"Отмена"},
 }};
 
-inline constexpr std::array<MessageTexts, 3> kMessages{{
+inline constexpr common::LanguageTable<MessageTexts> kMessages{{
     {L"A texture name cannot hold line breaks or other control characters",
      L"\"%1\" cannot be written into the texture script cached.ls: the character \"%2\" is not in the "
      L"Windows-1251 code page. Nothing was written",

@@ -37,7 +37,7 @@ struct WadTexts {
     const wchar_t* nothingWritten;
 };
 
-inline constexpr std::array<WadTexts, 3> kWadTexts{{
+inline constexpr common::LanguageTable<WadTexts> kWadTexts{{
     {L"\"%1\": the texture name is empty",
      L"\"%1\": the texture name \"%2\" has %3; the game takes at most 15",
      L"\"%1\": the texture name \"%2\" holds a blank, which splits it in two in the map file",

@@ -73,8 +73,8 @@ TEST(FrontEndLanguages, TheShippedRedirectionFilesFollowTheHubsLanguageMenu) {
         std::vector<std::wstring> texts;  // Cartovex, Strathen, Pelsant, Dorvik
     };
     const Case cases[] = {
-        {[&] { hub.Lang1Click(); }, {L"Перейменувати", L"Огляд...", L"Додати", L"Зробити!"}},
-        {[&] { hub.Lang0Click(); }, {L"Rename", L"Browse...", L"Add", L"Do it!"}},
+        {[&] { hub.LanguageClick(common::kUkrainian); }, {L"Перейменувати", L"Огляд...", L"Додати", L"Зробити!"}},
+        {[&] { hub.LanguageClick(common::kEnglish); }, {L"Rename", L"Browse...", L"Add", L"Do it!"}},
     };
     ErrorCapture errors;  // Cartovex finds no GameCfg.wc here; that is no matter
     for (const Case& c : cases) {

@@ -246,9 +246,14 @@ TEST_F(HubTest, HelpPagesOpenInTheirFoldersThroughTheShell) {
     RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\MirelkaHubTestClasses");
 
     ASSERT_EQ(runs.size(), 2u);
-    EXPECT_NE(runs[0].commandLine.find(L"Orbek!\\index.htm"), std::wstring::npos) << runs[0].commandLine;
-    EXPECT_EQ(runs[0].workingFolder, sdk / L"Orbek!");
-    EXPECT_NE(runs[1].commandLine.find(L"tools\\documentation.html"), std::wstring::npos) << runs[1].commandLine;
-    EXPECT_EQ(runs[1].workingFolder, sdk / L"tools");
+    // Each viewer starts on its own: the two may record in either order.
+    const bool inOrder = runs[0].commandLine.find(L"Orbek!\\index.htm") != std::wstring::npos;
+    const auto& page = runs[inOrder ? 0 : 1];
+    const auto& documentation = runs[inOrder ? 1 : 0];
+    EXPECT_NE(page.commandLine.find(L"Orbek!\\index.htm"), std::wstring::npos) << page.commandLine;
+    EXPECT_EQ(page.workingFolder, sdk / L"Orbek!");
+    EXPECT_NE(documentation.commandLine.find(L"tools\\documentation.html"), std::wstring::npos)
+        << documentation.commandLine;
+    EXPECT_EQ(documentation.workingFolder, sdk / L"tools");
     EXPECT_TRUE(errors.messages.empty());
 }

@@ -67,7 +67,7 @@ TEST_F(HubTest, AnUnknownIndexLeavesTheDesignedTextsAndNoCheck) {
 }
 
 TEST_F(HubTest, AnIndexThatTurnsBadKeepsThePreviousLanguage) {
-    form->Lang1Click();
+    form->LanguageClick(common::kUkrainian);
     writeSettings("[General]\r\nLanguage=-1\r\n");
     AnswerInputBox(L"Barney", IDOK);
     form->Menu20Click();
@@ -85,13 +85,13 @@ TEST_F(HubTest, EnglishAndUkrainianRecentreRussianStays) {
     form->FormShow();
     const int centred = left();
     SetWindowPos(form->hwnd(), nullptr, 3, 3, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    form->Lang2Click();
+    form->LanguageClick(common::kRussian);
     EXPECT_EQ(left(), 3);
     EXPECT_EQ(common::ReadLanguage(settings()), 2);
-    form->Lang1Click();
+    form->LanguageClick(common::kUkrainian);
     EXPECT_EQ(left(), centred);
     SetWindowPos(form->hwnd(), nullptr, 3, 3, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    form->Lang0Click();
+    form->LanguageClick(common::kEnglish);
     EXPECT_EQ(left(), centred);
     EXPECT_EQ(common::ReadLanguage(settings()), 0);
     // Back from Ukrainian, every English text returns.
@@ -205,7 +205,7 @@ TEST_F(HubTest, CancelTheSameNicknameAndTheCheckedLanguageWriteNothing) {
              AnswerInputBox(L"Gordon", IDOK);
              form->Menu20Click();
          }},
-        {"the checked language", spaced.c_str(), [this] { form->Lang1Click(); }},
+        {"the checked language", spaced.c_str(), [this] { form->LanguageClick(common::kUkrainian); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,7 +227,7 @@ TEST_F(HubTest, AnUnwritableSettingsFileLeavesTheScreenAsItWas) {
     writeSettings("[General]\r\nLanguage=0\r\n");
     form->LoadSettings();
     SetFileAttributesW(settings().c_str(), FILE_ATTRIBUTE_READONLY);
-    EXPECT_THROW(form->Lang1Click(), common::Error);
+    EXPECT_THROW(form->LanguageClick(common::kUkrainian), common::Error);
     SetFileAttributesW(settings().c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(form->MappingGroup.text(), L"MAPPING");
 }
