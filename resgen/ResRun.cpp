@@ -94,11 +94,11 @@ ResRun GenerateRes(const std::vector<std::wstring>& maps, common::LanguageIndex 
             continue;
         const std::wstring name = common::StemPart(outcome.map);
         try {
-            WriteResFile(outcome.map, lists[i]);
+            const bool changed = WriteResFile(outcome.map, lists[i]);
             outcome.written = true;
             outcome.entries = lists[i].size();
             outcome.lines.push_back(common::FillText(
-                texts.written,
+                changed ? texts.written : texts.unchanged,
                 {name, ResPathOf(outcome.map), common::CountText(texts.files, outcome.entries, language)}));
         } catch (const std::exception& e) {
             for (std::wstring& line : common::SplitLines(common::MessageOf(e)))
