@@ -15,6 +15,7 @@
 #include "common/PathText.h"
 #include "common/ScopedHandle.h"
 #include "common/TextFields.h"
+#include "common/WorkPool.h"
 #include "game/GameContent.h"
 
 namespace resgen {
@@ -88,10 +89,11 @@ ResRun GenerateRes(const std::vector<std::wstring>& maps, common::LanguageIndex 
         run.cancelled = true;
         return run;
     }
-    for (size_t i = 0; i < run.maps.size(); ++i) {
+    // The writes side by side: each waits mostly on its flush and replace.
+    common::ParallelFor(run.maps.size(), [&](size_t i) {
         MapOutcome& outcome = run.maps[i];
         if (!outcome.readable)
-            continue;
+            return;
         const std::wstring name = common::StemPart(outcome.map);
         try {
             const bool changed = WriteResFile(outcome.map, lists[i]);
@@ -105,7 +107,7 @@ ResRun GenerateRes(const std::vector<std::wstring>& maps, common::LanguageIndex 
                 outcome.lines.push_back(std::move(line));
             outcome.lines.push_back(common::FillText(texts.nothingWritten, {name}));
         }
-    }
+    });
     return run;
 }
 
