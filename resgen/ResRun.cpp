@@ -57,8 +57,13 @@ ResRun GenerateRes(const std::vector<std::wstring>& maps, common::LanguageIndex 
     const LanguageTexts& texts = common::RowFor(kTexts, language);
     ResRun run;
     std::vector<std::vector<std::string>> lists(maps.size());
-    // One view of the game per mod: a folder of maps reads the game's folders once.
-    std::map<std::wstring, std::unique_ptr<game::GameContent>> contents;
+    // One view of the game per mod: a folder of maps reads the game's folders
+    // and WAD directories once.
+    struct Mod {
+        std::unique_ptr<game::GameContent> content;
+        WadNames wads;
+    };
+    std::map<std::wstring, Mod> mods;
     for (size_t i = 0; i < maps.size(); ++i) {
         if (control.cancel && control.cancel->load()) {
             run.cancelled = true;
@@ -69,10 +74,10 @@ ResRun GenerateRes(const std::vector<std::wstring>& maps, common::LanguageIndex 
         const std::wstring name = common::StemPart(maps[i]);
         try {
             const std::wstring mod = ModFolderOf(maps[i]);
-            auto& content = contents[common::LowerLatin(mod)];
-            if (!content)
-                content = std::make_unique<game::GameContent>(mod);
-            MapResources res = ListResources(maps[i], *content, language);
+            Mod& seen = mods[common::LowerLatin(mod)];
+            if (!seen.content)
+                seen.content = std::make_unique<game::GameContent>(mod);
+            MapResources res = ListResources(maps[i], *seen.content, language, &seen.wads);
             for (const Problem& problem : res.problems)
                 outcome.lines.push_back(ProblemLine(problem, name, texts));
             lists[i] = std::move(res.files);
