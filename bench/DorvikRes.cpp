@@ -6,7 +6,9 @@
 //                                with plain reads; then the process's peak memory
 //   dorvik_res package <folder>  the package, against the same bytes copied into
 //                                a stored (not deflated) zip
-// Each measure is the median of three runs.
+// Each measure is paired with its floor (floor, then work), the median of
+// three pairwise ratios after a warm-up pair; the lines are bench/run.sh's
+// "= " result lines.
 #include <windows.h>
 #include <psapi.h>
 
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "Package.h"
+#include "ResFile.h"
 #include "ResRun.h"
 #include "Timing.h"
 #include "ZipFile.h"
@@ -161,6 +164,24 @@ double PeakMb() {
     return static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
 }
 
+// Floor and work in turn, prepare run untimed before each work; the
+// median of three pairwise ratios after a warm-up pair.
+template <typename Work, typename Floor, typename Prepare>
+bench::Paired PairedAfter(Work work, Floor floor, Prepare prepare) {
+    std::vector<double> ratios, workMs, floorMs;
+    for (int i = 0; i < 4; ++i) {
+        const double floorTime = bench::TimeMs(floor);
+        prepare();
+        const double workTime = bench::TimeMs(work);
+        if (i == 0)
+            continue;
+        floorMs.push_back(floorTime);
+        workMs.push_back(workTime);
+        ratios.push_back(workTime / floorTime);
+    }
+    return {bench::Median(ratios), bench::Median(workMs), bench::Median(floorMs)};
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -180,38 +201,47 @@ int wmain(int argc, wchar_t** argv) {
         std::vector<std::wstring> opened = Files(root + L"\\mymod");
         opened.push_back(root + L"\\valve\\halflife.wad");
         std::erase_if(opened, [](const std::wstring& f) { return f.ends_with(L".res"); });
-        const double floor = bench::MedianMs([&] { ReadAll(opened); }, 3);
-        const double run = bench::MedianMs([&] { resgen::GenerateRes(maps, 0); }, 3);
+        const auto floor = [&] { ReadAll(opened); };
+        // A first run writes every .res (each deleted before, untimed); a run
+        // again over the same maps finds them holding their lists already.
+        const auto deleteRes = [&] {
+            for (const std::wstring& map : maps)
+                DeleteFileW(resgen::ResPathOf(map).c_str());
+        };
+        const auto run = [&] { resgen::GenerateRes(maps, 0); };
+        const bench::Paired first = PairedAfter(run, floor, deleteRes);
+        const bench::Paired again = PairedAfter(run, floor, [] {});
         // The same run stopped before its writes: how much of it is reading.
         std::atomic<bool> stop = false;
         const resgen::ResControl listOnly{.progress = [&](int done, int total) { stop = done == total; },
                                           .cancel = &stop};
-        const double listing = bench::MedianMs(
-            [&] {
-                stop = false;
-                resgen::GenerateRes(maps, 0, listOnly);
-            },
-            3);
-        std::printf("res %.0f %.0f %.2f %.1f %.0f\n", run, floor, run / floor, PeakMb(), listing);
+        const bench::Paired listing =
+            PairedAfter([&] { resgen::GenerateRes(maps, 0, listOnly); }, floor, [&] { stop = false; });
+        bench::PrintResult("Dorvik /res of 200 maps, each .res written, vs reading their files", first, 2);
+        bench::PrintResult("Dorvik /res of 200 maps again, lists unchanged, vs reading their files", again, 2);
+        std::printf("Dorvik /res of 200 maps, listing alone: %.2fx (%.0f ms vs floor %.0f ms)\n", listing.ratio,
+                    listing.workMs, listing.floorMs);
+        std::printf("= Dorvik /res of 200 maps, peak working set: %.1fMB (goal <= 64MB)\n", PeakMb());
         return 0;
     }
     if (mode == L"package") {
         const std::wstring map = root + L"\\pkg\\maps\\big.bsp";
         const std::wstring zip = root + L"\\big.zip";
         const std::vector<std::wstring> files = Files(root + L"\\pkg");
-        const double floor = bench::MedianMs(
-            [&] {
-                common::ReplacingFileWriter out(root + L"\\stored.zip");
-                resgen::ZipWriter stored([&out](std::string_view bytes) { out.write(bytes); }, 0, 33, false);
-                for (const std::wstring& file : files)
-                    stored.add(std::string(file.begin() + static_cast<long>(root.size()), file.end()).substr(1),
-                               *common::ReadFileBytes(file));
-                stored.finish();
-                out.commit();
-            },
-            3);
-        const double run = bench::MedianMs([&] { resgen::WritePackage(map, zip, 0); }, 3);
-        std::printf("package %.0f %.0f %.2f\n", run, floor, run / floor);
+        // The floor: the same files read with plain reads and written into a
+        // stored zip through the same atomic replace, in the same process.
+        const auto floor = [&] {
+            common::ReplacingFileWriter out(root + L"\\stored.zip");
+            resgen::ZipWriter stored([&out](std::string_view bytes) { out.write(bytes); }, 0, 33, false);
+            for (const std::wstring& file : files)
+                stored.add(std::string(file.begin() + static_cast<long>(root.size()) + 1, file.end()),
+                           *common::ReadFileBytes(file));
+            stored.finish();
+            out.commit();
+        };
+        const auto run = [&] { resgen::WritePackage(map, zip, 0); };
+        bench::PrintResult("Dorvik package of one map, 50 files, 30 MB, vs a stored zip",
+                           PairedAfter(run, floor, [] {}), 1.5);
         return 0;
     }
     return 2;

@@ -13,6 +13,7 @@
 #include "common/FillText.h"
 #include "common/PathText.h"
 #include "common/TextFields.h"
+#include "common/WorkPool.h"
 #include "common/Utf8.h"
 #include "game/GameContent.h"
 
@@ -47,7 +48,7 @@ PackageResult WritePackage(const std::wstring& mapPath, const std::wstring& zipP
         result.lines.push_back(common::FillText(texts.packageRefused, {name, zipPath}));
         return result;
     }
-    const std::optional<std::string> map = common::ReadFileBytes(mapPath);
+    std::optional<std::string> map = common::ReadFileBytes(mapPath);
     if (!map)
         throw common::FileNotFound(mapPath);
     const std::optional<std::string> earlier = common::ReadFileBytes(ResPathOf(mapPath));
@@ -56,16 +57,35 @@ PackageResult WritePackage(const std::wstring& mapPath, const std::wstring& zipP
     common::ReplacingFileWriter file(zipPath);
     const auto [time, date] = DosNow();
     ZipWriter zip([&file](std::string_view bytes) { file.write(bytes); }, time, date);
+    // Files are read here in order and deflated side by side, a batch of at
+    // most kBatchBytes at a time, so memory stays bounded whatever the map.
+    constexpr size_t kBatchBytes = 32u << 20;
+    std::vector<ZipEntry> batch;
+    size_t batchBytes = 0;
+    const auto flush = [&] {
+        common::ParallelFor(batch.size(), [&batch](size_t i) { Pack(batch[i]); });
+        for (const ZipEntry& entry : batch)
+            zip.add(entry);
+        batch.clear();
+        batchBytes = 0;
+    };
+    const auto add = [&](std::string path, std::string data) {
+        if (batchBytes + data.size() > kBatchBytes && !batch.empty())
+            flush();
+        batchBytes += data.size();
+        batch.push_back({.name = std::move(path), .data = std::move(data)});
+    };
     try {
-        zip.add("maps/" + ZipName(mapName), *map);
-        zip.add("maps/" + ZipName(resName),
-                ResText(mapName, res.files, earlier ? std::optional<std::string_view>(*earlier) : std::nullopt));
+        add("maps/" + ZipName(mapName), std::move(*map));
+        add("maps/" + ZipName(resName),
+            ResText(mapName, res.files, earlier ? std::optional<std::string_view>(*earlier) : std::nullopt));
         for (const std::string& path : res.files) {
             const std::optional<game::Found> found = content.find(path);
             if (!found)
                 throw common::FileNotFound(content.modFolder() + game::WidePath(path));
-            zip.add(ZipName(path), content.read(*found));
+            add(ZipName(path), content.read(*found));
         }
+        flush();
         zip.finish();
     } catch (const ZipTooLarge&) {
         throw common::Error(common::FillText(texts.packageTooLarge, {zipPath}));

@@ -77,11 +77,17 @@ std::string ResText(std::string_view mapName, const std::vector<std::string>& fi
 
 std::wstring ResPathOf(const std::wstring& mapPath) { return common::ChangeExtension(mapPath, L".res"); }
 
-void WriteResFile(const std::wstring& mapPath, const std::vector<std::string>& files) {
+bool WriteResFile(const std::wstring& mapPath, const std::vector<std::string>& files) {
     const std::wstring path = ResPathOf(mapPath);
     const std::optional<std::string> earlier = common::ReadFileBytes(path);
-    common::WriteFileReplacing(path, ResText(common::WideToCp1251(common::NamePart(mapPath)), files,
-                                             earlier ? std::optional<std::string_view>(*earlier) : std::nullopt));
+    const std::string text = ResText(common::WideToCp1251(common::NamePart(mapPath)), files,
+                                     earlier ? std::optional<std::string_view>(*earlier) : std::nullopt);
+    // A run over a folder mostly finds its lists as they were: the flush and
+    // replace of each file are most of the run's time.
+    if (earlier == text)
+        return false;
+    common::WriteFileReplacing(path, text);
+    return true;
 }
 
 }  // namespace resgen

@@ -19,8 +19,9 @@ std::string ResText(std::string_view mapName, const std::vector<std::string>& fi
                     std::optional<std::string_view> earlier);
 
 // <map>.res beside the map, through the atomic replace; throws common::Error
-// naming the file when it cannot be written.
-void WriteResFile(const std::wstring& mapPath, const std::vector<std::string>& files);
+// naming the file when it cannot be written. A file that already holds
+// these bytes is left untouched (its time too): false then.
+bool WriteResFile(const std::wstring& mapPath, const std::vector<std::string>& files);
 
 std::wstring ResPathOf(const std::wstring& mapPath);
 

@@ -172,9 +172,27 @@ private:
     MapResources result_;
 };
 
+// A WAD's texture names in lower case, from its directory alone; none when
+// it is damaged.
+std::optional<std::unordered_set<std::string>> TextureNames(game::GameContent& content, const game::Found& found) {
+    try {
+        const std::uint64_t size = content.sizeOf(found);
+        const wad::DirectoryPlace place = wad::WadDirectoryPlace(content.readPart(found, 0, wad::kHeaderSize), size);
+        std::unordered_set<std::string> held;
+        for (const std::string& entry :
+             wad::WadLumpNames(content.readPart(found, place.offset, static_cast<size_t>(place.size))))
+            held.insert(Lower(entry));
+        return held;
+    } catch (const wad::WadError&) {
+        return std::nullopt;
+    } catch (const common::Error&) {
+        return std::nullopt;
+    }
+}
+
 // The WADs of the key that hold a texture the map uses and does not embed,
 // each texture from the first WAD holding it, as the game loads them.
-void Wads(Collector& collector, std::string_view wadKey, const std::vector<bsp::MapTexture>& textures) {
+void Wads(Collector& collector, std::string_view wadKey, const std::vector<bsp::MapTexture>& textures, WadNames& wads) {
     std::vector<std::string> wanted;
     for (const bsp::MapTexture& texture : textures)
         if (!texture.embedded && std::find(wanted.begin(), wanted.end(), Lower(texture.name)) == wanted.end())
@@ -193,26 +211,16 @@ void Wads(Collector& collector, std::string_view wadKey, const std::vector<bsp::
             unfound.push_back(name);
             continue;
         }
-        std::vector<std::string> names;
-        try {
-            // The directory alone: a WAD's textures are not read.
-            game::GameContent& content = collector.content();
-            const std::uint64_t size = content.sizeOf(*found);
-            const wad::DirectoryPlace place =
-                wad::WadDirectoryPlace(content.readPart(*found, 0, wad::kHeaderSize), size);
-            names = wad::WadLumpNames(content.readPart(*found, place.offset, static_cast<size_t>(place.size)));
-        } catch (const wad::WadError&) {
-            collector.damaged(found->path, kWadKind);
-            continue;
-        } catch (const common::Error&) {
+        const auto [place, added] = wads.try_emplace({found->file, found->offset});
+        if (added)
+            place->second = TextureNames(collector.content(), *found);
+        const std::optional<std::unordered_set<std::string>>& held = place->second;
+        if (!held) {
             collector.damaged(found->path, kWadKind);
             continue;
         }
-        std::unordered_set<std::string> held;
-        for (const std::string& entry : names)
-            held.insert(Lower(entry));
         const auto before = wanted.size();
-        std::erase_if(wanted, [&](const std::string& texture) { return held.contains(texture); });
+        std::erase_if(wanted, [&](const std::string& texture) { return held->contains(texture); });
         if (wanted.size() < before && found->origin == game::Origin::Mod)
             collector.add(found->path);
     }
@@ -229,7 +237,9 @@ std::wstring ModFolderOf(const std::wstring& mapPath) {
     return common::FolderPart(common::StripTrailingSeparators(common::FolderPart(mapPath)));
 }
 
-MapResources ListResources(const std::wstring& mapPath, game::GameContent& content, common::LanguageIndex language) {
+MapResources ListResources(const std::wstring& mapPath, game::GameContent& content, common::LanguageIndex language,
+                           WadNames* wads) {
+    WadNames ownWads;
     const std::optional<std::string> bytes = common::ReadFileBytes(mapPath);
     if (!bytes)
         throw common::FileNotFound(mapPath);
@@ -247,7 +257,7 @@ MapResources ListResources(const std::wstring& mapPath, game::GameContent& conte
     Collector collector(content, "maps/" + stem + ".bsp");
     const bsp::Entity none;
     const bsp::Entity& world = !entities.empty() && Lower(entities[0].classname()) == "worldspawn" ? entities[0] : none;
-    Wads(collector, world.value("wad"), textures);
+    Wads(collector, world.value("wad"), textures, wads ? *wads : ownWads);
     if (const std::string sky = Trimmed(world.value("skyname")); !sky.empty())
         for (const char* side : {"up", "dn", "lf", "rt", "ft", "bk"})
             collector.need("gfx/env/" + sky + side + ".tga", "worldspawn skyname");

@@ -7,7 +7,11 @@
 // entity key names (judged by the value: a file of a resource kind), the
 // sounds of the mod's own sentences, and for each model its texture file,
 // its sequence groups and the sounds and sprites its animations name.
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/LanguageIndex.h"
@@ -38,9 +42,15 @@ inline constexpr const char* kModelKind = "mdl";
 inline constexpr const char* kPakKind = "pak";
 inline constexpr const char* kDetailKind = "detail";
 
+// The texture names of each WAD (lower case; none: damaged) by its file and
+// place in a PAK: the same for every map of a run over one mod, so read once.
+using WadNames = std::map<std::pair<std::wstring, std::uint32_t>, std::optional<std::unordered_set<std::string>>>;
+
 // Throws common::Error naming the map and its fault in the language when
-// the map cannot be read; everything else is a Problem.
-MapResources ListResources(const std::wstring& mapPath, game::GameContent& content, common::LanguageIndex language);
+// the map cannot be read; everything else is a Problem. wads: kept between
+// the maps of one content, or none.
+MapResources ListResources(const std::wstring& mapPath, game::GameContent& content, common::LanguageIndex language,
+                           WadNames* wads = nullptr);
 
 // The mod folder of a map: the parent of the folder that holds it.
 std::wstring ModFolderOf(const std::wstring& mapPath);

@@ -15,6 +15,7 @@
 #include "common/PathText.h"
 #include "common/ScopedHandle.h"
 #include "common/TextFields.h"
+#include "common/WorkPool.h"
 #include "game/GameContent.h"
 
 namespace resgen {
@@ -56,8 +57,13 @@ ResRun GenerateRes(const std::vector<std::wstring>& maps, common::LanguageIndex 
     const LanguageTexts& texts = common::RowFor(kTexts, language);
     ResRun run;
     std::vector<std::vector<std::string>> lists(maps.size());
-    // One view of the game per mod: a folder of maps reads the game's folders once.
-    std::map<std::wstring, std::unique_ptr<game::GameContent>> contents;
+    // One view of the game per mod: a folder of maps reads the game's folders
+    // and WAD directories once.
+    struct Mod {
+        std::unique_ptr<game::GameContent> content;
+        WadNames wads;
+    };
+    std::map<std::wstring, Mod> mods;
     for (size_t i = 0; i < maps.size(); ++i) {
         if (control.cancel && control.cancel->load()) {
             run.cancelled = true;
@@ -68,10 +74,10 @@ ResRun GenerateRes(const std::vector<std::wstring>& maps, common::LanguageIndex 
         const std::wstring name = common::StemPart(maps[i]);
         try {
             const std::wstring mod = ModFolderOf(maps[i]);
-            auto& content = contents[common::LowerLatin(mod)];
-            if (!content)
-                content = std::make_unique<game::GameContent>(mod);
-            MapResources res = ListResources(maps[i], *content, language);
+            Mod& seen = mods[common::LowerLatin(mod)];
+            if (!seen.content)
+                seen.content = std::make_unique<game::GameContent>(mod);
+            MapResources res = ListResources(maps[i], *seen.content, language, &seen.wads);
             for (const Problem& problem : res.problems)
                 outcome.lines.push_back(ProblemLine(problem, name, texts));
             lists[i] = std::move(res.files);
@@ -88,24 +94,25 @@ ResRun GenerateRes(const std::vector<std::wstring>& maps, common::LanguageIndex 
         run.cancelled = true;
         return run;
     }
-    for (size_t i = 0; i < run.maps.size(); ++i) {
+    // The writes side by side: each waits mostly on its flush and replace.
+    common::ParallelFor(run.maps.size(), [&](size_t i) {
         MapOutcome& outcome = run.maps[i];
         if (!outcome.readable)
-            continue;
+            return;
         const std::wstring name = common::StemPart(outcome.map);
         try {
-            WriteResFile(outcome.map, lists[i]);
+            const bool changed = WriteResFile(outcome.map, lists[i]);
             outcome.written = true;
             outcome.entries = lists[i].size();
             outcome.lines.push_back(common::FillText(
-                texts.written,
+                changed ? texts.written : texts.unchanged,
                 {name, ResPathOf(outcome.map), common::CountText(texts.files, outcome.entries, language)}));
         } catch (const std::exception& e) {
             for (std::wstring& line : common::SplitLines(common::MessageOf(e)))
                 outcome.lines.push_back(std::move(line));
             outcome.lines.push_back(common::FillText(texts.nothingWritten, {name}));
         }
-    }
+    });
     return run;
 }
 

@@ -21,7 +21,7 @@ std::wstring ProblemLine(const Problem& problem, const std::wstring& name, const
 struct MapOutcome {
     std::wstring map;
     bool readable = false;  // the map was read and its list made
-    bool written = false;
+    bool written = false;   // the .res holds the list (left untouched when it already did)
     size_t entries = 0;
     std::vector<std::wstring> lines;  // "<map>: ..." one problem each, then the result
 };

@@ -29,6 +29,7 @@ struct LanguageTexts {
     const wchar_t* damaged;               // %2 the file, %3 what it should be (kinds)
     std::array<const wchar_t*, 4> kinds;  // a WAD, a model, a PAK, a detail or sentence list
     const wchar_t* written;               // %2 the RES file, %3 counted files
+    const wchar_t* unchanged;             // the same, when the file already held these bytes
     common::Plural files;
     const wchar_t* nothingWritten;  // for the map %1
     const wchar_t* cancel;          // the run button while the generator runs

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -29,11 +30,11 @@ bool IsAscii(std::string_view text) {
     return true;
 }
 
-// Raw deflate (no zlib header), fastest level: a map's files are mostly
-// pictures and sounds, and the archive's time goes to the disk.
-std::string Deflated(std::string_view data) {
+// Raw deflate (no zlib header) at zlib's fastest level, or Huffman codes
+// alone (no search for repeats), which zlib runs about three times faster.
+std::string Deflated(std::string_view data, int strategy) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, strategy) != Z_OK)
         throw std::bad_alloc();  // zlib's only failure here: no memory
     std::string out(deflateBound(&stream, static_cast<uLong>(data.size())), '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
@@ -46,6 +47,31 @@ std::string Deflated(std::string_view data) {
     if (result != Z_STREAM_END)
         throw std::bad_alloc();  // the bound was too small: cannot happen with deflateBound
     return out;
+}
+
+// What the file is stored as: none when deflating does not pay. The choice
+// is made on the first 64 KB, from the bytes alone, so the archive is the
+// same whichever thread packs it. A file whose sample deflates by less than
+// an eighth (sounds, most often) is stored; one where the search for repeats
+// buys less than a sixteenth over Huffman codes alone (noise-like pictures
+// and sounds) gets the codes alone.
+std::optional<std::string> Packed(std::string_view data) {
+    constexpr size_t kSample = 64 * 1024;
+    if (data.size() >= kMax32)
+        throw ZipTooLarge();  // before zlib, whose lengths are 32 bits
+    if (data.empty())
+        return std::nullopt;
+    const std::string_view sample = data.substr(0, kSample);
+    const size_t huffman = Deflated(sample, Z_HUFFMAN_ONLY).size();
+    std::string fast = Deflated(sample, Z_DEFAULT_STRATEGY);
+    if (std::min(huffman, fast.size()) >= sample.size() / 8 * 7)
+        return std::nullopt;
+    const int strategy = fast.size() < huffman / 16 * 15 ? Z_DEFAULT_STRATEGY : Z_HUFFMAN_ONLY;
+    std::string deflated =
+        data.size() <= kSample && strategy == Z_DEFAULT_STRATEGY ? std::move(fast) : Deflated(data, strategy);
+    if (deflated.size() >= data.size())
+        return std::nullopt;
+    return deflated;
 }
 
 }  // namespace
@@ -69,19 +95,24 @@ void ZipWriter::put(std::string_view bytes) {
     offset_ += bytes.size();
 }
 
+void Pack(ZipEntry& entry) {
+    entry.crc = Crc32(entry.data);
+    entry.deflated = Packed(entry.data);
+}
+
 void ZipWriter::add(std::string_view name, std::string_view data) {
+    write(name, data, deflate_ ? Packed(data) : std::nullopt, Crc32(data));
+}
+
+void ZipWriter::add(const ZipEntry& entry) { write(entry.name, entry.data, entry.deflated, entry.crc); }
+
+void ZipWriter::write(std::string_view name, std::string_view data, const std::optional<std::string>& deflated,
+                      std::uint32_t crc) {
     if (data.size() >= kMax32 || offset_ >= kMax32 || count_ == 0xFFFF || name.size() > 0xFFFF)
         throw ZipTooLarge();
-    // A file whose first 64 KB deflate by less than an eighth (sounds, most
-    // often) is stored: deflating it all would cost time for next to nothing.
-    constexpr size_t kSample = 64 * 1024;
-    const bool worth = deflate_ && !data.empty() &&
-                       (data.size() <= kSample || Deflated(data.substr(0, kSample)).size() < kSample / 8 * 7);
-    std::string deflated = worth ? Deflated(data) : std::string();
-    const bool store = !worth || deflated.size() >= data.size();
-    const std::string_view body = store ? data : std::string_view(deflated);
+    const bool store = !deflated;
+    const std::string_view body = store ? data : std::string_view(*deflated);
     const std::uint16_t flags = IsAscii(name) ? 0 : kUtf8Name;
-    const std::uint32_t crc = Crc32(data);
     // The fields a local header and a central entry share, from the version needed on.
     std::string common;
     Append16(common, kVersion);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,18 @@ public:
     const char* what() const noexcept override { return "resgen::ZipTooLarge"; }
 };
 
+// One file made ready for the archive apart from it, so that files are
+// deflated side by side and still added in their order.
+struct ZipEntry {
+    std::string name;  // UTF-8, forward slashes
+    std::string data;
+    std::optional<std::string> deflated;  // none: stored as it is
+    std::uint32_t crc = 0;
+};
+
+// Fills entry's CRC-32 and, when deflating pays, its deflated bytes.
+void Pack(ZipEntry& entry);
+
 class ZipWriter {
 public:
     // sink receives the archive's bytes in order.
@@ -27,10 +40,14 @@ public:
     // name: UTF-8, forward slashes. Throws ZipTooLarge when the archive
     // would pass what its 32-bit fields hold.
     void add(std::string_view name, std::string_view data);
+    // An entry Pack has made ready; the same bytes as add(name, data).
+    void add(const ZipEntry& entry);
     void finish();
 
 private:
     void put(std::string_view bytes);
+    void write(std::string_view name, std::string_view data, const std::optional<std::string>& deflated,
+               std::uint32_t crc);
 
     std::function<void(std::string_view)> sink_;
     std::uint16_t time_;

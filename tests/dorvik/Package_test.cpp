@@ -9,6 +9,7 @@
 #include "formats/Bytes.h"
 #include "resgen/ResCommand.h"
 #include "resgen/ZipFile.h"
+#include "common/WorkPool.h"
 #include "tests/support/TestSupport.h"
 
 namespace resgen {
@@ -131,6 +132,69 @@ TEST(Package, RefusesWhileAFileIsMissing) {
             EXPECT_EQ(run.lines, c.lines);
         }
         EXPECT_EQ(ReadBytes(zip), "earlier");
+    }
+}
+
+// The archive with every entry's time and date zeroed: two packages made
+// seconds apart compare by the rest.
+std::string WithoutTimes(std::string zip) {
+    const size_t end = zip.size() - 22;
+    size_t at = formats::Get32(zip, end + 16);
+    for (size_t i = 0; i < formats::Get16(zip, end + 10); ++i) {
+        formats::Put32(zip, at + 12, 0);
+        formats::Put32(zip, formats::Get32(zip, at + 42) + 10, 0);
+        at += 46 + formats::Get16(zip, at + 28);
+    }
+    return zip;
+}
+
+std::string Noise(size_t size, std::uint32_t seed, unsigned mask) {
+    std::string bytes(size, '\0');
+    for (char& c : bytes) {
+        seed = seed * 1664525u + 1013904223u;
+        c = static_cast<char>((seed >> 24) & mask);
+    }
+    return bytes;
+}
+
+// Files are deflated side by side: the archive is the same bytes from one
+// worker as from two, and each kind of file comes back byte for byte, stored
+// or deflated as what it holds pays.
+TEST(Package, IsTheSameFromOneWorkerAsFromTwo) {
+    TempFolder root;
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool deflated;
+    } files[] = {
+        {"full.wav", Noise(200000, 1, 0xFF), false},  // does not shrink
+        {"noise.wav", Noise(300000, 2, 0x3F), true},  // shrinks by its codes alone
+        {"tone.wav", std::string(150000, 'a') + Noise(70000, 3, 0x3F), true},
+        {"small.wav", "RIFF", false},
+        {"empty.wav", "", false},
+    };
+    std::string entities = "{ \"classname\" \"worldspawn\" }\n";
+    for (const auto& file : files) {
+        entities += "{ \"classname\" \"ambient_generic\" \"message\" \"" + std::string(file.name) + "\" }\n";
+        const std::string name = file.name;
+        WriteBytes(root / (L"mymod\\sound\\" + std::wstring(name.begin(), name.end())), file.bytes);
+    }
+    const std::wstring map = root / L"mymod\\maps\\box.bsp";
+    WriteBytes(map, MapBytes(entities, {}));
+    std::string zips[2];
+    for (const int workers : {1, 2}) {
+        common::SetWorkerCount(workers);
+        const std::wstring zip = root / (L"box" + std::to_wstring(workers) + L".zip");
+        EXPECT_TRUE(WritePackage(map, zip, common::kEnglish).written);
+        zips[workers - 1] = ReadBytes(zip);
+    }
+    common::SetWorkerCount(0);
+    EXPECT_EQ(WithoutTimes(zips[0]), WithoutTimes(zips[1]));
+    const auto entries = ReadZip(zips[1]);
+    for (const auto& file : files) {
+        const ZipEntry& entry = entries.at("sound/" + std::string(file.name));
+        EXPECT_EQ(entry.data, file.bytes) << file.name;
+        EXPECT_EQ(entry.deflated, file.deflated) << file.name;
     }
 }
 

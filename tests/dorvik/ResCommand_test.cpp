@@ -44,7 +44,8 @@ TEST(ResCommand, WritesEachMapAndSaysWhatIsWrong) {
          {L"a: missing models/gone.mdl (cycler model)", L"a: wrote \"" + maps + L"a.res\" with 0 files"}},
         {{L"/res", maps},
          ui::kCommandDone,
-         {L"a: missing models/gone.mdl (cycler model)", L"a: wrote \"" + maps + L"a.res\" with 0 files",
+         {L"a: missing models/gone.mdl (cycler model)",
+          L"a: \"" + maps + L"a.res\" already holds this list (0 files); left untouched",
           L"b: missing models/gone.mdl (cycler model)", L"b: wrote \"" + maps + L"b.res\" with 0 files"}},
     };
     for (const auto& c : cases) {
@@ -54,13 +55,15 @@ TEST(ResCommand, WritesEachMapAndSaysWhatIsWrong) {
     }
     EXPECT_EQ(ReadBytes(maps + L"b.res"), "// Written by Dorvik for b.bsp\r\n");
 
-    // A damaged map stops only itself, and nothing is written for it.
+    // A damaged map stops only itself, and nothing is written for it; a
+    // list already written is left as it is.
     WriteBytes(maps + L"c.bsp", MapBytes("{ \"classname\" \"worldspawn\" ", {}));
     const ui::CommandRun run = RunCommand({L"/res", maps}, common::kUkrainian);
     EXPECT_EQ(run.exitCode, ui::kCommandRefused);
     EXPECT_FALSE(Exists(maps + L"c.res"));
     EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), L"c: нічого не записано"), run.lines.end());
-    EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), L"a: записано \"" + maps + L"a.res\", у ньому 0 файлів"),
+    EXPECT_NE(std::find(run.lines.begin(), run.lines.end(),
+                        L"a: \"" + maps + L"a.res\" вже містить цей список (0 файлів); залишено без змін"),
               run.lines.end());
 }
 

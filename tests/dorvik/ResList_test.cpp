@@ -263,5 +263,35 @@ TEST(ResFile, KeepsTheLinesOfAnEarlierFileThatTheListLacks) {
     EXPECT_EQ(ReadBytes(folder / L"x.res"), kept);
 }
 
+FILETIME LastWrite(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    EXPECT_TRUE(GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data));
+    return data.ftLastWriteTime;
+}
+
+// A RES file that already holds the list is not written again: its time
+// stays, so tools that watch it see no change. A changed list is written.
+TEST(ResFile, LeavesAFileThatAlreadyHoldsTheListUntouched) {
+    TempFolder folder;
+    const std::wstring map = folder / L"x.bsp", res = folder / L"x.res";
+    const std::vector<std::string> files = {"sound/a.wav", "models/b.mdl"};
+    EXPECT_TRUE(WriteResFile(map, files));
+    const FILETIME old{.dwLowDateTime = 0, .dwHighDateTime = 0x01C00000};  // 1996
+    {
+        const HANDLE file = CreateFileW(res.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &old));
+        CloseHandle(file);
+    }
+    EXPECT_FALSE(WriteResFile(map, files));
+    const FILETIME kept = LastWrite(res);
+    EXPECT_EQ(CompareFileTime(&old, &kept), 0) << "untouched";
+
+    EXPECT_TRUE(WriteResFile(map, {"sound/a.wav"}));
+    const FILETIME anew = LastWrite(res);
+    EXPECT_EQ(CompareFileTime(&old, &anew), -1) << "written anew";
+    EXPECT_EQ(ReadBytes(res), "// Written by Dorvik for x.bsp\r\nsound/a.wav\r\n");
+}
+
 }  // namespace
 }  // namespace resgen
