@@ -4,6 +4,7 @@
 
 #include "RegistryKeys.h"
 #include "common/Error.h"
+#include "common/FileIO.h"
 #include "common/SystemLibrary.h"
 
 namespace assoc {
@@ -105,8 +106,11 @@ std::vector<RegistryEntry> RegistrationEntries(FileType type, const std::wstring
         // first, one planted beside a downloaded map included.
         entries.push_back({shell + L"open\\command", QuotedTool(tools, L"blank.exe") + L" " + kFileArgument});
         entries.push_back({shell + L"resgen", L"Create RES file"});
+        // Without the outside generator, Dorvik writes the RES file itself.
         entries.push_back(
-            {shell + L"resgen\\command", QuotedTool(tools, L"resgen.exe") + L" -f " + kFileArgument + L" -o"});
+            {shell + L"resgen\\command", common::FileExists(folder + L"resgen.exe")
+                                             ? QuotedTool(tools, L"resgen.exe") + L" -f " + kFileArgument + L" -o"
+                                             : QuotedTool(tools, L"Dorvik.exe") + L" /res " + kFileArgument});
         break;
     case FileType::MDL:
         entries.push_back({shell + L"open", L"Open with HLMV"});

@@ -38,6 +38,8 @@ std::wstring ExtensionKeyName(FileType type);
 
 // Every entry of one type in the order it is written: the extension key, the
 // class key, its icon, then the verbs. programFolder ends in a backslash.
+// The BSP verb "Create RES file" starts programFolder's resgen.exe where it
+// is, else "Dorvik.exe /res" on the map.
 std::vector<RegistryEntry> RegistrationEntries(FileType type, const std::wstring& programFolder, PakProgram pakDefault);
 
 // For every chosen type: deletes its class key with everything below it and

@@ -30,6 +30,10 @@ declare -A sources=(
     [wad]="fuzz/wad_fuzz.cpp formats/wad/WadFile.cpp formats/wad/WadRead.cpp textures/TexturePictures.cpp"
     [bsp]="fuzz/bsp_fuzz.cpp formats/bsp/BspFile.cpp"
     [spr]="fuzz/spr_fuzz.cpp formats/spr/SprFile.cpp"
+    [entities]="fuzz/entities_fuzz.cpp formats/bsp/Entities.cpp"
+    [mdl]="fuzz/mdl_fuzz.cpp formats/mdl/MdlFile.cpp"
+    [pak]="fuzz/pak_fuzz.cpp formats/pak/PakFile.cpp"
+    [gametext]="fuzz/gametext_fuzz.cpp formats/text/GameText.cpp"
     [wadstate]="fuzz/wadstate_fuzz.cpp wadscript/WadState.cpp common/ContentHash.cpp common/TextFields.cpp"
     [pelsant_settings]="fuzz/pelsant_settings_fuzz.cpp wadscript/SettingText.cpp"
     [spritestate]="fuzz/spritestate_fuzz.cpp spriteattr/SpriteState.cpp common/ContentHash.cpp common/TextFields.cpp"
@@ -39,7 +43,7 @@ declare -A sources=(
 )
 
 status=0
-for target in ${FUZZ_TARGETS:-gamecfg gamecfg_stream gamecfg_move ini ini_encoding utf8 bmp scr tga wad bsp spr wadstate pelsant_settings spritestate sprite_pictures gif_canvas sprite_settings}; do
+for target in ${FUZZ_TARGETS:-gamecfg gamecfg_stream gamecfg_move ini ini_encoding utf8 bmp scr tga wad bsp spr entities mdl pak gametext wadstate pelsant_settings spritestate sprite_pictures gif_canvas sprite_settings}; do
     exe="$out/${target}_fuzz"
     files=()
     for f in ${sources[$target]}; do files+=("$top/$f"); done

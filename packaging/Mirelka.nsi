@@ -72,10 +72,14 @@ Var Dead         ; the folders of entries whose copy is gone, one a line
 Var Usable       ; IsUsableFolder's answer
 Var Failed       ; the first file that could not be written, or ""
 Var Touched      ; the list of the files written (see Replace.nsh)
+Var Spare        ; the name the last file set aside has now
+Var Replacing    ; 1 while files are being replaced (see Replace.nsh)
 Var ConfigHash   ; the hash of the SDKConfig.ini the setup made, or ""
+Var CopyId       ; this copy's id (see COPY_LINE)
 
 !define MUI_WELCOMEPAGE_TITLE "$(WelcomeTitle)"
 !define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
+!define MUI_PAGE_CUSTOMFUNCTION_PRE WelcomePre
 !insertmacro MUI_PAGE_WELCOME
 !define MUI_PAGE_HEADER_TEXT "$(LicenseTitle)"
 !define MUI_PAGE_HEADER_SUBTEXT "$(LicenseSubtitle)"
@@ -90,6 +94,9 @@ Var ConfigHash   ; the hash of the SDKConfig.ini the setup made, or ""
 !define MUI_PAGE_CUSTOMFUNCTION_PRE DirectoryPre
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW DirectoryShow
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE DirectoryLeave
+; The leave function reads the folder as typed and says what is wrong with
+; it, where NSIS would only grey out Install.
+!define MUI_DIRECTORYPAGE_VERIFYONLEAVE
 !insertmacro MUI_PAGE_DIRECTORY
 !define MUI_PAGE_HEADER_TEXT "$(InstallingTitle)"
 !define MUI_PAGE_HEADER_SUBTEXT "$(InstallingSubtitle)"
@@ -267,9 +274,11 @@ Function RemoveDeadEntries
   StrCpy $Dead ""
 FunctionEnd
 
-; $R0 = 1 when the command line holds "/D=" anywhere (any letter case). The
-; process's own command line: NSIS removes a /D it took from $CMDLINE, also
-; one whose folder it then refused (a drive's root).
+; $R0 = 1 when the command line holds "/D=" anywhere (any letter case), $R1
+; then the folder after it as typed (to the end of the line, as /D takes
+; it). The process's own command line: NSIS removes a /D it took from
+; $CMDLINE, also one whose folder it then refused (a drive's root), and
+; drops the "/" separators from the folder it takes.
 Function HasDirOption
   System::Call 'kernel32::GetCommandLineW() w .R1'
   StrCpy $R0 0
@@ -281,10 +290,59 @@ Function HasDirOption
     ${EndIf}
     ${If} $R3 == "/D="
       StrCpy $R0 1
+      IntOp $R2 $R2 + 3
+      StrCpy $R1 $R1 "" $R2
       ${Break}
     ${EndIf}
     IntOp $R2 $R2 + 1
   ${Loop}
+FunctionEnd
+
+; $R0 -> $R0 without the blanks at either end.
+Function TrimBlanks
+  Push $R1
+  ${Do}
+    StrCpy $R1 $R0 1
+    ${If} $R1 != " "
+      ${Break}
+    ${EndIf}
+    StrCpy $R0 $R0 "" 1
+  ${Loop}
+  ${Do}
+    StrCpy $R1 $R0 1 -1
+    ${If} $R1 != " "
+      ${Break}
+    ${EndIf}
+    StrCpy $R0 $R0 -1
+  ${Loop}
+  Pop $R1
+FunctionEnd
+
+; $R0 a folder as a user types or pastes it -> $R0 without what no folder
+; name holds: blanks around it, the quotes of Explorer's "Copy as path",
+; the "\\?\" of a long-path spelling; "/" separates as "\" does.
+Function CleanTyped
+  Push $R1
+  Push $R2
+  Call TrimBlanks
+  StrCpy $R1 $R0 1
+  StrCpy $R2 $R0 1 -1
+  ${If} $R1 == '"'
+  ${AndIf} $R2 == '"'
+    StrCpy $R0 $R0 -1 1
+    Call TrimBlanks
+  ${EndIf}
+  ${WordReplace} $R0 "/" "\" "+" $R0
+  StrCpy $R1 $R0 8
+  StrCpy $R2 $R0 4
+  ${If} $R1 == "\\?\UNC\"
+    StrCpy $R0 $R0 "" 8
+    StrCpy $R0 "\\$R0"
+  ${ElseIf} $R2 == "\\?\"
+    StrCpy $R0 $R0 "" 4
+  ${EndIf}
+  Pop $R2
+  Pop $R1
 FunctionEnd
 
 ; An older version over a newer one: interactive, the user's choice after a
@@ -301,6 +359,12 @@ Function CheckDowngrade
     ${If} $R3 != ""
       ReadRegStr $R1 HKLM "${UNINST_ROOT}\$R3" "DisplayVersion"
     ${EndIf}
+  ${EndIf}
+  ${If} $R1 == ""  ; a moved copy whose entry went
+    StrCpy $R1 "$INSTDIR\SDK\${MARKER}"
+    Push "${VERSION_LINE}"
+    Call MarkerValue
+    StrCpy $R1 $R3
   ${EndIf}
   ${If} $R1 != ""
     ${VersionCompare} "${MIRELKA_VERSION}" $R1 $R2
@@ -335,9 +399,13 @@ Function .onInit
     ${EndIf}
   ${EndIf}
   Call HasDirOption
+  ${If} $R0 = 1
+    StrCpy $R9 $R1
+  ${EndIf}
   ${If} ${Silent}
   ${AndIf} $R0 = 1
     StrCpy $R0 $R9
+    Call CleanTyped
     Call IsUsableFolder
     ${If} $Usable = 1
       Call Normalise
@@ -350,6 +418,7 @@ Function .onInit
     StrCpy $INSTDIR $R0
   ${ElseIf} $R9 != ""
     StrCpy $R0 $R9
+    Call CleanTyped
     Call Normalise
     StrCpy $INSTDIR $R0
   ${EndIf}
@@ -386,9 +455,16 @@ Function .onInit
       Quit
     ${EndIf}
     Call CheckDowngrade
-  ${ElseIf} $Dead != ""
+  ${EndIf}
+FunctionEnd
+
+; The question about entries whose copy is gone, once, in the chosen
+; language (which .onInit cannot use yet).
+Function WelcomePre
+  ${If} $Dead != ""
     MessageBox MB_YESNO|MB_ICONQUESTION "$(DeadEntries)" IDNO +2
     Call RemoveDeadEntries
+    StrCpy $Dead ""
   ${EndIf}
 FunctionEnd
 
@@ -464,17 +540,32 @@ Function DirectoryShow
   SendMessage $R9 ${WM_SETFONT} $R1 1
 FunctionEnd
 
+; The folder as typed (NSIS would drop its "/" and refuse its quotes), in
+; its one spelling, which the box then shows too.
 Function DirectoryLeave
-  StrCpy $R0 $INSTDIR
+  FindWindow $R1 "#32770" "" $HWNDPARENT
+  GetDlgItem $R1 $R1 1019
+  System::Call 'user32::GetWindowTextW(p R1, w .R0, i ${NSIS_MAX_STRLEN})'
+  Push $R1
+  Call CleanTyped
   Call IsUsableFolder
   ${If} $Usable = 1
     Call Normalise
     Call IsUsableFolder
   ${EndIf}
+  Pop $R1
   ${If} $Usable = 0
-    MessageBox MB_OK|MB_ICONEXCLAMATION "$(DriveRoot)"
+    StrLen $R2 $R0
+    StrCpy $R3 $R0 1 1
+    ${If} $R3 == ":"
+    ${AndIf} $R2 <= 3
+      MessageBox MB_OK|MB_ICONEXCLAMATION "$(RootFolder)"
+    ${Else}
+      MessageBox MB_OK|MB_ICONEXCLAMATION "$(DriveRoot)"
+    ${EndIf}
     Abort
   ${EndIf}
+  SendMessage $R1 ${WM_SETTEXT} 0 "STR:$R0"
   StrCpy $INSTDIR $R0
   Call FitsPathLimit
   ${If} $R1 = 0
@@ -511,11 +602,18 @@ Function ForgetMovedEntry
   ${EndIf}
 FunctionEnd
 
-; $R1 <- this copy's Start menu folder, named after its game folder:
-; "Mirelka (Half-Life)"; when another copy has that, the whole path of the
-; game folder goes into the name, and past that a number.
+; $R7 the folder the copy's entry names, or "" -> $R1 this copy's Start
+; menu folder: the one it has (a shortcut of the user's in it does not
+; make it another's), else one named after its game folder: "Mirelka
+; (Half-Life)"; when another copy has that, the whole path of the game
+; folder goes into the name, and past that a number. A name that would
+; take a shortcut's path past 259 characters is shortened.
 Function PickMenuFolder
   SetShellVarContext all
+  ${If} $R7 != ""
+    StrCpy $R1 $R7
+    Return
+  ${EndIf}
   ${GetFileName} $INSTDIR $R2
   StrCpy $R1 "${MENU} ($R2)"
   ${If} ${FileExists} "$R1\*.*"
@@ -545,6 +643,21 @@ Function PickMenuFolder
       StrCpy $R1 $R5
     ${EndIf}
   ${EndIf}
+  ; The longest shortcut's name, with its backslash and ".lnk", and room
+  ; for a number after the folder's name.
+  StrLen $R3 "$(MenuReadme)"
+  StrLen $R4 "$(MenuUninstall)"
+  ${If} $R4 > $R3
+    StrCpy $R3 $R4
+  ${EndIf}
+  IntOp $R3 259 - $R3
+  IntOp $R3 $R3 - 9
+  StrLen $R4 $R1
+  ${If} $R4 > $R3
+    IntOp $R3 $R3 - 2
+    StrCpy $R1 "$R1" $R3
+    StrCpy $R1 "$R1…)"
+  ${EndIf}
   StrCpy $R5 $R1
   StrCpy $R3 1
   ${While} ${FileExists} "$R1\*.*"
@@ -555,15 +668,20 @@ FunctionEnd
 
 Section "Mirelka"
   SectionIn RO
-  Call WaitUntilNotInUse
-  InitPluginsDir
-  SetOutPath "$PLUGINSDIR"
-  File "/oname=shipped.txt" "${LISTS}/${MARKER}"
-  CopyFiles /SILENT "$INSTDIR\SDK\${MARKER}" "$PLUGINSDIR\previous.txt"
+  Call WaitUntilNotInUse  ; it reads the lists too
   StrCpy $R0 $INSTDIR
   Call KeyOfFolder
   StrCpy $KeyName $R0
   StrCpy $Key "${UNINST_ROOT}\$R0"
+  ; An upgrade keeps the copy's id; a first install makes one.
+  StrCpy $R1 "$PLUGINSDIR\previous.txt"
+  Push "${COPY_LINE}"
+  Call MarkerValue
+  StrCpy $CopyId $R3
+  ${If} $CopyId == ""
+    System::Call 'ole32::CoCreateGuid(g .R3)'
+    StrCpy $CopyId $R3
+  ${EndIf}
 
   Call BeginReplacing
   SetOverwrite try
@@ -606,6 +724,7 @@ Section "Mirelka"
   WriteRegStr HKLM "$Key" "Publisher" "Orvane"
   WriteRegStr HKLM "$Key" "DisplayIcon" "$INSTDIR\Velmar.exe,0"
   WriteRegStr HKLM "$Key" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "$Key" "CopyId" "$CopyId"
   WriteRegStr HKLM "$Key" "InstallDate" "$R2$R1$R0"
   WriteRegStr HKLM "$Key" "InstallerLanguage" "$LANGUAGE"
   WriteRegStr HKLM "$Key" "UninstallString" '"$INSTDIR\SDK\${UNINSTALLER}"'
@@ -616,14 +735,19 @@ Section "Mirelka"
 
   ; The shortcuts an earlier install of this copy made, in whatever language,
   ; go; the new ones are recorded in the entry, which the uninstaller reads.
+  ReadRegStr $R7 HKLM "$Key" "StartMenuFolder"
   StrCpy $R0 $KeyName
   Call RemoveShortcuts
   Call PickMenuFolder
+  ClearErrors
   CreateDirectory "$R1"
   SetOutPath "$INSTDIR"  ; the shortcut's working folder, as Velmar expects
   CreateShortcut "$R1\Mirelka.lnk" "$INSTDIR\Velmar.exe" "" "" "" SW_SHOWNORMAL "" "$INSTDIR"
   CreateShortcut "$R1\$(MenuReadme).lnk" "$INSTDIR\$(ReadmeFile)" "" "" "" SW_SHOWNORMAL "" "$INSTDIR"
   CreateShortcut "$R1\$(MenuUninstall).lnk" "$INSTDIR\SDK\${UNINSTALLER}" "" "" "" SW_SHOWNORMAL "" "$INSTDIR"
+  ${If} ${Errors}
+    DetailPrint "$(ShortcutsFailed)$R1"
+  ${EndIf}
   WriteRegStr HKLM "$Key" "StartMenuFolder" "$R1"
   WriteRegStr HKLM "$Key" "Shortcut0" "$R1\Mirelka.lnk"
   WriteRegStr HKLM "$Key" "Shortcut1" "$R1\$(MenuReadme).lnk"
@@ -682,6 +806,7 @@ Function un.onInit
       System::Call 'kernel32::CloseHandle(p R2)'
     ${EndIf}
     Delete "$INSTDIR\${UNINSTALLER}"
+    SetOutPath "$TEMP"  ; a folder in use cannot be removed
     RMDir "$INSTDIR"
     Delete /REBOOTOK "$EXEPATH"
     SetErrorLevel 0
@@ -710,6 +835,20 @@ Function un.onInit
         ${If} $R2 = 0
           StrCpy $KeyName $R3
           StrCpy $R8 1
+        ${Else}
+          ; The entry's folder holds a copy: another one, installed there
+          ; after this copy moved away, when its id is not this copy's.
+          ; This copy then has no entry to remove.
+          ReadRegStr $R4 HKLM "${UNINST_ROOT}\$R3" "CopyId"
+          StrCpy $R1 "$Root\SDK\${MARKER}"
+          Push "${COPY_LINE}"
+          Call un.MarkerValue
+          ${If} $R3 != ""
+          ${AndIf} $R4 != ""
+          ${AndIf} $R3 != $R4
+            StrCpy $KeyName ""
+            StrCpy $R8 1
+          ${EndIf}
         ${EndIf}
       ${EndIf}
     ${EndIf}
@@ -727,8 +866,9 @@ Function un.onInit
   StrCpy $INSTDIR $Root
 FunctionEnd
 
-; A file of the list goes while it is as some installed version shipped it.
-Function un.RemoveAsShipped
+; Each file of the list that is as some installed version shipped it:
+; $R4 = 1 it goes, $R4 = 0 it is added to $InUse when in use.
+Function un.EachAsShipped
   FileOpen $R6 "$INSTDIR\SDK\${MARKER}" r
   ${Do}
     ClearErrors
@@ -744,7 +884,13 @@ Function un.RemoveAsShipped
       ${If} ${FileExists} $R0
         Call un.FileHash
         StrCpy $R9 $R7 64
-        ${If} $R0 == $R9
+        ${If} $R4 = 0
+          ${If} $R0 == $R9
+          ${OrIf} $R0 == ""  ; unreadable, as a file held open for writing is
+            StrCpy $R0 $R8
+            Call un.AddIfInUse
+          ${EndIf}
+        ${ElseIf} $R0 == $R9
           Delete "$INSTDIR\$R8"
         ${Else}
           DetailPrint "$(KeptFile)$R8"
@@ -758,7 +904,8 @@ FunctionEnd
 Section "Uninstall"
   Call un.WaitUntilNotInUse
   !insertmacro MirelkaRemoveFiles
-  Call un.RemoveAsShipped
+  StrCpy $R4 1
+  Call un.EachAsShipped
   Delete "$INSTDIR\SDK\${MARKER}"
   Delete "$INSTDIR\SDK\${UNINSTALLER_CORE}"
   SetOutPath "$TEMP"  ; a folder in use cannot be removed
@@ -771,6 +918,8 @@ Section "Uninstall"
   !insertmacro MirelkaRemoveFileType WAD .wad
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 
-  StrCpy $R0 $KeyName
-  Call un.RemoveEntry
+  ${If} $KeyName != ""  ; none for a moved copy whose old entry another copy took
+    StrCpy $R0 $KeyName
+    Call un.RemoveEntry
+  ${EndIf}
 SectionEnd

@@ -1,31 +1,56 @@
 ; Writing the copy's files so that a failure midway changes nothing: a file
-; that is there is renamed to "<name>.old" before the new one is written,
-; and every name touched is listed in $PLUGINSDIR\touched.txt ("old <path>"
-; or "new <path>"). Once every file is written the .old files go (Commit);
-; when one could not be written (a full disk, a file where a folder goes),
-; the new files go and the .old files get their names back (Rollback).
-; $Failed names the first file that could not be written; after it nothing
-; more is written.
+; that is there is renamed to a spare name of the setup's own before the new
+; one is written, "<name>.mirelka~<nnnn>" with the first number whose
+; name is free (a file of that name, the user's or one a stopped setup
+; left, is never touched), and every name touched is listed in
+; $PLUGINSDIR\touched.txt ("old <nnnn> <path>" or "new <path>"). Once every
+; file is written the spares go (Commit); when one could not be written (a
+; full disk, a file where a folder goes), the new files go and the spares
+; get their names back (Rollback). $Failed names the first file that could
+; not be written; after it nothing more is written.
+
+!define SPARE ".mirelka~"
 
 Function BeginReplacing
+  StrCpy $Replacing 1
   StrCpy $Failed ""
   FileOpen $Touched "$PLUGINSDIR\touched.txt" w
 FunctionEnd
 
-; $R0 a path below $INSTDIR that is about to be written.
+; $R0 a path below $INSTDIR that is about to be written -> $Spare the
+; whole path it was set aside as, when it was there.
 Function SetAside
   ${If} $Failed != ""
     Return
   ${EndIf}
   ${If} ${FileExists} "$INSTDIR\$R0"
-    Delete "$INSTDIR\$R0.old"  ; left by a setup that was stopped
+    Push $R1
+    Push $R2
+    StrCpy $R2 1
+    ${Do}
+      IntFmt $R1 "%04d" $R2
+      StrCpy $Spare "$INSTDIR\$R0${SPARE}$R1"
+      ${IfNot} ${FileExists} $Spare
+        ${Break}
+      ${EndIf}
+      IntOp $R2 $R2 + 1
+    ${LoopUntil} $R2 > 9999
     ClearErrors
-    Rename "$INSTDIR\$R0" "$INSTDIR\$R0.old"
+    ${If} $R2 > 9999
+      SetErrors
+    ${Else}
+      Rename "$INSTDIR\$R0" $Spare
+    ${EndIf}
     ${If} ${Errors}
       StrCpy $Failed $R0
+    ${Else}
+      FileWriteUTF16LE $Touched "old $R1 $R0$\r$\n"
+    ${EndIf}
+    Pop $R2
+    Pop $R1
+    ${If} $Failed != ""
       Return
     ${EndIf}
-    FileWriteUTF16LE $Touched "old $R0$\r$\n"
   ${Else}
     FileWriteUTF16LE $Touched "new $R0$\r$\n"
   ${EndIf}
@@ -40,9 +65,10 @@ Function CheckWritten
   ${EndIf}
 FunctionEnd
 
-; $R0 = 1: every file was written, the .old ones go; $R0 = 0: every file
+; $R0 = 1: every file was written, the spares go; $R0 = 0: every file
 ; goes back as it was.
 Function EndReplacing
+  StrCpy $Replacing 0
   FileClose $Touched
   FileOpen $R6 "$PLUGINSDIR\touched.txt" r
   ${Do}
@@ -53,21 +79,39 @@ Function EndReplacing
     ${EndIf}
     ${TrimNewLines} $R7 $R7
     StrCpy $R8 $R7 4
-    StrCpy $R9 $R7 "" 4
+    ${If} $R8 == "old "
+      StrCpy $R9 $R7 "" 9
+      StrCpy $R8 $R7 4 4
+      StrCpy $R8 "$INSTDIR\$R9${SPARE}$R8"
+    ${Else}
+      StrCpy $R9 $R7 "" 4
+      StrCpy $R8 ""
+    ${EndIf}
     ${If} $R0 = 1
-      ${If} $R8 == "old "
-        Delete "$INSTDIR\$R9.old"
+      ${If} $R8 != ""
+        Delete $R8
       ${EndIf}
     ${Else}
       Delete "$INSTDIR\$R9"
-      ${If} $R8 == "old "
-        Rename "$INSTDIR\$R9.old" "$INSTDIR\$R9"
+      ${If} $R8 != ""
+        Rename $R8 "$INSTDIR\$R9"
       ${EndIf}
     ${EndIf}
   ${Loop}
   FileClose $R6
   ${If} $R0 = 0
     !insertmacro MirelkaRemoveFolders
+  ${EndIf}
+FunctionEnd
+
+; A write that NSIS itself cannot finish (a full disk while a file is being
+; unpacked) ends the install at once: every file goes back as it was then
+; too, with the exit code of a failed write.
+Function .onInstFailed
+  ${If} $Replacing = 1
+    StrCpy $R0 0
+    Call EndReplacing
+    SetErrorLevel 8
   ${EndIf}
 FunctionEnd
 
@@ -115,8 +159,29 @@ Function IsReplaceable
   ${EndIf}
 FunctionEnd
 
-; The new list of installed files: the shipped one, the line that names the
-; copy's entry, the SDKConfig.ini the setup made (so that the uninstaller
+; $R5 an editable file below $INSTDIR: added to $InUse when the setup
+; would replace it and it is in use.
+Function AddIfReplacedAndInUse
+  StrCpy $R0 "$INSTDIR\$R5"
+  Call IsReplaceable
+  ${If} $R2 = 1
+    StrCpy $R0 $R5
+    Call AddIfInUse
+  ${EndIf}
+FunctionEnd
+
+; The shipped list and the copy's list of installed files, if any, in
+; $PLUGINSDIR, for IsReplaceable and WriteMarker.
+Function ReadLists
+  InitPluginsDir
+  SetOutPath "$PLUGINSDIR"
+  File "/oname=shipped.txt" "${LISTS}/${MARKER}"
+  Delete "$PLUGINSDIR\previous.txt"
+  CopyFiles /SILENT "$INSTDIR\SDK\${MARKER}" "$PLUGINSDIR\previous.txt"
+FunctionEnd
+
+; The new list of installed files: the shipped one, the lines that name the
+; copy's entry, the copy and its version, the SDKConfig.ini the setup made (so that the uninstaller
 ; removes it while it is as made), and every hash line of the previous list
 ; that it lacks: the uninstaller knows what each installed version shipped.
 Function WriteMarker
@@ -125,6 +190,8 @@ Function WriteMarker
   FileOpen $R7 $R9 a
   FileSeek $R7 0 END
   FileWrite $R7 "${ENTRY_LINE}$KeyName$\r$\n"
+  FileWrite $R7 "${COPY_LINE}$CopyId$\r$\n"
+  FileWrite $R7 "${VERSION_LINE}${MIRELKA_VERSION}$\r$\n"
   ${If} $ConfigHash != ""
     FileWrite $R7 "$ConfigHash SDK\SDKConfig.ini$\r$\n"
   ${EndIf}

@@ -1,9 +1,14 @@
 ; Functions that the setup and the uninstaller both use: the macro is
 ; inserted once for each ("" and "un.").
 
-; The line of SDK\Mirelka-installed.txt that names the copy's Uninstall key:
-; a copy whose folder was moved still knows its entry.
+; The lines of SDK\Mirelka-installed.txt that name the copy's Uninstall key
+; (a copy whose folder was moved still knows its entry), the copy itself
+; (an id made at its first install, kept by upgrades and also in the entry:
+; a new copy installed where this one was before it moved has another) and
+; its version (a moved copy whose entry went still knows it).
 !define ENTRY_LINE "Entry: "
+!define COPY_LINE "Copy: "
+!define VERSION_LINE "Version: "
 
 !macro MirelkaSharedFunctions UN
 ; $R0 a folder (one spelling, see Normalise) -> $R0 the name of its
@@ -187,6 +192,14 @@ FunctionEnd
 ; $R1 a list of installed files -> $R3 the entry it names, or "" (no list,
 ; or one from a setup before entries were recorded).
 Function ${UN}MarkerEntry
+  Push "${ENTRY_LINE}"
+  Call ${UN}MarkerValue
+FunctionEnd
+
+; $R1 a list of installed files, on the stack a line's start -> $R3 the
+; rest of the first line with that start, or "".
+Function ${UN}MarkerValue
+  Exch $R2
   Push $R4
   Push $R5
   StrCpy $R3 ""
@@ -200,10 +213,10 @@ Function ${UN}MarkerEntry
         ${Break}
       ${EndIf}
       ${TrimNewLines} $R5 $R5
-      StrLen $R3 "${ENTRY_LINE}"
+      StrLen $R3 $R2
       StrCpy $R3 $R5 $R3
-      ${If} $R3 S== "${ENTRY_LINE}"
-        StrLen $R3 "${ENTRY_LINE}"
+      ${If} $R3 S== $R2
+        StrLen $R3 $R2
         StrCpy $R3 $R5 "" $R3
         ${Break}
       ${EndIf}
@@ -213,6 +226,7 @@ Function ${UN}MarkerEntry
   ${EndIf}
   Pop $R5
   Pop $R4
+  Pop $R2
 FunctionEnd
 
 ; $R0 an entry (a key below UNINST_ROOT) -> $R1 the folder it names, in its
@@ -281,39 +295,68 @@ FunctionEnd
 
 ; $R0 an entry: its shortcuts and then the entry itself go.
 Function ${UN}RemoveEntry
+  ${If} $R0 == ""  ; never the whole list of entries
+    Return
+  ${EndIf}
   Call ${UN}RemoveShortcuts
   DeleteRegKey HKLM "${UNINST_ROOT}\$R0"
 FunctionEnd
 
 ; $R0 a path below $INSTDIR: added to $InUse when the file is there but
 ; cannot be opened for writing and deleting (a running program's file, or
-; one that a viewer or a virus scanner holds open, cannot).
+; one that a viewer or a virus scanner holds open, cannot). A read-only
+; file, which refuses writing to anyone, is in use only when it cannot be
+; opened for deleting either: it is set aside and replaced all the same.
 Function ${UN}AddIfInUse
   Push $R1
   Push $R2
+  Push $R3
   ${If} ${FileExists} "$INSTDIR\$R0"
     StrCpy $R2 "$INSTDIR\$R0"
-    System::Call 'kernel32::CreateFileW(w R2, i 0x40010000, i 7, p 0, i 3, i 0, p 0) p .R1'
+    System::Call 'kernel32::CreateFileW(w R2, i 0x40010000, i 7, p 0, i 3, i 0, p 0) p .R1 ?e'
+    Pop $R3
+    ${If} $R1 P= -1
+    ${AndIf} $R3 = 5  ; access denied
+      System::Call 'kernel32::GetFileAttributesW(w R2) i .R3'
+      ${If} $R3 <> -1
+      ${AndIf} $R3 & 1
+        System::Call 'kernel32::CreateFileW(w R2, i 0x00010000, i 7, p 0, i 3, i 0, p 0) p .R1'
+      ${EndIf}
+    ${EndIf}
     ${If} $R1 P= -1
       StrCpy $InUse "$InUse$\r$\n    $R0"
     ${Else}
       System::Call 'kernel32::CloseHandle(p R1)'
     ${EndIf}
   ${EndIf}
+  Pop $R3
   Pop $R2
   Pop $R1
 FunctionEnd
 
 ; Before the first file is touched: nothing goes on while a file that will
-; be replaced or removed is in use. Interactive: the user closes what holds
-; it and tries again, or cancels; silent: exit code 3.
+; be replaced or removed is in use; a file that stays (an edited template)
+; is not in the way. Interactive: the user closes what holds it and tries
+; again, or cancels; silent: exit code 3.
 Function ${UN}WaitUntilNotInUse
   ${Do}
     StrCpy $InUse ""
     !insertmacro MirelkaFindInUse "${UN}"
     !if "${UN}" == ""
       StrCpy $R0 "SDK\${UNINSTALLER}"  ; the uninstaller's starter runs while it works
-      Call ${UN}AddIfInUse
+      Call AddIfInUse
+      Call ReadLists
+      !insertmacro MirelkaFindEditableInUse
+      Call HubLanguageState
+      ${If} $R2 = 2
+        StrCpy $R0 "SDK\SDKConfig.ini"
+        Call AddIfInUse
+      ${EndIf}
+    !else
+      ; What the installed list removes: templates and SDKConfig.ini as
+      ; shipped or made, files only an earlier version shipped.
+      StrCpy $R4 0
+      Call un.EachAsShipped
     !endif
     StrCpy $R0 "SDK\${UNINSTALLER_CORE}"
     Call ${UN}AddIfInUse

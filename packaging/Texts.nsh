@@ -43,7 +43,7 @@
 !insertmacro UK ^CreatedUninstaller "Створено програму видалення: "
 !insertmacro UK ^DirText "Оберіть папку Half-Life, у якій лежить hl.exe."
 !insertmacro UK ^UnDirText "Оберіть папку, з якої треба видалити Mirelka."
-!insertmacro UK ^UninstallingText "Mirelka буде видалено з папки, указаної нижче."
+!insertmacro UK ^UninstallingText "Mirelka буде видалено з папки, вказаної нижче."
 !insertmacro UK ^UninstallingSubText "Видалення з:"
 !insertmacro UK ^DirSubText "Папка Half-Life"
 
@@ -69,9 +69,9 @@
   "Half-Life не знайдено: Steam не встановлено, або жодна з його бібліотек не містить Half-Life. Натисніть «Огляд» і оберіть папку, у якій лежить hl.exe." \
   "Half-Life не найден: Steam не установлен, или ни одна из его библиотек не содержит Half-Life. Нажмите «Обзор» и выберите папку, в которой лежит hl.exe."
 !insertmacro T FolderCopies \
-  "Installed copies of Mirelka (choosing one upgrades it):" \
-  "Встановлені копії Mirelka (вибір однієї з них оновить її):" \
-  "Установленные копии Mirelka (выбор одной из них обновит её):"
+  "Installed copies of Mirelka (to upgrade one, copy its folder into the box below):" \
+  "Встановлені копії Mirelka (щоб оновити одну з них, скопіюйте її папку в поле нижче):" \
+  "Установленные копии Mirelka (чтобы обновить одну из них, скопируйте её папку в поле ниже):"
 !insertmacro T FolderBox "Half-Life folder" "Папка Half-Life" "Папка Half-Life"
 !insertmacro T InstallingTitle "Installing" "Встановлення" "Установка"
 !insertmacro T InstallingSubtitle "Mirelka is being installed." "Mirelka встановлюється." "Mirelka устанавливается."
@@ -90,15 +90,20 @@
 !insertmacro T ReadmeFile "Mirelka-README-en.txt" "Mirelka-README-uk.txt" "Mirelka-README-ru.txt"
 !insertmacro T MenuReadme "Mirelka - read me" "Mirelka - опис" "Mirelka - описание"
 !insertmacro T MenuUninstall "Uninstall Mirelka" "Видалити Mirelka" "Удалить Mirelka"
+!insertmacro T ShortcutsFailed "Not every Start menu shortcut could be made in: " "Не всі ярлики меню «Пуск» вдалося створити в: " "Не все ярлыки меню «Пуск» удалось создать в: "
 !insertmacro T AbortWarning "Stop installing Mirelka?" "Зупинити встановлення Mirelka?" "Прервать установку Mirelka?"
 !insertmacro T NoHlExe \
   "There is no hl.exe in $INSTDIR, so it does not look like a Half-Life folder.$\r$\n$\r$\nInstall Mirelka there anyway?" \
   "У папці $INSTDIR немає hl.exe, тож вона не схожа на папку Half-Life.$\r$\n$\r$\nУсе одно встановити Mirelka туди?" \
   "В папке $INSTDIR нет hl.exe, поэтому она не похожа на папку Half-Life.$\r$\n$\r$\nВсё равно установить Mirelka туда?"
 !insertmacro T DriveRoot \
-  "$INSTDIR is not a Half-Life folder. Choose the folder that holds hl.exe." \
-  "$INSTDIR — не папка Half-Life. Оберіть папку, у якій лежить hl.exe." \
-  "$INSTDIR — не папка Half-Life. Выберите папку, в которой лежит hl.exe."
+  "$R0 is not a Half-Life folder. Choose the folder that holds hl.exe." \
+  "$R0 — не папка Half-Life. Оберіть папку, у якій лежить hl.exe." \
+  "$R0 — не папка Half-Life. Выберите папку, в которой лежит hl.exe."
+!insertmacro T RootFolder \
+  "$R0 is the root of a drive. Choose the Half-Life folder itself, the one that holds hl.exe: Mirelka goes into it and its SDK folder." \
+  "$R0 — корінь диска. Оберіть саму папку Half-Life, у якій лежить hl.exe: Mirelka ляже в неї та в її папку SDK." \
+  "$R0 — корень диска. Выберите саму папку Half-Life, в которой лежит hl.exe: Mirelka ляжет в неё и в её папку SDK."
 !insertmacro T Downgrade \
   "Mirelka $R1 is installed in $INSTDIR, newer than this setup's ${MIRELKA_VERSION}.$\r$\n$\r$\nReplace it with the older version?" \
   "У папці $INSTDIR встановлено Mirelka $R1, новішу за версію ${MIRELKA_VERSION} цієї програми встановлення.$\r$\n$\r$\nЗамінити її старішою версією?" \
@@ -120,13 +125,15 @@
   "Не вдалося записати $INSTDIR\$Failed.$\r$\n$\r$\nУсе повернуто як було; нічого не змінено." \
   "Не удалось записать $INSTDIR\$Failed.$\r$\n$\r$\nВсё возвращено как было; ничего не изменено."
 !insertmacro T KeptFile "Kept, as you changed it: " "Залишено, бо ви його змінили: " "Оставлен, так как вы его изменили: "
+!insertmacro T ConfigMarked "SDK\SDKConfig.ini is kept as it is: it starts with a byte order mark, so the setup does not add the hub's language to it." "SDK\SDKConfig.ini залишено як є: він починається з позначки порядку байтів, тож програма встановлення не додає до нього мову панелі." "SDK\SDKConfig.ini оставлен как есть: он начинается с метки порядка байтов, поэтому программа установки не добавляет в него язык панели."
+!insertmacro T ConfigZeroBytes "SDK\SDKConfig.ini is kept as it is: it holds zero bytes (UTF-16 saved without its byte order mark?), so the setup cannot add the hub's language to it. Save it as ANSI or with its mark, and choose the language in the hub's Language menu." "SDK\SDKConfig.ini залишено як є: у ньому є нульові байти (UTF-16 без позначки порядку байтів?), тож програма встановлення не може додати до нього мову панелі. Збережіть його як ANSI або з позначкою й оберіть мову в меню «Мова» панелі." "SDK\SDKConfig.ini оставлен как есть: в нём есть нулевые байты (UTF-16 без метки порядка байтов?), поэтому программа установки не может добавить в него язык панели. Сохраните его как ANSI или с меткой и выберите язык в меню «Язык» панели."
 
 ; ---- uninstaller
 !insertmacro T UnConfirmTitle "Uninstall Mirelka" "Видалення Mirelka" "Удаление Mirelka"
 !insertmacro T UnConfirmSubtitle "Half-Life itself stays." "Сам Half-Life залишиться." "Сам Half-Life останется."
 !insertmacro T UnConfirmTop \
   "The Mirelka programs go from the Half-Life folder below. Half-Life stays, and so do your settings, the files you changed and every file that Mirelka did not install. Click Uninstall to start." \
-  "Програми Mirelka буде прибрано з папки Half-Life, указаної нижче. Half-Life залишиться, як і ваші налаштування, змінені вами файли та всі файли, яких не встановлювала Mirelka. Натисніть «Видалити», щоб почати." \
+  "Програми Mirelka буде прибрано з папки Half-Life, вказаної нижче. Half-Life залишиться, як і ваші налаштування, змінені вами файли та всі файли, яких не встановлювала Mirelka. Натисніть «Видалити», щоб почати." \
   "Программы Mirelka будут убраны из папки Half-Life, указанной ниже. Half-Life останется, как и ваши настройки, изменённые вами файлы и все файлы, которые не устанавливала Mirelka. Нажмите «Удалить», чтобы начать."
 !insertmacro T UnConfirmLocation "Mirelka in:" "Mirelka в:" "Mirelka в:"
 !insertmacro T UnRemovingTitle "Uninstalling" "Видалення" "Удаление"

@@ -29,6 +29,9 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${MIRELKA_VERSION}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 Orvane and Mirelka contributors, MIT License"
 
 Function .onInit
+  ; Started from Explorer, this program's working folder is SDK: neither it
+  ; nor the uninstaller it starts may hold SDK, which goes at the end.
+  SetOutPath "$TEMP"
   ${GetParameters} $R0
   GetTempFileName $R1
   Delete $R1

@@ -45,10 +45,11 @@ outpath() {  # the SetOutPath argument for the folder of $1
     line "!define MIRELKA_SIZE_KB $(du -sk "$stage" | cut -f1)"
     # The longest path below the game folder, with its leading backslash:
     # every shipped file and the three the setup writes into SDK, each with
-    # the ".old" that an upgrade gives it until the new one is in place, and
-    # the temporary file beside SDKConfig.ini that the programs write through.
+    # the spare name (".mirelka~0001", see Replace.nsh) that an upgrade gives
+    # it until the new one is in place, and the temporary file beside
+    # SDKConfig.ini that the programs write through.
     longest=$( { printf '%s\n' "$files"; printf 'SDK/%s\n' Mirelka-uninstall.exe Mirelka-uninstall.dat Mirelka-installed.txt; } |
-        awk '{ n = length($0) + 5; if (n > m) m = n } END { print m }')
+        awk '{ n = length($0) + 1 + length(".mirelka~0001"); if (n > m) m = n } END { print m }')
     temp=$(printf '\\SDK\\SDKConfig.ini.~4294967295.tmp' | wc -c)
     [ "$temp" -gt "$longest" ] && longest=$temp
     line "!define MIRELKA_LONGEST $longest"
@@ -77,11 +78,22 @@ outpath() {  # the SetOutPath argument for the folder of $1
     done
     line "!macroend"
     # A file that a running program or a viewer holds open cannot be
-    # replaced or removed: every shipped file is looked at.
+    # replaced or removed: every shipped file that is always replaced is
+    # looked at; the editable ones only where the setup replaces them (a
+    # file it keeps is not in the way), and the uninstaller looks at those by
+    # the installed list.
     line "!macro MirelkaFindInUse UN"
     printf '%s\n' "$files" | while IFS= read -r f; do
+        is_editable "$f" && continue
         line "  StrCpy \$R0 \"$(win "$f")\""
         line "  Call \${UN}AddIfInUse"
+    done
+    line "!macroend"
+    line "!macro MirelkaFindEditableInUse"
+    printf '%s\n' "$files" | while IFS= read -r f; do
+        is_editable "$f" || continue
+        line "  StrCpy \$R5 \"$(win "$f")\""
+        line "  Call AddIfReplacedAndInUse"
     done
     line "!macroend"
     # Deepest first; RMDir leaves a folder that still holds anything.

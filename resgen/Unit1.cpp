@@ -5,6 +5,7 @@
 #include "Parameters.h"
 #include "Texts.h"
 #include "common/Error.h"
+#include "common/FileIO.h"
 #include "common/PathText.h"
 #include "common/FillText.h"
 #include "common/Launch.h"
@@ -14,7 +15,7 @@ namespace resgen {
 
 TForm1::TForm1(std::wstring programPath)
     : programPath_(std::move(programPath)), programFolder_(common::FolderPart(programPath_)) {
-    create({.caption = L"Dorvik", .width = 427, .height = 249});
+    create({.caption = L"Dorvik", .width = 427, .height = 375});
     ListBox1.create(*this, {.bounds = {8, 8, 409, 201}});
     struct ButtonPlace {
         ui::Button& button;
@@ -28,6 +29,8 @@ TForm1::TForm1(std::wstring programPath)
         button.create(*this, {.bounds = {left, 216, 97, 25}, .text = caption, .bold = bold});
         left += 104;
     }
+    Progress.create(*this, {.bounds = {8, 248, 409, 14}, .visible = false});
+    Results.create(*this, {.bounds = {8, 266, 409, 101}});
     OpenDialog1 = {.filter = kTexts[common::kEnglish].filter, .multiSelect = true};
 
     onShow = [this] { FormShow(); };
@@ -40,6 +43,7 @@ TForm1::TForm1(std::wstring programPath)
 
 void TForm1::FormShow() {
     centre();
+    taskbar_.setWindow(hwnd());
     SetLanguageTexts(common::FindLanguageIndex(programPath_, programFolder_, L"Dorvik.ini"));
 }
 
@@ -47,13 +51,15 @@ void TForm1::SetLanguageTexts(common::LanguageIndex index) {
     if (!common::IsKnownLanguage(index))
         return;
     common::SetMessageLanguage(index);
+    language_ = index;
     const LanguageTexts& texts = kTexts[static_cast<size_t>(index)];
     OpenDialog1.title = texts.openTitle;
     OpenDialog1.filter = texts.filter;
     Button1.setText(texts.add);
     Button2.setText(texts.remove);
     Button3.setText(texts.clear);
-    Button4.setText(texts.run);
+    runCaption_ = texts.run;
+    Button4.setText(generating() ? texts.cancel : texts.run);
 }
 
 void TForm1::Button1Click() {
@@ -75,9 +81,15 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
+    if (generating()) {
+        cancel_->store(true);
+        return;
+    }
     if (ListBox1.count() == 0)
         return;
     const std::wstring program = programFolder_ + L"resgen.exe";
+    if (!common::FileExists(program) || GetKeyState(VK_SHIFT) < 0)
+        return startGenerator();
     const std::vector<std::wstring> maps = ListBox1.items();
     const std::wstring parameters = BuildGeneratorParameters(maps);
     // Refused here: a longer line would reach the generator cut short, its
@@ -92,6 +104,48 @@ void TForm1::Button4Click() {
     common::Execute({.fileName = program, .parameters = parameters, .directory = programFolder_});
 }
 
-void TForm1::UpdateRunButton() { Button4.setEnabled(ListBox1.count() > 0); }
+void TForm1::UpdateRunButton() { Button4.setEnabled(ListBox1.count() > 0 || generating()); }
+
+void TForm1::startGenerator() {
+    const std::vector<std::wstring> maps = ListBox1.items();
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    Results.clear();
+    runCaption_ = Button4.text();
+    Button4.setText(common::RowFor(kTexts, language_).cancel);
+    Progress.setMaximum(static_cast<int>(maps.size()));
+    Progress.setPosition(0);
+    Progress.setVisible(true);
+    taskbar_.set(0, static_cast<int>(maps.size()));
+    const ResControl control{
+        .progress = [post = windowPost(), this](
+                        int done, int total) { post->post([this, done, total] { showProgress(done, total); }); },
+        .cancel = cancel_.get()};
+    ui::RunOffWindow<ResRun>(
+        *this, [maps, language = language_, control, cancel = cancel_] { return GenerateRes(maps, language, control); },
+        [this](ui::Finished<ResRun>& finished) { generatorDone(finished); });
+}
+
+void TForm1::showProgress(int done, int total) {
+    if (!generating())
+        return;
+    Progress.setPosition(done);
+    taskbar_.set(done, total);
+}
+
+void TForm1::generatorDone(ui::Finished<ResRun>& finished) {
+    cancel_.reset();
+    Progress.setVisible(false);
+    taskbar_.clear();
+    Button4.setText(runCaption_);
+    UpdateRunButton();
+    const ResRun& run = finished.get();
+    if (run.cancelled) {
+        Results.add(common::RowFor(kTexts, language_).cancelled);
+        return;
+    }
+    for (const MapOutcome& outcome : run.maps)
+        for (const std::wstring& line : outcome.lines)
+            Results.add(line);
+}
 
 }  // namespace resgen

@@ -1,6 +1,10 @@
 #pragma once
 // Dorvik: collects compiled maps and starts the RES file generator on all of
-// them in one command line.
+// them in one command line; where the SDK holds no generator (or Shift is
+// held), writes the RES files itself, off the window's thread, with a
+// progress bar, Cancel and a result per map below the buttons.
+#include <atomic>
+#include <memory>
 #include <string>
 
 #include "common/LanguageIndex.h"
@@ -9,6 +13,10 @@
 #include "ui/FileDialog.h"
 #include "ui/Form.h"
 #include "ui/ListBox.h"
+#include "ui/OffWindow.h"
+#include "ui/ProgressBar.h"
+#include "ui/TaskbarProgress.h"
+#include "ResRun.h"
 
 namespace resgen {
 
@@ -23,7 +31,7 @@ public:
     void Button1Click();  // Add
     void Button2Click();  // Delete
     void Button3Click();  // Clear
-    void Button4Click();  // Run
+    void Button4Click();  // Run, or Cancel while Dorvik writes the RES files
     // The run button is usable only while there is a map to hand over; every
     // change of the list calls this.
     void UpdateRunButton();
@@ -34,10 +42,23 @@ public:
     ui::Button Button3;
     ui::Button Button4;
     ui::FileDialogArgs OpenDialog1;
+    ui::ProgressBar Progress;
+    ui::ListBox Results;  // a line per problem and per map written
+
+    // Whether Dorvik's own generator is writing RES files.
+    bool generating() const { return cancel_ != nullptr; }
 
 private:
+    void startGenerator();
+    void showProgress(int done, int total);
+    void generatorDone(ui::Finished<ResRun>& finished);
+
     std::wstring programPath_;
     std::wstring programFolder_;
+    common::LanguageIndex language_ = common::kEnglish;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    std::wstring runCaption_;  // the run button's caption while it reads Cancel
+    ui::TaskbarProgress taskbar_;
 };
 
 }  // namespace resgen

@@ -5,7 +5,6 @@
 #include "SpriteNames.h"
 #include "Texts.h"
 #include "common/CommandLine.h"
-#include "common/ConsoleOutput.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
 #include "common/FillText.h"
@@ -13,7 +12,6 @@
 #include "common/SdkConfig.h"
 #include "common/SharedTexts.h"
 #include "common/TextFields.h"
-#include "ui/GuardedCommand.h"
 
 namespace spriteattr {
 namespace {
@@ -103,29 +101,15 @@ CommandRun RunCommand(const std::vector<std::wstring>& arguments) {
             return Extract(arguments, texts);
         return Attributes(arguments, texts);
     } catch (const std::exception& e) {
-        CommandRun run{kCommandRefused, common::SplitLines(common::MessageOf(e))};
-        run.lines.push_back(texts.nothingWritten);
-        return run;
+        return ui::RefusedBy(e, texts.nothingWritten);
     }
 }
 
 std::optional<int> RunCommandLine(const std::wstring& programFolder) {
-    const std::vector<std::wstring> arguments = common::ProgramArguments();
-    if (!IsCommand(arguments))
-        return std::nullopt;
-    const common::LanguageIndex language = common::ReadLanguage(programFolder + common::kSdkConfigName);
-    if (common::IsKnownLanguage(language))
-        common::SetMessageLanguage(language);
-    common::ConsoleOutput console;
-    const auto print = [&console](const std::wstring& line) { console.line(line); };
-    return ui::RunGuardedCommand(
-        [&] {
-            const CommandRun run = RunCommand(arguments);
-            for (const std::wstring& line : run.lines)
-                print(line);
-            return run.exitCode;
-        },
-        print, kCommandRefused);
+    return ui::RunCommandLine(
+        {.isCommand = IsCommand,
+         .language = [&] { return common::ReadLanguage(programFolder + common::kSdkConfigName); },
+         .run = [](const ui::Arguments& arguments, common::LanguageIndex) { return RunCommand(arguments); }});
 }
 
 }  // namespace spriteattr

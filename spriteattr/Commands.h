@@ -9,16 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "ui/CommandRun.h"
+
 namespace spriteattr {
 
-inline constexpr int kCommandDone = 0;
-inline constexpr int kCommandRefused = 1;  // a picture, sprite or name problem; nothing written
-inline constexpr int kCommandUsage = 2;    // wrong arguments; nothing written
-
-struct CommandRun {
-    int exitCode = kCommandDone;
-    std::vector<std::wstring> lines;
-};
+// kCommandRefused: a picture, sprite or name problem; nothing written.
+using ui::CommandRun;
+using ui::kCommandDone;
+using ui::kCommandRefused;
+using ui::kCommandUsage;
 
 // Whether the arguments (the program's name left out) are one of the
 // commands: the first is /build, /extract or /attributes in any letter case.

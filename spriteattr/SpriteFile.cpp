@@ -5,6 +5,7 @@
 #include "common/FileIO.h"
 #include "common/FillText.h"
 #include "common/SharedTexts.h"
+#include "formats/Bytes.h"
 #include "textures/SpriteRules.h"
 
 namespace spriteattr {
@@ -23,11 +24,6 @@ Read ReadWhole(const std::wstring& path) {
     if (!read)
         throw common::Error(common::FillText(common::InMessageLanguage(kTexts).badSprite, {path, FaultText(read)}));
     return {std::move(*bytes), std::move(read.sprite)};
-}
-
-void Patch(std::string& bytes, size_t offset, std::uint32_t value) {
-    for (size_t i = 0; i < 4; ++i)
-        bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
 }  // namespace
@@ -54,11 +50,11 @@ spr::Sprite ChangeAttributes(const std::wstring& path, std::optional<spr::Type> 
                 texts.notARamp, {path, std::to_wstring(fault->brighter), std::to_wstring(fault->darker)}));
         }
         read.sprite.format = *format;
-        Patch(read.bytes, spr::kFormatOffset, static_cast<std::uint32_t>(*format));
+        formats::Put32(read.bytes, spr::kFormatOffset, static_cast<std::uint32_t>(*format));
     }
     if (type) {
         read.sprite.type = *type;
-        Patch(read.bytes, spr::kTypeOffset, static_cast<std::uint32_t>(*type));
+        formats::Put32(read.bytes, spr::kTypeOffset, static_cast<std::uint32_t>(*type));
     }
     common::WriteFileReplacing(path, read.bytes);
     return read.sprite;

@@ -5,6 +5,12 @@
 ;                    done once its page holds the control NEXT
 ;   read:ID:FILE     the style (hex) and the text of the control ID on the
 ;                    setup's current page go into FILE (UTF-16), one a line
+;   type:ID:TEXT     the control ID on the setup's current page gets TEXT (no
+;                    blanks), as if typed
+;   quoted:ID:TEXT   the same with TEXT in double quotes
+;   ready            waits until the setup's Next button is enabled (the
+;                    install is done)
+;   post:ID          the setup's window gets WM_COMMAND ID; nothing waited for
 ; A step waits up to a minute for its window or control; exit code 1 when
 ; it never came.
 Unicode true
@@ -72,10 +78,41 @@ Function Step
     StrCpy $2 "${WIZARD}"
   ${EndIf}
   ${If} $3 == "read"
+  ${OrIf} $3 == "type"
+  ${OrIf} $3 == "quoted"
     StrCpy $9 1
   ${EndIf}
   Call WaitFor
-  ${If} $3 == "read"
+  ${If} $3 == "ready"
+  ${OrIf} $3 == "post"
+    ; The Next button, a control of the setup's window itself.
+    System::Call 'user32::GetDlgItem(p r6, i 1) p .r8'
+  ${EndIf}
+  ${If} $3 == "ready"
+    StrCpy $R0 0
+    ${Do}
+      System::Call 'user32::IsWindowEnabled(p r8) i .r0'
+      ${If} $0 <> 0
+        ${Break}
+      ${EndIf}
+      IntOp $R0 $R0 + 1
+      ${If} $R0 > 1200
+        SetErrorLevel 1
+        Quit
+      ${EndIf}
+      Sleep 100
+    ${Loop}
+  ${ElseIf} $3 == "post"
+    System::Call 'user32::PostMessageW(p r6, i ${WM_COMMAND}, p r5, p 0)'
+  ${ElseIf} $3 == "type"
+  ${OrIf} $3 == "quoted"
+    StrLen $4 "$3:$5:"
+    StrCpy $4 $1 "" $4
+    ${If} $3 == "quoted"
+      StrCpy $4 '"$4"'
+    ${EndIf}
+    System::Call 'user32::SendMessageW(p r8, i ${WM_SETTEXT}, p 0, w r4)'
+  ${ElseIf} $3 == "read"
     StrLen $4 "read:$5:"
     StrCpy $4 $1 "" $4
     System::Call 'user32::GetWindowLongW(p r8, i -16) i .r0'

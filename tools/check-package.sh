@@ -286,15 +286,31 @@ stop_started
 check "blank.exe ends at once with exit code 0" test $? = 0
 settle
 
+# hold_open FILE: a viewer holds FILE open (reading, others may only read)
+# until stop_started
+hold_open() {
+    rm -f "$work/held"
+    (timeout 120 wine "$work/hold.exe" "$(winpath "$work/held")" "$(winpath "$1")" </dev/null >/dev/null 2>&1) &
+    wait_file "$work/held"
+}
+
 # ---- the user's files, and an older build standing in as the installed programs
 sdk="$game/SDK"
 printf '[General]\r\nLanguage=1\r\n' >"$sdk/SDKConfig.ini"
 printf 'user configurations\r\n' >"$sdk/GameCfg.wc"
 printf '; my compile tools\r\n' >>"$sdk/Cartovex.ini"
 printf 'not ours\r\n' >"$sdk/foreign.txt"
+# The user's own files named as an earlier setup named its spares, and as
+# this one names them.
+printf 'my spare\r\n' >"$sdk/SDKConfig.ini.old"
+printf 'my spare\r\n' >"$sdk/Cartovex.ini.old"
+printf 'my spare\r\n' >"$sdk/Bramnet.exe.mirelka~0001"
+printf 'my spare\r\n' >"$game/Mirelka-README-en.txt.old"
 rm -f "$sdk/Strathen.scr"
 mkdir -p "$work/saved"
-cp "$sdk/SDKConfig.ini" "$sdk/GameCfg.wc" "$sdk/Cartovex.ini" "$sdk/foreign.txt" "$work/saved/"
+cp "$sdk/SDKConfig.ini" "$sdk/GameCfg.wc" "$sdk/Cartovex.ini" "$sdk/foreign.txt" "$sdk/SDKConfig.ini.old" \
+    "$sdk/Cartovex.ini.old" "$sdk/Bramnet.exe.mirelka~0001" "$work/saved/"
+cp "$game/Mirelka-README-en.txt.old" "$work/saved/"
 printf 'old' >>"$sdk/Bramnet.exe"
 printf 'old' >>"$game/Velmar.exe"
 
@@ -334,9 +350,7 @@ check "silent uninstall while Bramnet.exe runs ends with exit code 3, removes no
 
 # ---- a file that is no program, held open by another program (a viewer):
 # setup and uninstaller refuse alike, exit code 3, before touching a file
-rm -f "$work/held"
-(timeout 120 wine "$work/hold.exe" "$(winpath "$work/held")" "$(winpath "$game/Mirelka-README-en.txt")" </dev/null >/dev/null 2>&1) &
-wait_file "$work/held"
+hold_open "$game/Mirelka-README-en.txt"
 install_and_uninstall_while_held
 check "silent install while a viewer holds a read-me open ends with exit code 3 and replaces nothing" \
     test "$setup_code" = 3 -a "$setup_changed" = 0
@@ -344,30 +358,65 @@ check "silent uninstall while a viewer holds a read-me open ends with exit code 
     test "$uninstall_code" = 3 -a "$uninstall_changed" = 0 -a "$key_after" = "$key"
 
 # ---- upgrade: the user's files stay, foreign files stay, programs are replaced
-# No /D: the setup proposes the folder of the previous install.
-wine_run "$setup" /S
+# No /D: the setup proposes the folder of the previous install. The edited
+# Cartovex.ini, which the setup keeps, is held open: it is not in the way;
+# nor is a shipped file made read-only. A shortcut of the user's in the
+# copy's Start menu folder leaves the folder the copy's.
+hold_open "$sdk/Cartovex.ini"
+chmod a-w "$sdk/BSPICON.ico"
+printf 'my own\r\n' >"$menu/My own.lnk"
+timeout 180 wine "$setup" /S </dev/null >/dev/null 2>&1
+code=$?
+stop_started
 settle
+check "upgrade while a viewer holds the edited Cartovex.ini (kept anyway) and with a read-only shipped file ends with exit code 0" \
+    test "$code" = 0
+check "... and keeps the copy's Start menu folder, which holds a shortcut of the user's" \
+    test -f "$menu/Mirelka.lnk" -a -f "$menu/My own.lnk" -a "$(ls "$programs" | grep -c '^Mirelka')" = 1
+rm -f "$menu/My own.lnk"
 check "upgrade keeps SDKConfig.ini, GameCfg.wc, the changed Cartovex.ini and foreign.txt byte for byte" \
     sh -c 'for f in SDKConfig.ini GameCfg.wc Cartovex.ini foreign.txt; do cmp -s "$1/$f" "$2/$f" || exit 1; done' - \
     "$work/saved" "$sdk"
+spares_ok() {
+    for f in SDKConfig.ini.old Cartovex.ini.old Bramnet.exe.mirelka~0001; do
+        cmp -s "$work/saved/$f" "$sdk/$f" || { echo "  SDK/$f changed or gone"; return 1; }
+    done
+    cmp -s "$work/saved/Mirelka-README-en.txt.old" "$game/Mirelka-README-en.txt.old" ||
+        { echo "  Mirelka-README-en.txt.old changed or gone"; return 1; }
+    left=$(find "$game" -name '*.mirelka~*' ! -name 'Bramnet.exe.mirelka~0001')
+    [ -z "$left" ] || { echo "  spares left: $left"; return 1; }
+}
+check "... keeps the user's files named <name>.old or like the setup's spares, and leaves no spare of its own" spares_ok
 check "upgrade replaces the programs" \
     sh -c 'cmp -s "$1/SDK/Bramnet.exe" "$2/SDK/Bramnet.exe" && cmp -s "$1/Velmar.exe" "$2/Velmar.exe"' - "$stage" "$game"
 check "upgrade installs a missing shipped file (Strathen.scr)" cmp -s "$stage/SDK/Strathen.scr" "$sdk/Strathen.scr"
 
-# ---- a write that fails midway (a folder where the setup sets Velmar.exe
-# aside, after every SDK file): everything goes back as it was, exit code 8
+# ---- a write that fails midway (the disk fills up during an upgrade):
+# everything goes back as it was, exit code 8. The game folder moves onto a
+# small disk of its own (a tmpfs, mounted as root) with room for about half
+# of the new files.
 printf 'old' >>"$sdk/Bramnet.exe"
-mkdir "$game/Velmar.exe.old"
-rm -rf "$work/library-before"
+rm -rf "$work/library-before" "$work/game-aside"
 cp -r "$library" "$work/library-before"
-timeout 180 wine "$setup" /S </dev/null >/dev/null 2>&1
-code=$?
 settle
-read_keys
-check "an upgrade whose writing fails midway ends with exit code 8" test "$code" = 8
-check "... and puts every file back as it was, the entry too" \
-    sh -c 'diff -r -q "$1" "$2" && [ "$3" = "$4" ]' - "$work/library-before" "$library" "$(key_of "$game")" "$key"
-rmdir "$game/Velmar.exe.old"
+mv "$game" "$work/game-aside"
+mkdir "$game"
+if mount -t tmpfs -o "size=$(($(du -sk "$work/game-aside" | cut -f1) * 3 / 2))k" tmpfs "$game"; then
+    cp -a "$work/game-aside/." "$game/"
+    timeout 180 wine "$setup" /S </dev/null >/dev/null 2>&1
+    code=$?
+    settle
+    read_keys
+    check "an upgrade whose writing fails midway (a full disk) ends with exit code 8" test "$code" = 8
+    check "... and puts every file back as it was, the entry too" \
+        sh -c 'diff -r -q "$1" "$2" && [ "$3" = "$4" ]' - "$work/library-before" "$library" "$(key_of "$game")" "$key"
+    timeout 30 wineserver -k 2>/dev/null
+    umount "$game" || umount -l "$game"
+else
+    check "a small disk for the failing write: mounting a tmpfs needs root" false
+fi
+rmdir "$game"
+mv "$work/game-aside" "$game"
 wine_run "$setup" /S
 settle
 sdkfile="$work/File-named-SDK"
@@ -389,6 +438,7 @@ earlier="$work/earlier"
 cp -r "$stage" "$earlier-stage"
 printf '; as 0.9.0 shipped it\r\n' >>"$earlier-stage/SDK/Cartovex.ini"
 printf '; as 0.9.0 shipped it\r\n' >>"$earlier-stage/SDK/Strathen.def"
+printf 'only 0.9.0 shipped this\r\n' >"$earlier-stage/SDK/Mirelka-0.9.0.txt"
 mkdir -p "$earlier-editable"
 (cd "$earlier-stage" && cmake --install "$top/build/mingw" --component editable --prefix "$earlier-editable" >/dev/null)
 SETUP_COMPRESSOR=zlib sh packaging/make-setup.sh "$earlier-stage" "$earlier-editable" "$earlier" 0.9.0 >/dev/null
@@ -461,6 +511,17 @@ settle
 
 # The 0.9.0 Strathen.def put back: the uninstaller knows what 0.9.0 shipped.
 cp "$earlier-stage/SDK/Strathen.def" "$second/SDK/Strathen.def"
+# A file only 0.9.0 shipped goes too: held open, it stops the uninstaller
+# before anything goes.
+rm -rf "$work/second-before"
+cp -r "$second" "$work/second-before"
+hold_open "$second/SDK/Mirelka-0.9.0.txt"
+timeout 180 wine "$second/SDK/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
+code=$?
+stop_started
+settle
+check "uninstall while a viewer holds a file only an earlier version shipped ends with exit code 3 and removes nothing" \
+    sh -c '[ "$1" = 3 ] && diff -r -q "$2" "$3"' - "$code" "$work/second-before" "$second"
 timeout 180 wine "$second/SDK/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
 code=$?
 read_keys
@@ -470,6 +531,7 @@ check "uninstall /S waits for its work and ends with exit code 0: key and progra
 settle
 check "uninstall removes a template as an earlier installed version shipped it, keeps the edited one" \
     test ! -e "$second/SDK/Strathen.def" -a ! -e "$second/SDK/Cartovex.ini" -a -f "$second/SDK/Strathen.scr"
+check "... and a file only the earlier version shipped" test ! -e "$second/SDK/Mirelka-0.9.0.txt"
 check "uninstalling the second copy leaves the first copy's key, files and shortcuts" \
     test "$(key_of "$game")" = "$key" -a -f "$game/SDK/Bramnet.exe" -a -f "$menu/Mirelka.lnk" -a ! -e "$programs/Mirelka (Second-Half-Life)"
 
@@ -550,7 +612,8 @@ cp -r "$clean" "$work/clean-before"
 wine_run "$setup" /S "/D=$(winpath "$clean")"
 settle
 check "silent install with /D installs there" same_tree "$clean"
-wine_run "$clean/SDK/Mirelka-uninstall.exe" /S
+# Started as a double-click in Explorer starts it: its working folder SDK.
+(cd "$clean/SDK" && wine_run Mirelka-uninstall.exe /S)
 settle
 check "install then uninstall leaves a clean game folder as it was (SDK removed)" diff -r -q "$work/clean-before" "$clean"
 
@@ -593,6 +656,28 @@ read_keys
 check "a folder at the limit installs, and its uninstaller removes it and its entry" \
     test -n "$fits_key" -a "$code" = 0 -a ! -e "$fits/SDK" -a -z "$(key_of "$fits")"
 
+# ---- a game folder with a long last name: its Start menu folder is named
+# short enough that every shortcut's path stays within 259 characters
+n=$((259 - longest - $(winpath "$work" | wc -m) - 1))
+[ "$n" -gt 200 ] && n=200
+long_name="$work/$(printf '%*s' "$n" '' | tr ' ' y)"
+mkdir -p "$long_name/valve"
+printf 'MZ stand-in\r\n' >"$long_name/hl.exe"
+wine_run "$setup" /S "/D=$(winpath "$long_name")"
+settle
+shortcuts_fit() {
+    folder=$(ls "$programs" | grep '^Mirelka (yyy')
+    [ -n "$folder" ] || { echo "  no Start menu folder"; return 1; }
+    for f in "Mirelka.lnk" "Mirelka - read me.lnk" "Uninstall Mirelka.lnk"; do
+        [ -f "$programs/$folder/$f" ] || { echo "  $f missing"; return 1; }
+        [ "$(printf 'C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\%s\\%s' "$folder" "$f" | wc -m)" -le 259 ] ||
+            { echo "  $folder\\$f is too long"; return 1; }
+    done
+}
+check "a game folder with a $n-character name gets every shortcut, each path within 259 characters" shortcuts_fit
+wine_run "$long_name/SDK/Mirelka-uninstall.exe" /S
+settle
+
 # ---- one spelling of a folder: a doubled separator, "..", another letter
 # case and a trailing separator name the same entry, and its uninstaller works
 spelled="$work/w/G7"
@@ -608,6 +693,35 @@ settle
 read_keys
 check "... and a reinstall spelled with .., another letter case and a trailing separator keeps that one entry" \
     test "$(key_of "$spelled")" = "$spelled_key" -a "$(mirelka_keys | grep -c .)" = 1
+reinstall() {  # reinstall FOLDER-AS-GIVEN: a silent setup with that /D; its exit code in $code
+    timeout 180 wine "$setup" /S "/D=$1" </dev/null >/dev/null 2>&1
+    code=$?
+    settle
+    read_keys
+}
+one_entry() { [ "$(key_of "$spelled")" = "$spelled_key" ] && [ "$(mirelka_keys | grep -c .)" = 1 ]; }
+reinstall "$(winpath "$work/w" | tr '\\' /)/G7"
+check "... and one spelled with / separators (exit code $code)" sh -c '[ "$1" = 0 ]' - "$code"
+check "... keeps that one entry" one_entry
+reinstall "\\\\?\\$(winpath "$spelled")"
+check "... and one spelled \\\\?\\ (exit code $code)" sh -c '[ "$1" = 0 ]' - "$code"
+check "... keeps that one entry" one_entry
+# The setup's folder page, typed into as people do: "/" separators, the
+# quotes of Explorer's "Copy as path"; the page takes the one spelling.
+page_install() {  # page_install STEP: the pilot's step that fills the folder box, then Install
+    (timeout 180 wine "$setup" </dev/null >/dev/null 2>&1) &
+    timeout 180 wine "$work/pilot.exe" chooser:1 wizard:1:1000 wizard:1:1019 "$1" wizard:1:1016 ready </dev/null >/dev/null 2>&1
+    code=$?
+    stop_started
+    settle
+    read_keys
+}
+page_install "type:1019:$(winpath "$work/w" | tr '\\' /)/x/../G7/"
+check "the folder page takes a folder typed with / separators and .. (pilot's exit code $code)" sh -c '[ "$1" = 0 ]' - "$code"
+check "... keeps that one entry" one_entry
+page_install "quoted:1019:$(winpath "$spelled")"
+check "the folder page takes a folder in quotes, as Explorer copies a path (pilot's exit code $code)" sh -c '[ "$1" = 0 ]' - "$code"
+check "... keeps that one entry" one_entry
 timeout 180 wine "$spelled/SDK/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
 code=$?
 settle
@@ -635,6 +749,32 @@ read_keys
 check "the uninstaller of a moved copy removes it, its old entry and its shortcuts" \
     test "$code" = 0 -a ! -e "$work/Moved-3/SDK" -a -z "$(mirelka_keys)" -a ! -e "$programs/Mirelka (Moved-2)"
 
+# ---- a copy moved away and a new copy installed in its old place: the
+# moved one's uninstaller removes it and leaves the new copy's entry
+place_a="$work/Place-A"
+place_b="$work/Place-B"
+mkdir -p "$place_a/valve"
+printf 'MZ stand-in\r\n' >"$place_a/hl.exe"
+wine_run "$setup" /S "/D=$(winpath "$place_a")"
+settle
+mv "$place_a" "$place_b"
+mkdir -p "$place_a/valve"
+printf 'MZ stand-in\r\n' >"$place_a/hl.exe"
+wine_run "$setup" /S "/D=$(winpath "$place_a")"
+settle
+read_keys
+key_a=$(key_of "$place_a")
+timeout 180 wine "$place_b/SDK/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
+code=$?
+settle
+read_keys
+check "the uninstaller of a copy moved away from a folder that got a new copy removes it (exit code 0)" \
+    test "$code" = 0 -a ! -e "$place_b/SDK" -a ! -e "$place_b/Velmar.exe"
+check "... and leaves the new copy's entry, files and shortcuts" \
+    test -n "$key_a" -a "$(key_of "$place_a")" = "$key_a" -a -f "$place_a/SDK/Bramnet.exe" -a -f "$programs/Mirelka (Place-A)/Mirelka.lnk"
+wine_run "$place_a/SDK/Mirelka-uninstall.exe" /S
+settle
+
 # ---- the language: the shortcuts follow the latest setup's language and go
 # whatever language made them; SDKConfig.ini gets one only when it has none
 lang="$work/Language"
@@ -644,6 +784,17 @@ ukrainian wine_run "$setup" /S "/D=$(winpath "$lang")"
 settle
 check "a Ukrainian install writes Language=1 into a new SDKConfig.ini" \
     sh -c 'printf "[General]\r\nLanguage=1\r\n" | cmp -s - "$1"' - "$lang/SDK/SDKConfig.ini"
+# The SDKConfig.ini the setup made goes with the copy: held open, it stops
+# the uninstaller before anything goes.
+rm -rf "$work/lang-before"
+cp -r "$lang" "$work/lang-before"
+hold_open "$lang/SDK/SDKConfig.ini"
+timeout 180 wine "$lang/SDK/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
+code=$?
+stop_started
+settle
+check "uninstall while a viewer holds the SDKConfig.ini the setup made ends with exit code 3 and removes nothing" \
+    sh -c '[ "$1" = 3 ] && diff -r -q "$2" "$3"' - "$code" "$work/lang-before" "$lang"
 wine_run "$setup" /S "/D=$(winpath "$lang")"
 settle
 check "an English upgrade replaces the Ukrainian shortcuts: the folder holds exactly the English ones" \
@@ -651,10 +802,29 @@ check "an English upgrade replaces the Ukrainian shortcuts: the folder holds exa
 check "... and leaves the language in SDKConfig.ini as it was" \
     sh -c 'printf "[General]\r\nLanguage=1\r\n" | cmp -s - "$1"' - "$lang/SDK/SDKConfig.ini"
 printf '[User]\r\nNickname=\314\340\352\361\r\n[General]\r\nPath=C:\\Games\r\n' >"$lang/SDK/SDKConfig.ini"
+# An SDKConfig.ini without a language is rewritten: held open, it stops the
+# setup before anything changes.
+rm -rf "$work/lang-before"
+cp -r "$lang" "$work/lang-before"
+hold_open "$lang/SDK/SDKConfig.ini"
+ukrainian timeout 180 wine "$setup" /S "/D=$(winpath "$lang")" </dev/null >/dev/null 2>&1
+code=$?
+stop_started
+settle
+check "an upgrade while a viewer holds an SDKConfig.ini without a language ends with exit code 3 and changes nothing" \
+    sh -c '[ "$1" = 3 ] && diff -r -q "$2" "$3"' - "$code" "$work/lang-before" "$lang"
 ukrainian wine_run "$setup" /S "/D=$(winpath "$lang")"
 settle
 check "over an SDKConfig.ini without a language the line goes below [General]; every other byte stays" \
     sh -c 'printf "[User]\r\nNickname=\314\340\352\361\r\n[General]\r\nLanguage=1\r\nPath=C:\\Games\r\n" | cmp -s - "$1"' - "$lang/SDK/SDKConfig.ini"
+# UTF-16 saved without its byte order mark: the setup cannot add a line
+# that reads back, so the file stays as it is.
+printf '[\0U\0s\0e\0r\0]\0\r\0\n\0' >"$lang/SDK/SDKConfig.ini"
+cp "$lang/SDK/SDKConfig.ini" "$work/utf16-config"
+wine_run "$setup" /S "/D=$(winpath "$lang")"
+settle
+check "an SDKConfig.ini in UTF-16 without its mark is left byte for byte as it was" \
+    cmp -s "$work/utf16-config" "$lang/SDK/SDKConfig.ini"
 wine_run "$lang/SDK/Mirelka-uninstall.exe" /S
 settle
 check "uninstall removes the (Ukrainian) shortcuts and keeps the user's SDKConfig.ini" \
@@ -674,6 +844,20 @@ read_keys
 check "a silent downgrade ends with exit code 5 and changes nothing" \
     sh -c '[ "$1" = 5 ] && diff -r -q "$2" "$3" && [ "$4" = "$5" ]' - "$code" "$work/down-before" "$down" \
     "$(reg_value "$(key_of "$down")" DisplayVersion)" "$version"
+# Moved, its entry removed (as the setup offers for a copy gone from its
+# folder): the copy still knows its version.
+mv "$down" "$work/Downgrade-moved"
+wine_run reg delete "$uninstall_root\\$(key_of "$down")" /f
+rm -rf "$work/down-before"
+cp -r "$work/Downgrade-moved" "$work/down-before"
+timeout 180 wine "$earlier/Mirelka-0.9.0-setup.exe" /S "/D=$(winpath "$work/Downgrade-moved")" </dev/null >/dev/null 2>&1
+code=$?
+settle
+check "a silent downgrade of a moved copy whose entry went ends with exit code 5 and changes nothing" \
+    sh -c '[ "$1" = 5 ] && diff -r -q "$2" "$3"' - "$code" "$work/down-before" "$work/Downgrade-moved"
+mv "$work/Downgrade-moved" "$down"
+wine_run "$setup" /S "/D=$(winpath "$down")"
+settle
 wine_run "$earlier/Mirelka-0.9.0-setup.exe" /S /DOWNGRADE "/D=$(winpath "$down")"
 settle
 read_keys

@@ -8,7 +8,7 @@ as_root=""
 need=""
 for p in cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb imagemagick ccache \
          clang lld libclang-rt-14-dev procps fonts-wine nsis unzip clang-format clang-tidy git xdotool locales \
-         libxxhash-dev; do
+         libxxhash-dev libz-mingw-w64-dev; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need="$need $p"
 done
 if [ -n "$need" ]; then

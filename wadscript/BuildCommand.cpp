@@ -1,7 +1,6 @@
 #include "BuildCommand.h"
 
 #include "common/CommandLine.h"
-#include "common/ConsoleOutput.h"
 #include "common/Error.h"
 #include "common/FileIO.h"
 #include "common/PathText.h"
@@ -13,7 +12,6 @@
 #include "PictureFolder.h"
 #include "common/SharedTexts.h"
 #include "WadTexts.h"
-#include "ui/GuardedCommand.h"
 
 namespace wadscript {
 using namespace imaging;
@@ -35,60 +33,45 @@ CommandRun RunBuildCommand(const std::vector<std::wstring>& arguments, const std
     const WadTexts& texts = WadTextsFor(language);
     if (arguments.size() == 2 && IsBuildCommand(arguments)) {
         if (const auto hidden = common::HiddenQuote(arguments[1], language))
-            return {kBuildUsage, {*hidden, texts.usage}};
+            return {ui::kCommandUsage, {*hidden, texts.usage}};
     }
     if (arguments.size() != 3 || !IsBuildCommand(arguments))
-        return {kBuildUsage, {texts.usage}};
+        return {ui::kCommandUsage, {texts.usage}};
     const std::wstring& folder = arguments[1];
     const std::wstring& wadPath = arguments[2];
     if (common::FileExists(folder))
-        return {kBuildUsage, {common::FillText(texts.notAFolder, {folder}), texts.nothingWritten}};
+        return {ui::kCommandUsage, {common::FillText(texts.notAFolder, {folder}), texts.nothingWritten}};
     if (!common::FolderExists(folder))
-        return {kBuildUsage, {common::FillText(texts.noFolder, {folder}), texts.nothingWritten}};
+        return {ui::kCommandUsage, {common::FillText(texts.noFolder, {folder}), texts.nothingWritten}};
     const std::vector<WadSource> sources = PicturesInFolder(folder);
     if (sources.empty())
-        return {kBuildRefused, {common::FillText(texts.noPictures, {folder}), texts.nothingWritten}};
+        return {ui::kCommandRefused, {common::FillText(texts.noPictures, {folder}), texts.nothingWritten}};
     try {
         const WadBuildResult result =
             BuildWad(sources, wadPath, ReadLumpKind(programFolder, wad::LumpType::Miptex, language), language);
-        return {kBuildWritten,
+        return {ui::kCommandDone,
                 {common::FillText(texts.built, {wadPath, common::CountText(texts.textures, sources.size(), language),
                                                 std::to_wstring(result.converted), std::to_wstring(result.reused)})}};
     } catch (const std::exception& e) {
-        CommandRun run{kBuildRefused, common::SplitLines(common::MessageOf(e))};
-        run.lines.push_back(texts.nothingWritten);
-        return run;
+        return ui::RefusedBy(e, texts.nothingWritten);
     }
 }
 
-int RunGuarded(const std::function<CommandRun()>& build, const std::function<void(const std::wstring&)>& print) {
-    return ui::RunGuardedCommand(
-        [&] {
-            const CommandRun run = build();
-            for (const std::wstring& line : run.lines)
-                print(line);
-            return run.exitCode;
-        },
-        print, kBuildRefused);
-}
-
 std::optional<int> RunCommandLine() {
-    const std::vector<std::wstring> arguments = common::ProgramArguments();
-    const bool extract = IsExtractCommand(arguments);
-    if (!IsBuildCommand(arguments) && !extract)
-        return std::nullopt;
-    common::ConsoleOutput console;
-    return RunGuarded(
-        [&arguments, extract] {
-            const std::wstring programPath = common::ProgramPath();
-            const common::LanguageIndex language =
-                common::FindLanguageIndex(programPath, common::FolderPart(programPath), L"Pelsant.ini");
-            // The shared layers' refusals (a WAD that cannot be written) in the same language.
-            common::SetMessageLanguage(language);
-            return extract ? RunExtractCommand(arguments, language)
-                           : RunBuildCommand(arguments, common::FolderPart(programPath), language);
-        },
-        [&console](const std::wstring& line) { console.line(line); });
+    return ui::RunCommandLine(
+        {.isCommand =
+             [](const ui::Arguments& arguments) { return IsBuildCommand(arguments) || IsExtractCommand(arguments); },
+         .language =
+             [] {
+                 const std::wstring programPath = common::ProgramPath();
+                 return common::FindLanguageIndex(programPath, common::FolderPart(programPath), L"Pelsant.ini");
+             },
+         .run =
+             [](const ui::Arguments& arguments, common::LanguageIndex language) {
+                 return IsExtractCommand(arguments)
+                            ? RunExtractCommand(arguments, language)
+                            : RunBuildCommand(arguments, common::FolderPart(common::ProgramPath()), language);
+             }});
 }
 
 }  // namespace wadscript

@@ -1,7 +1,7 @@
 #include "ExtractCommand.h"
 
 #include "ExtractTexts.h"
-#include "MapTexts.h"
+#include "game/MapTexts.h"
 #include "TextureFile.h"
 #include "WadTexts.h"
 #include "common/Error.h"
@@ -15,7 +15,7 @@ namespace {
 
 CommandRun Written(std::vector<std::wstring> notes, const std::wstring& line) {
     notes.push_back(line);
-    return {kBuildWritten, std::move(notes)};
+    return {ui::kCommandDone, std::move(notes)};
 }
 
 CommandRun Run(const std::vector<std::wstring>& arguments, common::LanguageIndex language) {
@@ -30,7 +30,7 @@ CommandRun Run(const std::vector<std::wstring>& arguments, common::LanguageIndex
         try {
             stripped = bsp::StrippedBsp(*file.map);
         } catch (const bsp::BspError& e) {
-            throw common::Error(MapFaultText(e, source, language));
+            throw common::Error(game::MapFaultText(e, source, language));
         }
         common::WriteFileReplacing(target, stripped);
         const auto saved = static_cast<long long>(file.bytes.size()) - static_cast<long long>(stripped.size());
@@ -49,7 +49,7 @@ CommandRun Run(const std::vector<std::wstring>& arguments, common::LanguageIndex
         all[i] = i;
     const WrittenPictures pictures = WritePictures(file, all, target, false, language);
     if (pictures.written.empty()) {
-        CommandRun run{kBuildRefused, pictures.leftOut};
+        CommandRun run{ui::kCommandRefused, pictures.leftOut};
         run.lines.push_back(WadTextsFor(language).nothingWritten);
         return run;
     }
@@ -67,15 +67,13 @@ CommandRun RunExtractCommand(const std::vector<std::wstring>& arguments, common:
     const ExtractTexts& texts = ExtractTextsFor(language);
     const WadTexts& buildTexts = WadTextsFor(language);
     if (arguments.size() != 3 || !IsExtractCommand(arguments))
-        return {kBuildUsage, common::SplitLines(texts.usage)};
+        return {ui::kCommandUsage, common::SplitLines(texts.usage)};
     if (!common::FileExists(arguments[1]))
-        return {kBuildUsage, {common::FillText(texts.noFile, {arguments[1]}), buildTexts.nothingWritten}};
+        return {ui::kCommandUsage, {common::FillText(texts.noFile, {arguments[1]}), buildTexts.nothingWritten}};
     try {
         return Run(arguments, language);
     } catch (const std::exception& e) {
-        CommandRun run{kBuildRefused, common::SplitLines(common::MessageOf(e))};
-        run.lines.push_back(buildTexts.nothingWritten);
-        return run;
+        return ui::RefusedBy(e, buildTexts.nothingWritten);
     }
 }
 

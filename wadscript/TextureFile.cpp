@@ -6,7 +6,7 @@
 #include <cwchar>
 
 #include "ExtractTexts.h"
-#include "MapTexts.h"
+#include "game/MapTexts.h"
 #include "TextureFileNames.h"
 #include "WadTexts.h"
 #include "common/Cp1251.h"
@@ -114,7 +114,7 @@ TextureFile OpenTextureFile(const std::wstring& path, common::LanguageIndex lang
     } catch (const wad::WadError& e) {
         throw common::Error(WadFaultText(e, path, language));
     } catch (const bsp::BspError& e) {
-        throw common::Error(MapFaultText(e, path, language));
+        throw common::Error(game::MapFaultText(e, path, language));
     } catch (const common::Error& e) {
         if (e.message() == common::FillText(texts.noFile, {path}))
             throw;

@@ -3,7 +3,7 @@
 #include <cwchar>
 
 #include "ExtractTexts.h"
-#include "MapTexts.h"
+#include "game/MapTexts.h"
 #include "Preview.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
@@ -205,7 +205,7 @@ void WadBrowser::StripMapClick() {
     try {
         stripped = bsp::StrippedBsp(*file_->map);
     } catch (const bsp::BspError& e) {
-        throw common::Error(MapFaultText(e, file_->path, language_));
+        throw common::Error(game::MapFaultText(e, file_->path, language_));
     }
     MapDialog.initialFolder = common::FolderPart(file_->path);
     const auto path = ui::SaveFileDialog(hwnd(), MapDialog);

@@ -127,7 +127,7 @@ inline const WadTexts& WadTextsFor(common::LanguageIndex language) { return comm
 inline std::wstring WadFaultText(const wad::WadError& error, const std::wstring& file, common::LanguageIndex language) {
     return common::FillText(
         WadTextsFor(language).wadFaults[static_cast<size_t>(error.fault())],
-        {file, std::to_wstring(error.lump()), std::to_wstring(error.value()), std::to_wstring(error.second())});
+        {file, std::to_wstring(error.number()), std::to_wstring(error.value()), std::to_wstring(error.second())});
 }
 
 }  // namespace wadscript

@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "formats/Bytes.h"
+
 namespace bsp {
 namespace {
 
@@ -12,17 +14,9 @@ constexpr size_t kMiptexHeaderSize = 40;  // name, width, height, four level off
 constexpr size_t kNameSize = 16;
 constexpr std::uint32_t kNoTexture = 0xFFFFFFFF;  // an entry the map leaves empty
 
-std::uint32_t Get32(std::string_view bytes, size_t at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<size_t>(i)]);
-    return value;
-}
-
-void Put32(std::string& out, size_t at, std::uint32_t value) {
-    for (size_t i = 0; i < 4; ++i)
-        out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
+using formats::Get16;
+using formats::Get32;
+using formats::Put32;
 
 size_t Aligned4(size_t size) { return (size + 3) & ~size_t{3}; }
 
@@ -104,7 +98,7 @@ MapTexture ReadTexture(std::string_view lump, size_t index, size_t offset) {
     // The palette follows the last level: a 16-bit count and the colours.
     if (from.size() - end < 2)
         throw BspError(BspFault::PaletteOutside, index, texture.name);
-    const size_t colours = static_cast<std::uint8_t>(from[end]) | static_cast<std::uint8_t>(from[end + 1]) << 8;
+    const size_t colours = Get16(from, static_cast<size_t>(end));
     if (from.size() - end - 2 < colours * 3)
         throw BspError(BspFault::PaletteOutside, index, texture.name);
     texture.bytes = from.substr(0, std::min(Aligned4(static_cast<size_t>(end) + 2 + colours * 3), from.size()));

@@ -6,11 +6,12 @@
 // allocated beyond what the file's own size allows.
 #include <array>
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "formats/FormatError.h"
 
 namespace bsp {
 
@@ -56,31 +57,13 @@ enum class BspFault {
     PaletteOutside,     // number and name: the texture
     BytesOutsideLumps,  // value: how many, second: the offset of the first
     TooLarge,           // a map written anew would pass 4 GB
+    EntityWithoutEnd,   // number: the entity; the text ends inside it
+    EntityText,         // number: the entity, value: the byte where a brace or a word belongs
+    TooManyEntities,    // value: the most the reader takes
 };
-inline constexpr size_t kBspFaultCount = static_cast<size_t>(BspFault::TooLarge) + 1;
+inline constexpr size_t kBspFaultCount = static_cast<size_t>(BspFault::TooManyEntities) + 1;
 
-class BspError : public std::exception {
-public:
-    explicit BspError(BspFault fault, size_t number = 0, std::string name = {}, std::uint64_t value = 0,
-                      std::uint64_t second = 0)
-        : fault_(fault), number_(number), name_(std::move(name)), value_(value), second_(second) {}
-    BspFault fault() const noexcept { return fault_; }
-    // A lump's place in the header (0-14) or a texture's in the texture
-    // lump (from 0, as the map's faces count them).
-    size_t number() const noexcept { return number_; }
-    // A texture's name (its bytes) or a version named.
-    const std::string& name() const noexcept { return name_; }
-    std::uint64_t value() const noexcept { return value_; }
-    std::uint64_t second() const noexcept { return second_; }
-    const char* what() const noexcept override { return "bsp::BspError"; }
-
-private:
-    BspFault fault_;
-    size_t number_;
-    std::string name_;
-    std::uint64_t value_;
-    std::uint64_t second_;
-};
+using BspError = formats::FormatError<BspFault>;
 
 struct LumpPlace {
     std::uint32_t offset = 0;

@@ -1,5 +1,6 @@
 #include "SprFile.h"
 
+#include "formats/Bytes.h"
 #include <algorithm>
 #include <cstring>
 
@@ -12,57 +13,8 @@ constexpr size_t kLeastEntrySize = 4 + kFrameHeaderSize + 1;
 constexpr std::uint32_t kSingle = 0;
 constexpr std::uint32_t kGroup = 1;
 
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
-
-    size_t left() const { return bytes_.size() - at_; }
-    bool has(size_t count) const { return count <= left(); }
-    std::uint32_t u32() {
-        std::uint32_t value = 0;
-        for (int i = 3; i >= 0; --i)
-            value = (value << 8) | static_cast<std::uint8_t>(bytes_[at_ + static_cast<size_t>(i)]);
-        at_ += 4;
-        return value;
-    }
-    std::int32_t i32() { return static_cast<std::int32_t>(u32()); }
-    float f32() {
-        const std::uint32_t bits = u32();
-        float value = 0;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
-    std::uint8_t u8() { return static_cast<std::uint8_t>(bytes_[at_++]); }
-    std::string_view take(size_t count) {
-        const std::string_view piece = bytes_.substr(at_, count);
-        at_ += count;
-        return piece;
-    }
-
-private:
-    std::string_view bytes_;
-    size_t at_ = 0;
-};
-
-class Writer {
-public:
-    void u32(std::uint32_t value) {
-        for (int i = 0; i < 4; ++i)
-            out_.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
-    void i32(std::int32_t value) { u32(static_cast<std::uint32_t>(value)); }
-    void f32(float value) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        u32(bits);
-    }
-    void u8(std::uint8_t value) { out_.push_back(static_cast<char>(value)); }
-    void bytes(std::string_view piece) { out_.append(piece); }
-    std::string done() { return std::move(out_); }
-
-private:
-    std::string out_;
-};
+using Reader = formats::ByteReader;
+using Writer = formats::ByteWriter;
 
 ReadResult Refused(Fault fault, std::int64_t value = 0, int entry = -1) {
     ReadResult result;

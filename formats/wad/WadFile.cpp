@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "formats/LittleEndian.h"
+#include "formats/Bytes.h"
 #include "formats/wad/WadRead.h"
 
 namespace wad {

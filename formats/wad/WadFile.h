@@ -5,10 +5,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "formats/FormatError.h"
 
 namespace wad {
 
@@ -22,7 +23,8 @@ inline constexpr size_t kMiptexHeaderSize = 40;  // name, width, height, four le
 enum class LumpType : std::uint8_t { Qpic = 0x42, Miptex = 0x43, Font = 0x46 };
 
 // Why bytes could not be made into a WAD or read as one; the program words
-// it in its language. The lump number and the values say which and how much.
+// it in its language. The lump's number (from 0, in directory order) and the
+// values say which and how much.
 enum class WadFault {
     TooLarge,         // the WAD would pass 4 GB, more than its offsets hold
     NameTooLong,      // a lump name of 16 characters or more
@@ -45,22 +47,7 @@ enum class WadFault {
 };
 inline constexpr size_t kWadFaultCount = static_cast<size_t>(WadFault::PaletteCount) + 1;
 
-class WadError : public std::exception {
-public:
-    explicit WadError(WadFault fault, size_t lump = 0, std::uint64_t value = 0, std::uint64_t second = 0)
-        : fault_(fault), lump_(lump), value_(value), second_(second) {}
-    WadFault fault() const noexcept { return fault_; }
-    size_t lump() const noexcept { return lump_; }  // from 1, where the fault names one
-    std::uint64_t value() const noexcept { return value_; }
-    std::uint64_t second() const noexcept { return second_; }
-    const char* what() const noexcept override { return "wad::WadError"; }
-
-private:
-    WadFault fault_;
-    size_t lump_;
-    std::uint64_t value_;
-    std::uint64_t second_;
-};
+using WadError = formats::FormatError<WadFault>;
 
 struct Colour {
     std::uint8_t r = 0, g = 0, b = 0;

@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "formats/LittleEndian.h"
+#include "formats/Bytes.h"
 
 namespace wad {
 namespace {
@@ -27,17 +27,16 @@ std::vector<std::uint8_t> Bytes(std::string_view from, size_t at, size_t size) {
 // the int fields of the plain types hold them.
 void CheckSize(std::uint32_t width, std::uint32_t height) {
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
-        throw WadError(WadFault::NoPixels, 0, width, height);
+        throw WadError(WadFault::NoPixels, 0, {}, width, height);
 }
 
 // The palette at `at`: a 16-bit count of 256, then the colours.
 Palette ReadPalette(std::string_view lump, std::uint64_t at) {
     if (at > lump.size() || lump.size() - at < 2)
         throw WadError(WadFault::PaletteOutside);
-    const size_t count =
-        static_cast<std::uint8_t>(lump[at]) | static_cast<size_t>(static_cast<std::uint8_t>(lump[at + 1])) << 8;
+    const size_t count = formats::Get16(lump, static_cast<size_t>(at));
     if (count != 256)
-        throw WadError(WadFault::PaletteCount, 0, count);
+        throw WadError(WadFault::PaletteCount, 0, {}, count);
     if (lump.size() - at - 2 < 3 * 256)
         throw WadError(WadFault::PaletteOutside);
     Palette palette;
@@ -64,7 +63,7 @@ Qpic ReadPicture(std::string_view lump, size_t at) {
 
 void CheckHeader(std::string_view lump, size_t header) {
     if (lump.size() < header)
-        throw WadError(WadFault::LumpShort, 0, lump.size());
+        throw WadError(WadFault::LumpShort, 0, {}, lump.size());
 }
 
 std::string LowerAscii(std::string text) {
@@ -83,7 +82,7 @@ std::vector<WadEntry> ReadWadDirectory(std::string_view bytes) {
     const size_t directory = Get32(bytes, 8);
     if ((count > 0 && directory < kHeaderSize) || directory > bytes.size() ||
         (bytes.size() - directory) / kEntrySize < count)
-        throw WadError(WadFault::DirectoryBeyond, 0, count);
+        throw WadError(WadFault::DirectoryBeyond, 0, {}, count);
     const size_t directoryEnd = directory + count * kEntrySize;
     std::vector<WadEntry> entries;
     entries.reserve(count);
@@ -92,15 +91,15 @@ std::vector<WadEntry> ReadWadDirectory(std::string_view bytes) {
         const size_t offset = Get32(entry, 0);
         const size_t diskSize = Get32(entry, 4);
         if (offset > bytes.size() || bytes.size() - offset < diskSize)
-            throw WadError(WadFault::LumpBeyond, i + 1);
+            throw WadError(WadFault::LumpBeyond, i);
         if (entry[13] != 0)
-            throw WadError(WadFault::LumpCompressed, i + 1);
+            throw WadError(WadFault::LumpCompressed, i);
         const std::string_view name = entry.substr(16, kNameSize);
         const size_t end = name.find('\0');
         if (end == std::string_view::npos)
-            throw WadError(WadFault::NameWithoutEnd, i + 1);
+            throw WadError(WadFault::NameWithoutEnd, i);
         if (diskSize > 0 && (offset < kHeaderSize || (offset < directoryEnd && offset + diskSize > directory)))
-            throw WadError(WadFault::LumpOnDirectory, i + 1);
+            throw WadError(WadFault::LumpOnDirectory, i);
         entries.push_back({.name = std::string(name.substr(0, end)),
                            .type = static_cast<std::uint8_t>(entry[12]),
                            .entry = entry,
@@ -121,7 +120,7 @@ std::vector<WadEntry> ReadWadDirectory(std::string_view bytes) {
         if (furthest) {
             const std::string_view before = entries[*furthest].data;
             if (before.data() + before.size() > data.data())
-                throw WadError(WadFault::LumpsOverlap, std::min(*furthest, i) + 1, std::max(*furthest, i) + 1);
+                throw WadError(WadFault::LumpsOverlap, std::min(*furthest, i), {}, std::max(*furthest, i));
         }
         if (!furthest || data.data() + data.size() > entries[*furthest].data.data() + entries[*furthest].data.size())
             furthest = i;
@@ -152,7 +151,7 @@ Miptex ReadMiptex(std::string_view lump) {
         const std::uint64_t pixels = std::uint64_t{width >> level} * (height >> level);
         const std::uint64_t start = Get32(lump, 16 + 8 + 4 * level);
         if (start < kMiptexHeaderSize || start > lump.size() || lump.size() - start < pixels)
-            throw WadError(WadFault::LevelOutside, 0, level);
+            throw WadError(WadFault::LevelOutside, 0, {}, level);
         miptex.levels[level] = Bytes(lump, static_cast<size_t>(start), static_cast<size_t>(pixels));
         end = std::max(end, start + pixels);
     }

@@ -11,6 +11,7 @@
 #include "WCFile.h"
 #include "common/Cp1251.h"
 #include "common/Error.h"
+#include "formats/Bytes.h"
 
 namespace gamecfg {
 using namespace codec;
@@ -83,7 +84,7 @@ void WriteText(char* out, std::wstring_view text, bool fgdEntry, const Codec& co
 }
 
 char* WriteCount(char* out, uint8_t count) {
-    out[0] = static_cast<char>(count);  // three zero bytes follow
+    formats::Put32(out, 0, count);
     return out + 4;
 }
 
@@ -158,12 +159,8 @@ int ConfigList::ConfigCount() const { return static_cast<int>(items_.size()); }
 
 namespace codec {
 
-uint32_t ReadCount(std::string_view bytes) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4 && i < bytes.size(); ++i)
-        value |= uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
-    return value;
-}
+// A count cut short reads its missing bytes as zeros.
+uint32_t ReadCount(std::string_view bytes) { return formats::ByteReader(bytes).u32(); }
 
 GameConfig DecodeConfig(std::string_view record, uint8_t fgdCount) {
     const Codec& codec = TheCodec();

@@ -4,6 +4,7 @@
 #include "common/Launch.h"
 #include "resgen/Parameters.h"
 #include "resgen/Unit1.h"
+#include "GameFiles.h"
 #include "tests/support/TestSupport.h"
 #include "ui/FileDialog.h"
 #include "ui/WorkArea.h"
@@ -172,14 +173,40 @@ TEST_F(DorvikWindow, RunRefusesACommandLineOneCharacterTooLongSayingHowManyMapsF
     EXPECT_EQ(form.ListBox1.items(), maps);
 }
 
-TEST_F(DorvikWindow, RunFailsWithTheSystemsTextWhenTheGeneratorIsMissing) {
+// With no generator in the SDK, the run writes the RES files itself, off the
+// window's thread, and shows a result per map below the buttons.
+TEST_F(DorvikWindow, WithoutTheGeneratorTheRunWritesTheResFilesItself) {
     form.Button4.click();  // empty list: nothing happens
     EXPECT_TRUE(errors.messages.empty());
-    Add({L"C:\\maps\\a.bsp"});
+    TempFolder game;
+    const std::wstring maps = game / L"mymod\\maps\\";
+    WriteBytes(maps + L"a.bsp", dorvik_test::MapBytes("{ \"classname\" \"worldspawn\" }\n"
+                                                      "{ \"classname\" \"cycler\" \"model\" \"models/m.mdl\" }",
+                                                      {}));
+    WriteBytes(game / L"mymod\\models\\M.mdl", dorvik_test::ModelBytes({}));
+    WriteBytes(maps + L"b.bsp", "VBSP");
+    WriteBytes(maps + L"b.res", "kept\r\n");
+    form.SetLanguageTexts(common::kRussian);
+    Add({maps + L"a.bsp", maps + L"b.bsp"});
     form.Button4.click();
-    ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(errors.messages[0], common::CannotStartMessage(sdk_ / L"resgen.exe", ERROR_FILE_NOT_FOUND));
-    EXPECT_EQ(form.ListBox1.count(), 1);
+    EXPECT_TRUE(form.generating());
+    EXPECT_EQ(form.Button4.text(), L"Отмена");
+    EXPECT_TRUE(form.Progress.visible());
+    for (int i = 0; i < 400 && form.generating(); ++i)
+        Pump(25);
+    ASSERT_FALSE(form.generating());
+    EXPECT_TRUE(errors.messages.empty());
+    EXPECT_EQ(form.Button4.text(), L"Сделать!");
+    EXPECT_FALSE(form.Progress.visible());
+    EXPECT_EQ(form.Results.items(),
+              (std::vector<std::wstring>{L"a: записан \"" + maps + L"a.res\", в нём 1 файл",
+                                         L"\"" + maps +
+                                             L"b.bsp\" — карта BSP версии VBSP (Source); читаются только "
+                                             L"карты Half-Life, BSP версии 30",
+                                         L"b: ничего не записано"}));
+    EXPECT_EQ(ReadBytes(maps + L"a.res"), "// Written by Dorvik for a.bsp\r\nmodels/M.mdl\r\n");
+    EXPECT_EQ(ReadBytes(maps + L"b.res"), "kept\r\n");
+    EXPECT_FALSE(Exists(sdk_ / L"resgen.exe"));
 }
 
 TEST(DorvikTexts, FollowTheLanguageRule) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/LittleEndian.h"
+#include "formats/Bytes.h"
 #include "tests/support/TestSupport.h"
 
 using namespace bsp;

@@ -154,23 +154,23 @@ TEST(WadFile, RefusesDamagedWadsSayingWhy) {
         {good.substr(0, good.size() - 1), WadFault::DirectoryBeyond, 0},
         {with(4, std::string("\xFF\xFF\xFF\x0F", 4)), WadFault::DirectoryBeyond, 0},
         {with(8, std::string("\xFF\xFF\xFF\xFF", 4)), WadFault::DirectoryBeyond, 0},
-        {with(1164, std::string("\x04\x00\x00\x00", 4)), WadFault::LumpOnDirectory, 1},
-        {with(1164, std::string("\x14\x00\x00\x00", 4)), WadFault::LumpOnDirectory, 1},
+        {with(1164, std::string("\x04\x00\x00\x00", 4)), WadFault::LumpOnDirectory, 0},
+        {with(1164, std::string("\x14\x00\x00\x00", 4)), WadFault::LumpOnDirectory, 0},
         {WadBytes(
              {{"a", LumpType::Qpic, std::vector<std::uint8_t>(8)}, {"b", LumpType::Qpic, std::vector<std::uint8_t>(8)}})
              .replace(12 + 16 + 32, 4, std::string("\x10\x00\x00\x00", 4)),
-         WadFault::LumpsOverlap, 1},
+         WadFault::LumpsOverlap, 0},
         // An empty lump that sorts between two overlapping ones hides nothing.
         {WadBytes({{"a", LumpType::Qpic, std::vector<std::uint8_t>(8)},
                    {"b", LumpType::Qpic, std::vector<std::uint8_t>(8)},
                    {"c", LumpType::Qpic, {}}})
              .replace(28 + 32, 4, std::string("\x10\x00\x00\x00", 4))
              .replace(28 + 64, 4, std::string("\x0E\x00\x00\x00", 4)),
-         WadFault::LumpsOverlap, 1},
-        {with(1164, std::string("\xF0\xFF\xFF\xFF", 4)), WadFault::LumpBeyond, 1},
-        {with(1168, std::string("\x00\x10\x00\x00", 4)), WadFault::LumpBeyond, 1},
-        {with(1164 + 13, "\x01"), WadFault::LumpCompressed, 1},
-        {with(1164 + 16, "0123456789abcdef"), WadFault::NameWithoutEnd, 1},
+         WadFault::LumpsOverlap, 0},
+        {with(1164, std::string("\xF0\xFF\xFF\xFF", 4)), WadFault::LumpBeyond, 0},
+        {with(1168, std::string("\x00\x10\x00\x00", 4)), WadFault::LumpBeyond, 0},
+        {with(1164 + 13, "\x01"), WadFault::LumpCompressed, 0},
+        {with(1164 + 16, "0123456789abcdef"), WadFault::NameWithoutEnd, 0},
     };
     for (const Case& c : cases) {
         try {
@@ -178,7 +178,7 @@ TEST(WadFile, RefusesDamagedWadsSayingWhy) {
             ADD_FAILURE() << "accepted, expected fault " << static_cast<int>(c.fault);
         } catch (const WadError& e) {
             EXPECT_EQ(e.fault(), c.fault);
-            EXPECT_EQ(e.lump(), c.lump);
+            EXPECT_EQ(e.number(), c.lump);
         }
     }
 }

@@ -57,7 +57,7 @@ TEST(BuildCommand, BuildsOrSaysWhyNotOneLineEach) {
     const std::wstring& folder = pictures.path();
 
     CommandRun run = RunBuildCommand({L"/BUILD", folder, wad}, program.path(), common::kEnglish);
-    EXPECT_EQ(run.exitCode, kBuildWritten);
+    EXPECT_EQ(run.exitCode, ui::kCommandDone);
     EXPECT_EQ(run.lines, (std::vector<std::wstring>{L"Wrote \"" + wad + L"\": 2 textures, 2 converted, 0 unchanged"}));
     const std::vector<WadLump> lumps = ParseWad(ReadBytes(pictures / L"my.wad"));
     ASSERT_EQ(lumps.size(), 2u);
@@ -73,7 +73,7 @@ TEST(BuildCommand, BuildsOrSaysWhyNotOneLineEach) {
     WriteBytes(pictures / L"Wall.png", "not a png");
     WriteBytes(pictures / L"a_very_long_name.bmp", "x");
     run = RunBuildCommand({L"/build", folder, wad}, program.path(), common::kEnglish);
-    EXPECT_EQ(run.exitCode, kBuildRefused);
+    EXPECT_EQ(run.exitCode, ui::kCommandRefused);
     EXPECT_EQ(run.lines,
               (std::vector<std::wstring>{
                   L"\"" + folder +
@@ -98,7 +98,7 @@ TEST(BuildCommand, NamesAsTheGameReadsThemAndBlueIsSeeThrough) {
                }));
     const CommandRun run =
         RunBuildCommand({L"/build", pictures.path(), pictures / L"a.wad"}, program.path(), common::kEnglish);
-    ASSERT_EQ(run.exitCode, kBuildWritten) << Utf8(run.lines[0]);
+    ASSERT_EQ(run.exitCode, ui::kCommandDone) << Utf8(run.lines[0]);
     const std::vector<WadLump> lumps = ParseWad(ReadBytes(pictures / L"a.wad"));
     std::vector<std::string> names;
     for (const WadLump& lump : lumps)
@@ -107,36 +107,6 @@ TEST(BuildCommand, NamesAsTheGameReadsThemAndBlueIsSeeThrough) {
     // Level 0 follows the 40-byte header; the blue columns are index 255.
     for (size_t x = 0; x < 16; ++x)
         EXPECT_EQ(lumps[4].data[40 + x] == 255, x % 2 == 1) << x;
-}
-
-// Whatever ends a build, of any type, is a line and a refusal.
-TEST(BuildCommand, EveryFaultBecomesALineAndExitCode1) {
-    const struct {
-        const char* what;
-        std::function<CommandRun()> build;
-        std::vector<std::wstring> lines;
-        int exitCode;
-    } cases[] = {
-        {"a build",
-         [] {
-             return CommandRun{kBuildWritten, {L"Wrote"}};
-         },
-         {L"Wrote"},
-         kBuildWritten},
-        {"out of memory", []() -> CommandRun { throw std::bad_alloc(); }, {}, kBuildRefused},
-        {"an error", []() -> CommandRun { throw common::Error(L"Broken"); }, {L"Broken."}, kBuildRefused},
-        {"a foreign exception", []() -> CommandRun { throw 42; }, {}, kBuildRefused},
-    };
-    for (const auto& c : cases) {
-        std::vector<std::wstring> printed;
-        EXPECT_EQ(RunGuarded(c.build, [&](const std::wstring& line) { printed.push_back(line); }), c.exitCode)
-            << c.what;
-        ASSERT_EQ(printed.size(), 1u) << c.what;
-        if (!c.lines.empty()) {
-            EXPECT_EQ(printed, c.lines) << c.what;
-        }
-        EXPECT_FALSE(printed[0].empty()) << c.what;
-    }
 }
 
 TEST(BuildCommand, RefusesWrongArgumentsAndFolders) {
@@ -148,24 +118,26 @@ TEST(BuildCommand, RefusesWrongArgumentsAndFolders) {
         std::wstring firstLine;
     };
     const Case cases[] = {
-        {{L"/build"}, kBuildUsage, L"Usage: Pelsant.exe /build \"<picture folder>\" \"<file.wad>\""},
-        {{L"/build", empty.path()}, kBuildUsage, L"Usage: Pelsant.exe /build \"<picture folder>\" \"<file.wad>\""},
+        {{L"/build"}, ui::kCommandUsage, L"Usage: Pelsant.exe /build \"<picture folder>\" \"<file.wad>\""},
+        {{L"/build", empty.path()},
+         ui::kCommandUsage,
+         L"Usage: Pelsant.exe /build \"<picture folder>\" \"<file.wad>\""},
         {{L"/build", empty.path(), L"a.wad", L"b.wad"},
-         kBuildUsage,
+         ui::kCommandUsage,
          L"Usage: Pelsant.exe /build \"<picture folder>\" \"<file.wad>\""},
         {{L"/build", empty / L"none", empty / L"a.wad"},
-         kBuildUsage,
+         ui::kCommandUsage,
          L"The folder \"" + empty / L"none" + L"\" does not exist"},
         {{L"/build", empty.path(), empty / L"a.wad"},
-         kBuildRefused,
+         ui::kCommandRefused,
          L"The folder \"" + empty.path() + L"\" holds no pictures (PNG, JPEG, GIF, BMP, TGA)"},
         // Once "does not exist", of a file that does.
         {{L"/build", empty / L"readme.txt", empty / L"a.wad"},
-         kBuildUsage,
+         ui::kCommandUsage,
          L"\"" + empty / L"readme.txt" + L"\" is a file, not a folder"},
         // "C:\pics\" "a.wad" as a batch file hands it over: one argument.
         {{L"/build", L"C:\\pics\" a.wad"},
-         kBuildUsage,
+         ui::kCommandUsage,
          L"The folder's closing quote was taken as part of it: \"C:\\pics\\\" ends in a backslash before the "
          L"quote. Leave that backslash out or double it"},
     };

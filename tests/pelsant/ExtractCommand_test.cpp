@@ -88,7 +88,7 @@ TEST(ExtractCommand, PicturesOfAForeignWadBuildBackToTheSamePixels) {
     const std::wstring folder = work / L"out";
     const auto in = [&](const wchar_t* name) { return folder + L"\\" + name; };
     CommandRun run = RunExtractCommand({L"/EXTRACT", wadPath, folder}, common::kEnglish);
-    EXPECT_EQ(run.exitCode, kBuildWritten);
+    EXPECT_EQ(run.exitCode, ui::kCommandDone);
     ASSERT_EQ(run.lines.size(), 2u);
     EXPECT_NE(run.lines[0].find(L"\"palette\" is of type 0x40"), std::wstring::npos) << Utf8(run.lines[0]);
     EXPECT_EQ(run.lines[1], L"Wrote 4 pictures to \"" + folder + L"\"");
@@ -103,7 +103,7 @@ TEST(ExtractCommand, PicturesOfAForeignWadBuildBackToTheSamePixels) {
 
     const std::wstring rebuilt = work / L"rebuilt.wad";
     run = RunBuildCommand({L"/build", folder, rebuilt}, program.path(), common::kEnglish);
-    ASSERT_EQ(run.exitCode, kBuildWritten) << Utf8(run.lines.front());
+    ASSERT_EQ(run.exitCode, ui::kCommandDone) << Utf8(run.lines.front());
     const std::vector<wad::WadLump> built = wad::ParseWad(ReadBytes(rebuilt));
     ASSERT_EQ(built.size(), 4u);
     for (const wad::WadLump& lump : built) {
@@ -127,14 +127,14 @@ TEST(ExtractCommand, TakesAMapsOwnTexturesIntoAWadAndStripsThem) {
     WriteBytes(map, MapBytes(textureLump));
 
     CommandRun run = RunExtractCommand({L"/extract", map, work / L"m.wad"}, common::kEnglish);
-    EXPECT_EQ(run.exitCode, kBuildWritten) << Utf8(run.lines.front());
+    EXPECT_EQ(run.exitCode, ui::kCommandDone) << Utf8(run.lines.front());
     const std::vector<wad::WadLump> wadLumps = wad::ParseWad(ReadBytes(work / L"m.wad"));
     ASSERT_EQ(wadLumps.size(), 1u);
     EXPECT_EQ(wadLumps[0].name, "brick");
     EXPECT_EQ(Bytes(wadLumps[0].data), brick);
 
     run = RunExtractCommand({L"/strip", map, work / L"s.bsp"}, common::kEnglish);
-    EXPECT_EQ(run.exitCode, kBuildWritten);
+    EXPECT_EQ(run.exitCode, ui::kCommandDone);
     const std::string stripped = ReadBytes(work / L"s.bsp");
     const bsp::BspLayout layout = bsp::ParseBsp(stripped);
     for (const bsp::MapTexture& texture : bsp::MapTextures(layout))
@@ -145,10 +145,10 @@ TEST(ExtractCommand, TakesAMapsOwnTexturesIntoAWadAndStripsThem) {
 
     // The stripped map carries none; a WAD is no map.
     run = RunExtractCommand({L"/extract", work / L"s.bsp", work / L"again.wad"}, common::kEnglish);
-    EXPECT_EQ(run.exitCode, kBuildRefused);
+    EXPECT_EQ(run.exitCode, ui::kCommandRefused);
     EXPECT_FALSE(Exists(work / L"again.wad"));
     run = RunExtractCommand({L"/strip", work / L"m.wad", work / L"x.bsp"}, common::kEnglish);
-    EXPECT_EQ(run.exitCode, kBuildRefused);
+    EXPECT_EQ(run.exitCode, ui::kCommandRefused);
     EXPECT_FALSE(Exists(work / L"x.bsp"));
 }
 
@@ -168,16 +168,22 @@ TEST(ExtractCommand, RefusesWritingNothing) {
         int exitCode;
         const wchar_t* line;
     } cases[] = {
-        {{L"/extract", work / L"cut.wad"}, kBuildUsage, L"Usage: Pelsant.exe /extract"},
-        {{L"/extract", work / L"none.wad", work / L"out"}, kBuildUsage, L"does not exist"},
-        {{L"/extract", work / L"cut.wad", work / L"out"}, kBuildRefused, L"is damaged: its directory lies beyond"},
-        {{L"/extract", work / L"quake.bsp", work / L"out"}, kBuildRefused, L"BSP version 29 (Quake)"},
-        {{L"/strip", work / L"quake.bsp", work / L"out"}, kBuildRefused, L"BSP version 29 (Quake)"},
-        {{L"/extract", work / L"empty.wad", work / L"out"}, kBuildRefused, L"empty.wad\" is no WAD"},
-        {{L"/extract", work / L"notes.wad", work / L"out"}, kBuildRefused, L"notes.wad\" is no WAD"},
-        {{L"/extract", work / L"palettes.wad", work / L"out"}, kBuildRefused, L"of type 0x40, which holds no picture"},
+        {{L"/extract", work / L"cut.wad"}, ui::kCommandUsage, L"Usage: Pelsant.exe /extract"},
+        {{L"/extract", work / L"none.wad", work / L"out"}, ui::kCommandUsage, L"does not exist"},
+        {{L"/extract", work / L"cut.wad", work / L"out"},
+         ui::kCommandRefused,
+         L"is damaged: its directory lies beyond"},
+        {{L"/extract", work / L"quake.bsp", work / L"out"}, ui::kCommandRefused, L"BSP version 29 (Quake)"},
+        {{L"/strip", work / L"quake.bsp", work / L"out"}, ui::kCommandRefused, L"BSP version 29 (Quake)"},
+        {{L"/extract", work / L"empty.wad", work / L"out"}, ui::kCommandRefused, L"empty.wad\" is no WAD"},
+        {{L"/extract", work / L"notes.wad", work / L"out"}, ui::kCommandRefused, L"notes.wad\" is no WAD"},
+        {{L"/extract", work / L"palettes.wad", work / L"out"},
+         ui::kCommandRefused,
+         L"of type 0x40, which holds no picture"},
         // A WAD's pictures go to a folder: a target named .wad is for a map's textures.
-        {{L"/extract", work / L"good.wad", work / L"out.wad"}, kBuildRefused, L"out.wad\" is for a map's textures"},
+        {{L"/extract", work / L"good.wad", work / L"out.wad"},
+         ui::kCommandRefused,
+         L"out.wad\" is for a map's textures"},
     };
     for (const auto& c : cases) {
         const CommandRun run = RunExtractCommand(c.arguments, common::kEnglish);
@@ -186,7 +192,7 @@ TEST(ExtractCommand, RefusesWritingNothing) {
         EXPECT_NE(run.lines.front().find(c.line), std::wstring::npos) << Utf8(run.lines.front());
         EXPECT_FALSE(Exists(work / L"out"));
         EXPECT_FALSE(Exists(work / L"out.wad"));
-        if (c.exitCode == kBuildRefused) {
+        if (c.exitCode == ui::kCommandRefused) {
             EXPECT_EQ(run.lines.back(), L"Nothing was written.") << Utf8(run.lines.front());
         }
     }
@@ -237,7 +243,7 @@ TEST(ExtractCommand, SaysWhatIsWrongWithAMapInTheLanguage) {
         const std::wstring file = work / c.file;
         WriteBytes(file, c.bytes);
         const CommandRun run = RunExtractCommand({c.command, file, work / L"out"}, c.language);
-        EXPECT_EQ(run.exitCode, kBuildRefused);
+        EXPECT_EQ(run.exitCode, ui::kCommandRefused);
         ASSERT_FALSE(run.lines.empty());
         EXPECT_EQ(run.lines.front(), L"\"" + file + L"\"" + c.line);
         EXPECT_FALSE(Exists(work / L"out"));

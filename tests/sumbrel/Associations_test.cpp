@@ -55,7 +55,8 @@ TEST(ApplyAssociations, WritesEveryKeyOfAllFiveTypesAsUnnamedTerminatedText) {
         {L"MRLKA.BSP\\shell\\open", L"<no value>"},
         {L"MRLKA.BSP\\shell\\open\\command", L"\"C:\\Games\\Half Life\\SDK\\blank.exe\" \"%1\""},
         {L"MRLKA.BSP\\shell\\resgen", L"Create RES file"},
-        {L"MRLKA.BSP\\shell\\resgen\\command", L"\"C:\\Games\\Half Life\\SDK\\resgen.exe\" -f \"%1\" -o"},
+        // No resgen.exe in that folder: Dorvik writes the RES file.
+        {L"MRLKA.BSP\\shell\\resgen\\command", L"\"C:\\Games\\Half Life\\SDK\\Dorvik.exe\" /res \"%1\""},
         {L"MRLKA.MDL", L"Half-Life compiled model"},
         {L"MRLKA.MDL\\DefaultIcon", L"\"C:\\Games\\Half Life\\SDK\\MDLICON.ico\""},
         {L"MRLKA.MDL\\shell", L"<no value>"},
@@ -183,7 +184,7 @@ TEST(ApplyAssociations, PercentSignsOfTheFolderAreKeptFromTheShellsSubstitution)
     ScratchKey root;
     ApplyAssociations(root.get(), L"D:\\100%1 %TEMP%\\", {.BSP = true});
     const RegistryListing keys = ListKeys(root.get());
-    EXPECT_EQ(keys.at(L"MRLKA.BSP\\shell\\resgen\\command"), L"\"D:\\100%%1 %%TEMP%%\\resgen.exe\" -f \"%1\" -o");
+    EXPECT_EQ(keys.at(L"MRLKA.BSP\\shell\\resgen\\command"), L"\"D:\\100%%1 %%TEMP%%\\Dorvik.exe\" /res \"%1\"");
     // The icon path is no command: the shell takes it as it stands.
     EXPECT_EQ(keys.at(L"MRLKA.BSP\\DefaultIcon"), L"\"D:\\100%1 %TEMP%\\BSPICON.ico\"");
 }
@@ -299,4 +300,27 @@ TEST(RemoveAllAssociations, AValueOfAnotherTypeEndsTheRemovalWithTheRegistryErro
     EXPECT_EQ(keys,
               (RegistryListing{
                   {L".mdl", L"<type 4>"}, {L".pak", L"MRLKA.PAK"}, {L".spr", L"MRLKA.SPR"}, {L".wad", L"MRLKA.WAD"}}));
+}
+
+// Where the SDK holds no resgen.exe, "Create RES file" has Dorvik write it.
+TEST(ApplyAssociations, WithoutTheGeneratorCreateResFileStartsDorvik) {
+    ScratchKey root;
+    TempFolder sdk(L"SDK \u0421\u0414\u041A");
+    PlaceProbe(sdk / L"Dorvik.exe");
+    const std::wstring map = sdk / L"my map.bsp";
+    WriteBytes(map, "BSP");
+    ApplyAssociations(root.get(), sdk.path(), {.BSP = true});
+    EXPECT_EQ(ListKeys(root.get()).at(L"MRLKA.BSP\\shell\\resgen"), L"Create RES file");
+    ASSERT_EQ(RegOverridePredefKey(HKEY_CLASSES_ROOT, root.get()), ERROR_SUCCESS);
+    SHELLEXECUTEINFOW info{sizeof(info)};
+    info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+    info.lpVerb = L"resgen";
+    info.lpFile = map.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    const BOOL started = ShellExecuteExW(&info);
+    RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
+    ASSERT_TRUE(started);
+    const auto runs = WaitForProbe(sdk / L"Dorvik.exe");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].commandLine, L"\"" + sdk.path() + L"Dorvik.exe\" /res \"" + map + L"\"");
 }

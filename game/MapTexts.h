@@ -8,7 +8,7 @@
 #include "common/Plural.h"
 #include "formats/bsp/BspFile.h"
 
-namespace wadscript {
+namespace game {
 
 struct MapTexts {
     // By bsp::BspFault; %1 the map, %2 the lump's or texture's number, %3 the
@@ -32,7 +32,10 @@ inline constexpr std::array<MapTexts, 3> kMapTexts{{
       L"\"%1\" is damaged: texture %2 (\"%3\"): its level %4 lies outside the texture lump",
       L"\"%1\" is damaged: texture %2 (\"%3\"): its palette lies outside the texture lump",
       L"\"%1\" holds %6 outside its lumps, from byte %5 on; a map written anew would lose them",
-      L"\"%1\" written anew would be larger than 4 GB, more than a map's offsets can hold"},
+      L"\"%1\" written anew would be larger than 4 GB, more than a map's offsets can hold",
+      L"\"%1\" is damaged: the text of entity %2 has no end",
+      L"\"%1\" is damaged: entity %2: a word stands where a brace belongs (byte %4)",
+      L"\"%1\" is damaged: it holds more than %4 entities, more than any game spawns"},
      {L"%1 byte", L"%1 bytes", L"%1 bytes"},
      {L"%1 texture", L"%1 textures", L"%1 textures"}},
     {{L"\"%1\" закороткий для карти (%6)",
@@ -46,7 +49,10 @@ inline constexpr std::array<MapTexts, 3> kMapTexts{{
       L"\"%1\" пошкоджено: текстура %2 (\"%3\"): її рівень %4 лежить поза блоком текстур",
       L"\"%1\" пошкоджено: текстура %2 (\"%3\"): її палітра лежить поза блоком текстур",
       L"\"%1\" містить %6 поза своїми блоками, починаючи з байта %5; карта, записана наново, втратила б їх",
-      L"\"%1\", записаний наново, був би більшим за 4 ГБ, а зміщення карти стільки не вміщують"},
+      L"\"%1\", записаний наново, був би більшим за 4 ГБ, а зміщення карти стільки не вміщують",
+      L"\"%1\" пошкоджено: текст сутності %2 не має кінця",
+      L"\"%1\" пошкоджено: сутність %2: слово стоїть там, де має бути дужка (байт %4)",
+      L"\"%1\" пошкоджено: у ньому понад %4 сутностей, більше, ніж створює будь-яка гра"},
      {L"%1 байт", L"%1 байти", L"%1 байтів"},
      {L"%1 текстура", L"%1 текстури", L"%1 текстур"}},
     {{L"\"%1\" слишком короткий для карты (%6)",
@@ -60,7 +66,10 @@ inline constexpr std::array<MapTexts, 3> kMapTexts{{
       L"\"%1\" повреждён: текстура %2 (\"%3\"): её уровень %4 лежит вне блока текстур",
       L"\"%1\" повреждён: текстура %2 (\"%3\"): её палитра лежит вне блока текстур",
       L"\"%1\" содержит %6 вне своих блоков, начиная с байта %5; карта, записанная заново, потеряла бы их",
-      L"\"%1\", записанный заново, был бы больше 4 ГБ, а смещения карты столько не вмещают"},
+      L"\"%1\", записанный заново, был бы больше 4 ГБ, а смещения карты столько не вмещают",
+      L"\"%1\" повреждён: текст сущности %2 не имеет конца",
+      L"\"%1\" повреждён: сущность %2: слово стоит там, где должна быть скобка (байт %4)",
+      L"\"%1\" повреждён: в нём больше %4 сущностей, больше, чем создаёт любая игра"},
      {L"%1 байт", L"%1 байта", L"%1 байт"},
      {L"%1 текстура", L"%1 текстуры", L"%1 текстур"}},
 }};
@@ -68,4 +77,4 @@ inline constexpr std::array<MapTexts, 3> kMapTexts{{
 // What the BSP reader refused about the map file.
 std::wstring MapFaultText(const bsp::BspError& error, const std::wstring& file, common::LanguageIndex language);
 
-}  // namespace wadscript
+}  // namespace game

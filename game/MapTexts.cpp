@@ -1,9 +1,9 @@
-#include "MapTexts.h"
+#include "game/MapTexts.h"
 
 #include "common/Cp1251.h"
 #include "common/FillText.h"
 
-namespace wadscript {
+namespace game {
 
 std::wstring MapFaultText(const bsp::BspError& error, const std::wstring& file, common::LanguageIndex language) {
     const MapTexts& texts = common::RowFor(kMapTexts, language);
@@ -15,4 +15,4 @@ std::wstring MapFaultText(const bsp::BspError& error, const std::wstring& file, 
          common::CountText(texts.textures, error.value(), language)});
 }
 
-}  // namespace wadscript
+}  // namespace game
