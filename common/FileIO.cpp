@@ -74,6 +74,13 @@ size_t FileReader::read(char* out, size_t size) {
     return done;
 }
 
+void FileReader::seek(uint64_t offset) {
+    LARGE_INTEGER to;
+    to.QuadPart = static_cast<LONGLONG>(offset);
+    if (!SetFilePointerEx(file_.get(), to, nullptr, FILE_BEGIN))
+        ThrowLastError(FillText(Shared().cannotRead, {path_}));
+}
+
 FileState FileReader::state() const {
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(file_.get(), &info))

@@ -46,6 +46,9 @@ public:
     // Up to size bytes into out; fewer only at the end of the file. Throws
     // Error naming the file when the read fails.
     size_t read(char* out, size_t size);
+    // The next read starts at offset from the file's start (a PAK's
+    // directory, one file in it). Throws Error naming the file.
+    void seek(uint64_t offset);
     // The size and last-write time of the open file (the target of a link).
     // Throws Error naming the file when the system cannot tell them.
     FileState state() const;

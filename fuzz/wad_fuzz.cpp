@@ -46,14 +46,33 @@ bool EqualNames(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+// The directory alone, as Dorvik reads it: refused or names within the bytes,
+// and for a WAD the whole reader takes, the same names.
+std::vector<std::string> DirectoryNames(std::string_view input) {
+    try {
+        const wad::DirectoryPlace place = wad::WadDirectoryPlace(input.substr(0, wad::kHeaderSize), input.size());
+        if (place.offset + place.size > input.size())
+            std::abort();
+        return wad::WadLumpNames(input.substr(static_cast<size_t>(place.offset), static_cast<size_t>(place.size)));
+    } catch (const wad::WadError&) {
+        return {};
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::vector<std::string> names = DirectoryNames(input);
     std::vector<wad::WadLump> lumps;
     try {
         lumps = wad::ParseWad(input);
     } catch (const wad::WadError&) {
         return 0;
     }
+    if (names.size() != lumps.size())
+        std::abort();
+    for (size_t i = 0; i < lumps.size(); ++i)
+        if (names[i] != lumps[i].name)
+            std::abort();
     for (const wad::WadLump& lump : lumps)
         CheckPictures(lump, std::string_view(reinterpret_cast<const char*>(lump.data.data()), lump.data.size()));
     const std::string written = wad::WadBytes(lumps);

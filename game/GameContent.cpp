@@ -125,7 +125,8 @@ struct GameContent::Folder {
     }
 };
 
-GameContent::GameContent(std::wstring modFolder) : modFolder_(common::StripTrailingSeparators(modFolder) + L'\\') {
+GameContent::GameContent(const std::wstring& modFolder)
+    : modFolder_(common::StripTrailingSeparators(modFolder) + L'\\') {
     const std::wstring base = common::StripTrailingSeparators(modFolder_);
     const std::wstring root = common::FolderPart(base);
     const std::wstring mod = common::NamePart(base);
@@ -158,15 +159,7 @@ GameContent::GameContent(std::wstring modFolder) : modFolder_(common::StripTrail
                 std::string header(pak::kHeaderSize, '\0');
                 header.resize(reader->read(header.data(), header.size()));
                 const pak::DirectoryPlace place = pak::ParsePakHeader(header, size);
-                // The directory lies at its offset: read up to it in pieces.
-                std::string skip(64 * 1024, '\0');
-                std::uint64_t at = header.size();
-                while (at < place.offset) {
-                    const size_t piece = static_cast<size_t>(std::min<std::uint64_t>(skip.size(), place.offset - at));
-                    if (reader->read(skip.data(), piece) < piece)
-                        throw pak::PakError(pak::PakFault::DirectoryBeyond, 0, {}, place.offset, place.length);
-                    at += piece;
-                }
+                reader->seek(place.offset);
                 std::string directory(place.length, '\0');
                 directory.resize(reader->read(directory.data(), directory.size()));
                 Folder::Pak pak{file, {}};
@@ -230,17 +223,30 @@ std::string GameContent::read(const Found& found) const {
             throw common::FileNotFound(found.file);
         return std::move(*bytes);
     }
+    return readPart(found, 0, found.size);
+}
+
+std::uint64_t GameContent::sizeOf(const Found& found) const {
+    if (found.inPak)
+        return found.size;
     auto reader = common::FileReader::open(found.file);
     if (!reader)
         throw common::FileNotFound(found.file);
-    std::string skip(64 * 1024, '\0');
-    std::uint64_t at = 0;
-    while (at < found.offset) {
-        const size_t piece = static_cast<size_t>(std::min<std::uint64_t>(skip.size(), found.offset - at));
-        reader->read(skip.data(), piece);
-        at += piece;
+    return reader->state().size;
+}
+
+std::string GameContent::readPart(const Found& found, std::uint64_t offset, size_t size) const {
+    auto reader = common::FileReader::open(found.file);
+    if (!reader)
+        throw common::FileNotFound(found.file);
+    if (found.inPak) {
+        // Within the PAK's entry only.
+        offset = std::min<std::uint64_t>(offset, found.size);
+        size = static_cast<size_t>(std::min<std::uint64_t>(size, found.size - offset));
+        offset += found.offset;
     }
-    std::string bytes(found.size, '\0');
+    reader->seek(offset);
+    std::string bytes(size, '\0');
     bytes.resize(reader->read(bytes.data(), bytes.size()));
     return bytes;
 }

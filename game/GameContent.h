@@ -40,7 +40,7 @@ class GameContent {
 public:
     // modFolder: the mod's folder (the one that holds maps\), with or
     // without a trailing backslash; its parent holds valve.
-    explicit GameContent(std::wstring modFolder);
+    explicit GameContent(const std::wstring& modFolder);
     ~GameContent();
     GameContent(const GameContent&) = delete;
     GameContent& operator=(const GameContent&) = delete;
@@ -52,6 +52,9 @@ public:
     std::optional<Found> findInMod(std::string_view relative);
     // The bytes of a file found; throws common::Error naming it.
     std::string read(const Found& found) const;
+    // Its size, and up to size of its bytes from offset (fewer at its end).
+    std::uint64_t sizeOf(const Found& found) const;
+    std::string readPart(const Found& found, std::uint64_t offset, size_t size) const;
     const std::vector<DamagedPak>& damagedPaks() const { return damaged_; }
 
 private:

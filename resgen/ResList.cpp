@@ -70,7 +70,7 @@ std::string ResourceOf(std::string_view value) {
 
 class Collector {
 public:
-    Collector(game::GameContent& content, std::string mapPath) : content_(content), map_(Lower(mapPath)) {}
+    Collector(game::GameContent& content, const std::string& mapPath) : content_(content), map_(Lower(mapPath)) {}
 
     // A file someone needs: listed when the mod has it, reported when no
     // folder has it (unless it is optional), followed when it is a model.
@@ -193,11 +193,14 @@ void Wads(Collector& collector, std::string_view wadKey, const std::vector<bsp::
             unfound.push_back(name);
             continue;
         }
-        std::vector<wad::WadEntry> entries;
-        std::string bytes;
+        std::vector<std::string> names;
         try {
-            bytes = collector.content().read(*found);
-            entries = wad::ReadWadDirectory(bytes);
+            // The directory alone: a WAD's textures are not read.
+            game::GameContent& content = collector.content();
+            const std::uint64_t size = content.sizeOf(*found);
+            const wad::DirectoryPlace place =
+                wad::WadDirectoryPlace(content.readPart(*found, 0, wad::kHeaderSize), size);
+            names = wad::WadLumpNames(content.readPart(*found, place.offset, static_cast<size_t>(place.size)));
         } catch (const wad::WadError&) {
             collector.damaged(found->path, kWadKind);
             continue;
@@ -206,8 +209,8 @@ void Wads(Collector& collector, std::string_view wadKey, const std::vector<bsp::
             continue;
         }
         std::unordered_set<std::string> held;
-        for (const wad::WadEntry& entry : entries)
-            held.insert(Lower(entry.name));
+        for (const std::string& entry : names)
+            held.insert(Lower(entry));
         const auto before = wanted.size();
         std::erase_if(wanted, [&](const std::string& texture) { return held.contains(texture); });
         if (wanted.size() < before && found->origin == game::Origin::Mod)
@@ -269,7 +272,7 @@ MapResources ListResources(const std::wstring& mapPath, game::GameContent& conte
         for (const auto& [key, value] : entity.keys) {
             if (key == "classname" || (&entity == &world && (key == "wad" || key == "skyname")))
                 continue;
-            collector.value(value, classname + " " + key);
+            collector.value(value, std::string(classname).append(" ").append(key));
         }
     }
     for (const game::DamagedPak& pak : content.damagedPaks())

@@ -10,6 +10,7 @@
 #include "common/FillText.h"
 #include "common/Launch.h"
 #include "common/SharedTexts.h"
+#include "ui/Dialogs.h"
 
 namespace resgen {
 
@@ -29,15 +30,21 @@ TForm1::TForm1(std::wstring programPath)
         button.create(*this, {.bounds = {left, 216, 97, 25}, .text = caption, .bold = bold});
         left += 104;
     }
-    Progress.create(*this, {.bounds = {8, 248, 409, 14}, .visible = false});
-    Results.create(*this, {.bounds = {8, 266, 409, 101}});
+    Button5.create(*this, {.bounds = {320, 244, 97, 25}, .text = L"Package..."});
+    Progress.create(*this, {.bounds = {8, 250, 305, 14}, .visible = false});
+    Results.create(*this, {.bounds = {8, 276, 409, 91}, .horizontalScroll = true});
     OpenDialog1 = {.filter = kTexts[common::kEnglish].filter, .multiSelect = true};
+    SaveDialog1 = {.filter = kTexts[common::kEnglish].zipFilter,
+                   .defaultExtension = L"zip",
+                   .fileMustExist = false,
+                   .overwritePrompt = true};
 
     onShow = [this] { FormShow(); };
     Button1.onClick = [this] { Button1Click(); };
     Button2.onClick = [this] { Button2Click(); };
     Button3.onClick = [this] { Button3Click(); };
     Button4.onClick = [this] { Button4Click(); };
+    Button5.onClick = [this] { Button5Click(); };
     UpdateRunButton();
 }
 
@@ -55,6 +62,9 @@ void TForm1::SetLanguageTexts(common::LanguageIndex index) {
     const LanguageTexts& texts = kTexts[static_cast<size_t>(index)];
     OpenDialog1.title = texts.openTitle;
     OpenDialog1.filter = texts.filter;
+    SaveDialog1.title = texts.packageTitle;
+    SaveDialog1.filter = texts.zipFilter;
+    Button5.setText(texts.package);
     Button1.setText(texts.add);
     Button2.setText(texts.remove);
     Button3.setText(texts.clear);
@@ -104,7 +114,44 @@ void TForm1::Button4Click() {
     common::Execute({.fileName = program, .parameters = parameters, .directory = programFolder_});
 }
 
-void TForm1::UpdateRunButton() { Button4.setEnabled(ListBox1.count() > 0 || generating()); }
+void TForm1::UpdateRunButton() {
+    Button4.setEnabled((ListBox1.count() > 0 && !packaging()) || generating());
+    Button5.setEnabled(ListBox1.count() > 0 && !packaging() && !generating());
+}
+
+void TForm1::Button5Click() {
+    const int selected = ListBox1.count() == 1 ? 0 : ListBox1.selectedIndex();
+    if (selected < 0) {
+        ui::ShowMessage(hwnd(), common::RowFor(kTexts, language_).pickOneMap, MB_ICONINFORMATION | MB_OK);
+        return;
+    }
+    const std::wstring map = ListBox1.item(selected);
+    SaveDialog1.initialFolder = common::FolderPart(map);
+    const std::optional<std::wstring> zip = ui::SaveFileDialog(hwnd(), SaveDialog1);
+    if (!zip)
+        return;
+    packaging_ = true;
+    UpdateRunButton();
+    Progress.setMarquee(true);
+    Progress.setVisible(true);
+    taskbar_.setGoingOn();
+    ui::RunOffWindow<PackageResult>(
+        *this, [map, zip = *zip, language = language_] { return WritePackage(map, zip, language); },
+        [this](ui::Finished<PackageResult>& finished) {
+            packaging_ = false;
+            UpdateRunButton();
+            Progress.setMarquee(false);
+            Progress.setVisible(generating());
+            taskbar_.clear();
+            Results.clear();
+            showResults(finished.get().lines);
+        });
+}
+
+void TForm1::showResults(const std::vector<std::wstring>& lines) {
+    for (const std::wstring& line : lines)
+        Results.add(line);
+}
 
 void TForm1::startGenerator() {
     const std::vector<std::wstring> maps = ListBox1.items();
@@ -144,8 +191,7 @@ void TForm1::generatorDone(ui::Finished<ResRun>& finished) {
         return;
     }
     for (const MapOutcome& outcome : run.maps)
-        for (const std::wstring& line : outcome.lines)
-            Results.add(line);
+        showResults(outcome.lines);
 }
 
 }  // namespace resgen

@@ -16,6 +16,7 @@
 #include "ui/OffWindow.h"
 #include "ui/ProgressBar.h"
 #include "ui/TaskbarProgress.h"
+#include "Package.h"
 #include "ResRun.h"
 
 namespace resgen {
@@ -32,6 +33,7 @@ public:
     void Button2Click();  // Delete
     void Button3Click();  // Clear
     void Button4Click();  // Run, or Cancel while Dorvik writes the RES files
+    void Button5Click();  // Package: the selected map (or the only one) in a zip
     // The run button is usable only while there is a map to hand over; every
     // change of the list calls this.
     void UpdateRunButton();
@@ -41,23 +43,28 @@ public:
     ui::Button Button2;
     ui::Button Button3;
     ui::Button Button4;
+    ui::Button Button5;
     ui::FileDialogArgs OpenDialog1;
+    ui::FileDialogArgs SaveDialog1;  // the package
     ui::ProgressBar Progress;
     ui::ListBox Results;  // a line per problem and per map written
 
     // Whether Dorvik's own generator is writing RES files.
     bool generating() const { return cancel_ != nullptr; }
+    bool packaging() const { return packaging_; }
 
 private:
     void startGenerator();
     void showProgress(int done, int total);
     void generatorDone(ui::Finished<ResRun>& finished);
+    void showResults(const std::vector<std::wstring>& lines);
 
     std::wstring programPath_;
     std::wstring programFolder_;
     common::LanguageIndex language_ = common::kEnglish;
     std::shared_ptr<std::atomic<bool>> cancel_;
-    std::wstring runCaption_;  // the run button's caption while it reads Cancel
+    std::wstring runCaption_;
+    bool packaging_ = false;  // the run button's caption while it reads Cancel
     ui::TaskbarProgress taskbar_;
 };
 

@@ -60,8 +60,9 @@ std::uint32_t Crc32(std::string_view data) {
     return static_cast<std::uint32_t>(crc);
 }
 
-ZipWriter::ZipWriter(std::function<void(std::string_view)> sink, std::uint16_t dosTime, std::uint16_t dosDate)
-    : sink_(std::move(sink)), time_(dosTime), date_(dosDate) {}
+ZipWriter::ZipWriter(std::function<void(std::string_view)> sink, std::uint16_t dosTime, std::uint16_t dosDate,
+                     bool deflate)
+    : sink_(std::move(sink)), time_(dosTime), date_(dosDate), deflate_(deflate) {}
 
 void ZipWriter::put(std::string_view bytes) {
     sink_(bytes);
@@ -71,8 +72,13 @@ void ZipWriter::put(std::string_view bytes) {
 void ZipWriter::add(std::string_view name, std::string_view data) {
     if (data.size() >= kMax32 || offset_ >= kMax32 || count_ == 0xFFFF || name.size() > 0xFFFF)
         throw ZipTooLarge();
-    std::string deflated = data.empty() ? std::string() : Deflated(data);
-    const bool store = deflated.size() >= data.size();
+    // A file whose first 64 KB deflate by less than an eighth (sounds, most
+    // often) is stored: deflating it all would cost time for next to nothing.
+    constexpr size_t kSample = 64 * 1024;
+    const bool worth = deflate_ && !data.empty() &&
+                       (data.size() <= kSample || Deflated(data.substr(0, kSample)).size() < kSample / 8 * 7);
+    std::string deflated = worth ? Deflated(data) : std::string();
+    const bool store = !worth || deflated.size() >= data.size();
     const std::string_view body = store ? data : std::string_view(deflated);
     const std::uint16_t flags = IsAscii(name) ? 0 : kUtf8Name;
     const std::uint32_t crc = Crc32(data);

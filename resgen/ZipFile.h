@@ -21,8 +21,9 @@ public:
 class ZipWriter {
 public:
     // sink receives the archive's bytes in order.
+    // deflate false: every file stored as it is (the benchmark's floor).
     explicit ZipWriter(std::function<void(std::string_view)> sink, std::uint16_t dosTime = 0,
-                       std::uint16_t dosDate = (1 << 5) | 1);
+                       std::uint16_t dosDate = (1 << 5) | 1, bool deflate = true);
     // name: UTF-8, forward slashes. Throws ZipTooLarge when the archive
     // would pass what its 32-bit fields hold.
     void add(std::string_view name, std::string_view data);
@@ -34,6 +35,7 @@ private:
     std::function<void(std::string_view)> sink_;
     std::uint16_t time_;
     std::uint16_t date_;
+    bool deflate_;
     std::uint64_t offset_ = 0;
     std::string directory_;
     std::uint32_t count_ = 0;

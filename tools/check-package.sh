@@ -294,6 +294,23 @@ hold_open() {
     wait_file "$work/held"
 }
 
+# held_run FOLDER FILE COMMAND...: COMMAND (a setup or an uninstaller) runs
+# while a viewer holds FILE; its exit code in $code, and $unchanged = 0 when
+# FOLDER is byte for byte as before.
+held_run() {
+    rm -rf "$work/held-before"
+    cp -r "$1" "$work/held-before"
+    hold_open "$2"
+    folder=$1
+    shift 2
+    timeout 180 "$@" </dev/null >/dev/null 2>&1
+    code=$?
+    stop_started
+    settle
+    diff -r -q "$work/held-before" "$folder" >/dev/null
+    unchanged=$?
+}
+
 # ---- the user's files, and an older build standing in as the installed programs
 sdk="$game/SDK"
 printf '[General]\r\nLanguage=1\r\n' >"$sdk/SDKConfig.ini"
@@ -513,15 +530,9 @@ settle
 cp "$earlier-stage/SDK/Strathen.def" "$second/SDK/Strathen.def"
 # A file only 0.9.0 shipped goes too: held open, it stops the uninstaller
 # before anything goes.
-rm -rf "$work/second-before"
-cp -r "$second" "$work/second-before"
-hold_open "$second/SDK/Mirelka-0.9.0.txt"
-timeout 180 wine "$second/SDK/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
-code=$?
-stop_started
-settle
+held_run "$second" "$second/SDK/Mirelka-0.9.0.txt" wine "$second/SDK/Mirelka-uninstall.exe" /S
 check "uninstall while a viewer holds a file only an earlier version shipped ends with exit code 3 and removes nothing" \
-    sh -c '[ "$1" = 3 ] && diff -r -q "$2" "$3"' - "$code" "$work/second-before" "$second"
+    test "$code" = 3 -a "$unchanged" = 0
 timeout 180 wine "$second/SDK/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
 code=$?
 read_keys
@@ -786,15 +797,9 @@ check "a Ukrainian install writes Language=1 into a new SDKConfig.ini" \
     sh -c 'printf "[General]\r\nLanguage=1\r\n" | cmp -s - "$1"' - "$lang/SDK/SDKConfig.ini"
 # The SDKConfig.ini the setup made goes with the copy: held open, it stops
 # the uninstaller before anything goes.
-rm -rf "$work/lang-before"
-cp -r "$lang" "$work/lang-before"
-hold_open "$lang/SDK/SDKConfig.ini"
-timeout 180 wine "$lang/SDK/Mirelka-uninstall.exe" /S </dev/null >/dev/null 2>&1
-code=$?
-stop_started
-settle
+held_run "$lang" "$lang/SDK/SDKConfig.ini" wine "$lang/SDK/Mirelka-uninstall.exe" /S
 check "uninstall while a viewer holds the SDKConfig.ini the setup made ends with exit code 3 and removes nothing" \
-    sh -c '[ "$1" = 3 ] && diff -r -q "$2" "$3"' - "$code" "$work/lang-before" "$lang"
+    test "$code" = 3 -a "$unchanged" = 0
 wine_run "$setup" /S "/D=$(winpath "$lang")"
 settle
 check "an English upgrade replaces the Ukrainian shortcuts: the folder holds exactly the English ones" \
@@ -804,15 +809,9 @@ check "... and leaves the language in SDKConfig.ini as it was" \
 printf '[User]\r\nNickname=\314\340\352\361\r\n[General]\r\nPath=C:\\Games\r\n' >"$lang/SDK/SDKConfig.ini"
 # An SDKConfig.ini without a language is rewritten: held open, it stops the
 # setup before anything changes.
-rm -rf "$work/lang-before"
-cp -r "$lang" "$work/lang-before"
-hold_open "$lang/SDK/SDKConfig.ini"
-ukrainian timeout 180 wine "$setup" /S "/D=$(winpath "$lang")" </dev/null >/dev/null 2>&1
-code=$?
-stop_started
-settle
+held_run "$lang" "$lang/SDK/SDKConfig.ini" env LOCPATH="$work/locale" LC_ALL=uk_UA.UTF-8 wine "$setup" /S "/D=$(winpath "$lang")"
 check "an upgrade while a viewer holds an SDKConfig.ini without a language ends with exit code 3 and changes nothing" \
-    sh -c '[ "$1" = 3 ] && diff -r -q "$2" "$3"' - "$code" "$work/lang-before" "$lang"
+    test "$code" = 3 -a "$unchanged" = 0
 ukrainian wine_run "$setup" /S "/D=$(winpath "$lang")"
 settle
 check "over an SDKConfig.ini without a language the line goes below [General]; every other byte stays" \

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "Font.h"
+
 namespace ui {
 
 void ListBox::create(Container& parent, const Args& args) {
-    const DWORD style = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
-                        (args.multiSelect ? LBS_EXTENDEDSEL : 0) | (args.tabStops.empty() ? 0 : LBS_USETABSTOPS);
+    horizontalScroll_ = args.horizontalScroll;
+    const DWORD style = WS_TABSTOP | WS_VSCROLL | (args.horizontalScroll ? WS_HSCROLL : 0) | LBS_NOTIFY |
+                        LBS_NOINTEGRALHEIGHT | (args.multiSelect ? LBS_EXTENDEDSEL : 0) |
+                        (args.tabStops.empty() ? 0 : LBS_USETABSTOPS);
     createControl(parent, {WC_LISTBOXW, style, WS_EX_CLIENTEDGE}, args.bounds, L"");
     itemHeight_ = args.itemHeight;
     send(LB_SETITEMHEIGHT, 0, Scale(itemHeight_, dpi()));
@@ -36,6 +40,19 @@ std::vector<int> ListBox::selectedIndices() const {
 
 void ListBox::add(std::wstring_view item) {
     send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::wstring(item).c_str()));
+    if (!horizontalScroll_)
+        return;
+    // The list scrolls as far as its widest item, in its own font.
+    HDC dc = GetDC(hwnd());
+    SIZE size{};
+    {
+        const FontSelection font(dc, reinterpret_cast<HFONT>(send(WM_GETFONT)));
+        GetTextExtentPoint32W(dc, item.data(), static_cast<int>(item.size()), &size);
+    }
+    ReleaseDC(hwnd(), dc);
+    const auto widest = static_cast<int>(send(LB_GETHORIZONTALEXTENT));
+    if (size.cx + 6 > widest)
+        send(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(size.cx + 6));
 }
 
 void ListBox::insert(int index, std::wstring_view item) {

@@ -11,9 +11,10 @@ class ListBox : public Control {
 public:
     struct Args {
         Rect bounds;
-        int itemHeight = 13;        // designed pixels
-        bool multiSelect = false;   // several items, with Shift and Ctrl
-        std::vector<int> tabStops;  // designed pixels from the left; tabs in items line up there
+        int itemHeight = 13;            // designed pixels
+        bool multiSelect = false;       // several items, with Shift and Ctrl
+        std::vector<int> tabStops;      // designed pixels from the left; tabs in items line up there
+        bool horizontalScroll = false;  // items wider than the list scroll sideways
     };
     void create(Container& parent, const Args& args);
 
@@ -23,7 +24,10 @@ public:
     void remove(int index) { send(LB_DELETESTRING, static_cast<WPARAM>(index)); }
     std::wstring item(int index) const;
     std::vector<std::wstring> items() const;
-    void clear() { send(LB_RESETCONTENT); }
+    void clear() {
+        send(LB_RESETCONTENT);
+        send(LB_SETHORIZONTALEXTENT, 0);
+    }
 
     // -1 when nothing is selected.
     int selectedIndex() const { return static_cast<int>(send(LB_GETCURSEL)); }
@@ -44,6 +48,7 @@ public:
 
 private:
     int itemHeight_ = 13;
+    bool horizontalScroll_ = false;
 };
 
 }  // namespace ui

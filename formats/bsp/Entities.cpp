@@ -11,12 +11,14 @@ class Words {
 public:
     explicit Words(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
 
-    size_t at() const { return at_; }
+    // Where the last word began.
+    size_t start() const { return start_; }
     // The next word: a quoted one without its quotes, a brace, or a bare
     // word up to a blank or a brace. Nothing at the end of the text;
     // unended is set when a quote has no closing one.
     std::optional<std::string_view> next(bool& unended) {
         skipBlanksAndComments();
+        start_ = at_;
         if (at_ >= text_.size())
             return std::nullopt;
         if (text_[at_] == '"') {
@@ -55,6 +57,7 @@ private:
 
     std::string_view text_;
     size_t at_ = 0;
+    size_t start_ = 0;
     bool quoted_ = false;
 };
 
@@ -72,7 +75,6 @@ std::vector<Entity> ParseEntities(std::string_view lump) {
     std::vector<Entity> entities;
     bool unended = false;
     for (;;) {
-        const size_t start = words.at();
         const std::optional<std::string_view> open = words.next(unended);
         if (!open && !unended)
             return entities;
@@ -80,25 +82,23 @@ std::vector<Entity> ParseEntities(std::string_view lump) {
         if (unended)
             throw BspError(BspFault::EntityWithoutEnd, number);
         if (*open != "{" || words.quoted())
-            throw BspError(BspFault::EntityText, number, {}, start);
+            throw BspError(BspFault::EntityText, number, {}, words.start());
         if (number == kMaxEntities)
             throw BspError(BspFault::TooManyEntities, number, {}, kMaxEntities);
         Entity& entity = entities.emplace_back();
         for (;;) {
-            const size_t keyAt = words.at();
             const std::optional<std::string_view> key = words.next(unended);
             if (!key)
                 throw BspError(BspFault::EntityWithoutEnd, number);
             if (*key == "}" && !words.quoted())
                 break;
             if (*key == "{" && !words.quoted())
-                throw BspError(BspFault::EntityText, number, {}, keyAt);
-            const size_t valueAt = words.at();
+                throw BspError(BspFault::EntityText, number, {}, words.start());
             const std::optional<std::string_view> value = words.next(unended);
             if (!value)
                 throw BspError(BspFault::EntityWithoutEnd, number);
             if ((*value == "}" || *value == "{") && !words.quoted())
-                throw BspError(BspFault::EntityText, number, {}, valueAt);
+                throw BspError(BspFault::EntityText, number, {}, words.start());
             entity.keys.emplace_back(*key, *value);
         }
     }

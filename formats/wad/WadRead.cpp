@@ -128,6 +128,29 @@ std::vector<WadEntry> ReadWadDirectory(std::string_view bytes) {
     return entries;
 }
 
+DirectoryPlace WadDirectoryPlace(std::string_view header, std::uint64_t fileSize) {
+    if (header.size() < kHeaderSize || (header.substr(0, 4) != "WAD3" && header.substr(0, 4) != "WAD2"))
+        throw WadError(WadFault::NotWad);
+    const std::uint64_t count = Get32(header, 4);
+    const std::uint64_t directory = Get32(header, 8);
+    if ((count > 0 && directory < kHeaderSize) || directory > fileSize || (fileSize - directory) / kEntrySize < count)
+        throw WadError(WadFault::DirectoryBeyond, 0, {}, count);
+    return {directory, count * kEntrySize};
+}
+
+std::vector<std::string> WadLumpNames(std::string_view directory) {
+    std::vector<std::string> names;
+    names.reserve(directory.size() / kEntrySize);
+    for (size_t i = 0; i < directory.size() / kEntrySize; ++i) {
+        const std::string_view name = directory.substr(i * kEntrySize + 16, kNameSize);
+        const size_t end = name.find('\0');
+        if (end == std::string_view::npos)
+            throw WadError(WadFault::NameWithoutEnd, i);
+        names.emplace_back(name.substr(0, end));
+    }
+    return names;
+}
+
 Qpic ReadQpic(std::string_view lump) {
     CheckHeader(lump, kQpicHeaderSize);
     return ReadPicture(lump, kQpicHeaderSize);

@@ -26,6 +26,17 @@ struct WadEntry {
 // other, the header or the directory.
 std::vector<WadEntry> ReadWadDirectory(std::string_view bytes);
 
+// Where the directory of a WAD of fileSize bytes lies, from its first 12
+// bytes; and the lump names of that directory: which textures a WAD holds,
+// read without its lumps. Throw WadError (NotWad, DirectoryBeyond,
+// NameWithoutEnd).
+struct DirectoryPlace {
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+};
+DirectoryPlace WadDirectoryPlace(std::string_view header, std::uint64_t fileSize);
+std::vector<std::string> WadLumpNames(std::string_view directory);
+
 // A picture lump and a font (a picture of 256 glyphs in rows) read as the
 // picture they hold.
 Qpic ReadQpic(std::string_view lump);

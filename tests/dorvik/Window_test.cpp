@@ -209,6 +209,42 @@ TEST_F(DorvikWindow, WithoutTheGeneratorTheRunWritesTheResFilesItself) {
     EXPECT_FALSE(Exists(sdk_ / L"resgen.exe"));
 }
 
+// The package button: the selected map (or the only one) in a zip the user
+// names, written off the window's thread, the result below the buttons.
+TEST_F(DorvikWindow, PackageWritesTheSelectedMapsZip) {
+    TempFolder game;
+    const std::wstring maps = game / L"mymod\\maps\\";
+    WriteBytes(maps + L"a.bsp", dorvik_test::MapBytes("{ \"classname\" \"worldspawn\" }", {}));
+    WriteBytes(maps + L"b.bsp", dorvik_test::MapBytes("{ \"classname\" \"worldspawn\" }", {}));
+    Add({maps + L"a.bsp", maps + L"b.bsp"});
+    bool asksWhich = false;
+    AnswerNextWindow([&](HWND box) {
+        asksWhich = FindChild(box, L"Static", L"Select the map to package in the list") != nullptr;
+        PressDialogButton(box, IDOK);
+    });
+    form.Button5.click();  // two maps, none selected: which one?
+    EXPECT_TRUE(asksWhich);
+    EXPECT_EQ(asked.size(), 1u) << "no save dialog";
+    form.ListBox1.setSelectedIndex(1);
+    const std::wstring zip = game / L"b.zip";
+    ui::SetFileDialogAnswer([&](const ui::FileDialogArgs& args, bool save) {
+        EXPECT_TRUE(save);
+        EXPECT_EQ(args.filter, L"Zip archive (*.zip)|*.zip");
+        EXPECT_EQ(args.initialFolder, maps);
+        return std::vector<std::wstring>{zip};
+    });
+    form.Button5.click();
+    EXPECT_TRUE(form.packaging());
+    EXPECT_FALSE(form.Button5.enabled());
+    for (int i = 0; i < 400 && form.packaging(); ++i)
+        Pump(25);
+    ASSERT_FALSE(form.packaging());
+    EXPECT_TRUE(errors.messages.empty());
+    EXPECT_TRUE(form.Button5.enabled());
+    EXPECT_EQ(form.Results.items(), std::vector<std::wstring>{L"b: wrote \"" + zip + L"\" with 2 files"});
+    EXPECT_TRUE(Exists(zip));
+}
+
 TEST(DorvikTexts, FollowTheLanguageRule) {
     struct Case {
         const char* ini;

@@ -1,5 +1,7 @@
-# cmake -DTOP=<source folder> -P CheckLayers.cmake
+# cmake -DTOP=<source folder> -DLAYERS=<a,b,...> -DPROGRAMS=<a,b,...> -P CheckLayers.cmake
 # Fails naming every #include "<folder>/..." that points against the layers.
+# The folders come from the top CMakeLists.txt (MIRELKA_LAYERS,
+# MIRELKA_PROGRAMS); what each layer stands on is written here.
 cmake_minimum_required(VERSION 3.20)
 set(below_common "")
 set(below_imaging common)
@@ -8,8 +10,13 @@ set(below_ui common)
 set(below_textures common imaging formats)
 set(below_game common formats)
 set(below_program common ui formats imaging textures game)
-set(programs starter hub gamecfg bspview assoc wadscript resgen spriteattr pathreset)
-set(layers common imaging formats ui textures game)
+string(REPLACE "," ";" programs "${PROGRAMS}")
+string(REPLACE "," ";" layers "${LAYERS}")
+foreach(layer IN LISTS layers)
+  if(NOT DEFINED below_${layer})
+    message(FATAL_ERROR "The layer ${layer} is not in tests/layers/CheckLayers.cmake: say what it stands on")
+  endif()
+endforeach()
 
 set(found "")
 foreach(folder IN LISTS layers programs)

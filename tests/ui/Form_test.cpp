@@ -265,3 +265,26 @@ TEST(Form, AShowHandlerForTheFrameRunsBeforeTheWindowsAreMade) {
     EXPECT_TRUE(IsWindowVisible(form.Button1.hwnd()));
     form.hide();
 }
+
+// A list made to scroll sideways scrolls as far as its widest item, and no
+// further once emptied.
+TEST(ListBox, ScrollsSidewaysToItsWidestItem) {
+    class Lists : public ui::Form {
+    public:
+        Lists() {
+            create({.caption = L"Lists", .width = 200, .height = 100});
+            Wide.create(*this, {.bounds = {0, 0, 100, 60}, .horizontalScroll = true});
+        }
+        ui::ListBox Wide;
+    } form;
+    const auto extent = [&] { return SendMessageW(form.Wide.hwnd(), LB_GETHORIZONTALEXTENT, 0, 0); };
+    form.Wide.add(L"short");
+    const LRESULT narrow = extent();
+    form.Wide.add(std::wstring(200, L'W'));
+    EXPECT_GT(extent(), 100);
+    EXPECT_GT(extent(), narrow);
+    form.Wide.add(L"short again");
+    EXPECT_GT(extent(), 100) << "a narrower item keeps the widest";
+    form.Wide.clear();
+    EXPECT_EQ(extent(), 0);
+}

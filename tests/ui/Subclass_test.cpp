@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/HandCursor.h"
+
 namespace {
 
 // Who handled a message, in order; at WM_NCDESTROY also whether the window's
@@ -72,4 +74,19 @@ TEST(Subclass, EachWindowKeepsItsOwnChainAndGetsItBackWhenDestroyed) {
     DestroyWindow(two);
     EXPECT_EQ(gLog, (std::vector<std::string>{"outer restored", "inner restored", "first restored", "inner restored",
                                               "second restored"}));
+}
+
+// The hand pointer rides on the same chains: over the client area it is the
+// hand, every other message reaches the window's own procedure, and the
+// window's procedure is its own again when it is destroyed.
+TEST(Subclass, HandCursorShowsTheHandAndPassesTheRestOn) {
+    gLog.clear();
+    HWND hwnd = WindowWith(First);
+    ui::UseHandCursor(hwnd);
+    EXPECT_EQ(SendMessageW(hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
+              TRUE);
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+    SendMessageW(hwnd, WM_USER, 0, 0);
+    DestroyWindow(hwnd);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"first", "first restored"}));
 }
