@@ -23,9 +23,11 @@ private:
     unsigned long systemCode_;
 };
 
-// The system's own text for a Win32 error code, without the trailing line end.
-// Some texts hold a place for the name they are about ("Bad EXE format for
-// %1."); subject fills it.
+// The words for a Win32 error code: the common reasons (access denied, no
+// such file or folder, disk full, in use, already there, bad or too long a
+// name, drive not ready) in the message language, any other as the system
+// words it, without the trailing line end. Some system texts hold a place
+// for the name they are about ("Bad EXE format for %1."); subject fills it.
 std::wstring SystemMessage(unsigned long code, std::wstring_view subject = {});
 
 // "<what>: <system text>" for GetLastError().

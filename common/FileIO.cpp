@@ -200,7 +200,10 @@ ReplacingFileWriter::ReplacingFileWriter(std::wstring path) : path_(std::move(pa
     target_ = std::move(target.path);
     madeTarget_ = target.made;
     const DWORD attributes = GetFileAttributesW(target_.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+    // A folder is named as one, not by the system's "access denied".
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        throw Error(FillText(Shared().cannotWrite, {path_}) + L": " + Shared().isAFolder, ERROR_ACCESS_DENIED);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
         throw Error(FillText(Shared().cannotWrite, {path_}) + L": " + SystemMessage(ERROR_ACCESS_DENIED),
                     ERROR_ACCESS_DENIED);
     const DWORD kept = attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes & kKeptAttributes;

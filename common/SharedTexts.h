@@ -46,6 +46,7 @@ struct SharedTexts {
     const wchar_t* cannotOpen;        // %1 the file, %2 the system's text
     const wchar_t* cannotRead;        // %1 the file
     const wchar_t* cannotWrite;       // %1 the file
+    const wchar_t* isAFolder;         // a reason, after "Cannot write ...: "
     const wchar_t* linkIntoNoFolder;  // %1 the link's target, as the link gives it
     const wchar_t* pathIntoNoFolder;  // the same where the system shows no link
     const wchar_t* unableToWrite;     // %1 the file, %2 the system's text

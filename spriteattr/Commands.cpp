@@ -58,6 +58,8 @@ CommandRun Attributes(const std::vector<std::wstring>& arguments, const Language
         const size_t equals = argument.find(L'=');
         const std::wstring key = equals == std::wstring::npos ? L"" : common::LowerLatin(argument.substr(0, equals));
         const std::wstring value = equals == std::wstring::npos ? L"" : argument.substr(equals + 1);
+        if (i == 3 && !key.empty() && common::LowerLatin(arguments[2]).starts_with(key + L'='))
+            return Usage(common::FillText(texts.twiceKey, {key, arguments[2], argument}));
         if (key == L"type" && !type) {
             type = TypeNamed(value);
             if (!type)

@@ -68,6 +68,7 @@ struct LanguageTexts {
     const wchar_t* noPictures;     // %1 the folder
     const wchar_t* noSprites;      // %1 the file or folder
     const wchar_t* badKey;         // %1 the argument
+    const wchar_t* twiceKey;       // %1 the key, %2 and %3 the two arguments
     const wchar_t* badTypeName;    // %1 the name, %2 the names known
     const wchar_t* badFormatName;  // %1 the name, %2 the names known
     const wchar_t* buildSummary;   // %1 sprites (counted), %2 built, %3 unchanged

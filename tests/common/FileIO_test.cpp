@@ -6,6 +6,7 @@
 
 #include "common/Error.h"
 #include "common/FileIO.h"
+#include "common/LanguageIndex.h"
 #include "tests/support/TestSupport.h"
 
 using namespace common;
@@ -128,4 +129,28 @@ TEST(WriteFileReplacing, RefusesALinkIntoAMissingFolderNamingIt) {
     WriteBytes(target, "later");
     EXPECT_EQ(ReadBytes(link), "later");
     EXPECT_EQ(NamesIn(folder / L"SDK\\"), std::vector<std::wstring>{L"Strathen.ini"});
+}
+
+// The common reasons come in the window's language, and a folder is called
+// one; other codes keep the system's words.
+TEST(WriteFileReplacing, SaysWhyInTheMessageLanguage) {
+    TempFolder folder;
+    MakeFolders(folder / L"GameCfg.wc");
+    const struct {
+        int language;
+        const wchar_t* reason;
+    } cases[] = {{kEnglish, L"It is a folder."}, {kUkrainian, L"Це папка."}, {kRussian, L"Это папка."}};
+    for (const auto& c : cases) {
+        const MessageLanguageScope language(c.language);
+        try {
+            WriteFileReplacing(folder / L"GameCfg.wc", "new");
+            ADD_FAILURE() << "written";
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.message().ends_with(L"\": " + std::wstring(c.reason))) << Utf8(e.message());
+        }
+    }
+    const MessageLanguageScope russian(kRussian);
+    EXPECT_EQ(SystemMessage(ERROR_SHARING_VIOLATION), L"Файл используется другой программой.");
+    EXPECT_EQ(SystemMessage(ERROR_HANDLE_DISK_FULL), L"Диск заполнен.");
+    EXPECT_EQ(SystemMessage(ERROR_PATH_NOT_FOUND), L"Папка не существует.");
 }

@@ -71,6 +71,8 @@ TEST(KestovCommands, WrongArgumentsExitWithTwoAndTheUsage) {
         EXPECT_EQ(RunCommand({command, L"C:\\pics\" C:\\sprites"}).lines[0],
                   L"The folder's closing quote was taken as part of it: \"C:\\pics\\\" ends in a backslash before "
                   L"the quote. Leave that backslash out or double it");
+    EXPECT_EQ(RunCommand({L"/attributes", L"a.spr", L"type=upright", L"TYPE=parallel"}).lines[0],
+              L"type= is given twice: \"type=upright\" and \"TYPE=parallel\"");
     EXPECT_FALSE(IsCommand({L"/window"}));
     EXPECT_TRUE(IsCommand({L"/ATTRIBUTES"}));
 }

@@ -220,7 +220,8 @@ TEST(BuildCommand, AWriteFailureIsSaidWholeInTheLanguage) {
     const ProgramRun run = RunPelsant(program, L"/build \"" + folder + L"\" \"" + wad + L"\"");
     SetFileAttributesW(wad.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(run.exitCode, 1u);
-    EXPECT_EQ(run.output, Utf8(L"Не вдається записати \"" + wad + L"\": " + common::SystemMessage(ERROR_ACCESS_DENIED) +
-                               L"\r\nНічого не записано.\r\n"));
+    // The reason too, not the system's English "Access is denied."
+    EXPECT_EQ(run.output,
+              Utf8(L"Не вдається записати \"" + wad + L"\": Доступ заборонено.\r\nНічого не записано.\r\n"));
     EXPECT_EQ(ReadBytes(wad), "kept");
 }
