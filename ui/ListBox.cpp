@@ -50,9 +50,9 @@ void ListBox::add(std::wstring_view item) {
         GetTextExtentPoint32W(dc, item.data(), static_cast<int>(item.size()), &size);
     }
     ReleaseDC(hwnd(), dc);
-    const auto widest = static_cast<int>(send(LB_GETHORIZONTALEXTENT));
-    if (size.cx + 6 > widest)
-        send(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(size.cx + 6));
+    const LONG wanted = size.cx + 6;
+    if (wanted > static_cast<LONG>(send(LB_GETHORIZONTALEXTENT)))
+        send(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(wanted));
 }
 
 void ListBox::insert(int index, std::wstring_view item) {
