@@ -14,17 +14,6 @@
 namespace game {
 namespace {
 
-std::string LowerGame(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower) {
-        if (c == '\\')
-            c = '/';
-        else if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 std::vector<std::string> Pieces(std::string_view path) {
     std::vector<std::string> pieces;
     size_t start = 0;
@@ -42,6 +31,17 @@ std::vector<std::string> Pieces(std::string_view path) {
 
 }  // namespace
 
+std::string GamePathKey(std::string_view path) {
+    std::string key(path);
+    for (char& c : key) {
+        if (c == '\\')
+            c = '/';
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return key;
+}
+
 std::wstring WidePath(std::string_view relative) {
     std::wstring wide = common::Cp1251ToWide(relative);
     std::replace(wide.begin(), wide.end(), L'/', L'\\');
@@ -56,7 +56,7 @@ std::string FallbackDir(std::string_view liblist) {
         at = end + 1;
         while (!line.empty() && static_cast<unsigned char>(line.front()) <= ' ')
             line.remove_prefix(1);
-        if (LowerGame(line.substr(0, 12)) != "fallback_dir")
+        if (GamePathKey(line.substr(0, 12)) != "fallback_dir")
             continue;
         line.remove_prefix(12);
         const size_t open = line.find('"');
@@ -75,11 +75,11 @@ struct GameContent::Folder {
     bool looseFiles = true;
     struct Pak {
         std::wstring file;
-        std::unordered_map<std::string, pak::PakEntry> entries;  // by LowerGame name
+        std::unordered_map<std::string, pak::PakEntry> entries;  // by GamePathKey name
     };
     std::vector<Pak> paks;  // the highest number first, as later PAKs override earlier ones
-    // By LowerGame folder path ("" the root, "sound/ambience/"), the disk
-    // names of what it holds by their LowerGame name.
+    // By GamePathKey folder path ("" the root, "sound/ambience/"), the disk
+    // names of what it holds by their GamePathKey name.
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> listed;
 
     const std::unordered_map<std::string, std::string>& list(const std::string& lowerFolder,
@@ -104,7 +104,7 @@ struct GameContent::Folder {
             std::string bytes = common::WideToCp1251(name);
             if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 bytes += '/';
-            names.emplace(LowerGame(bytes), bytes);
+            names.emplace(GamePathKey(bytes), bytes);
         } while (FindNextFileW(search.get(), &data));
         return names;
     }
@@ -113,7 +113,7 @@ struct GameContent::Folder {
         std::string lowerFolder, diskFolder;
         for (size_t i = 0; i < pieces.size(); ++i) {
             const bool last = i + 1 == pieces.size();
-            const std::string key = LowerGame(pieces[i]) + (last ? "" : "/");
+            const std::string key = GamePathKey(pieces[i]) + (last ? "" : "/");
             const auto& names = list(lowerFolder, diskFolder);
             const auto hit = names.find(key);
             if (hit == names.end())
@@ -164,7 +164,7 @@ GameContent::GameContent(const std::wstring& modFolder)
                 directory.resize(reader->read(directory.data(), directory.size()));
                 Folder::Pak pak{file, {}};
                 for (pak::PakEntry& entry : pak::ParsePakDirectory(directory, size))
-                    pak.entries.emplace(LowerGame(entry.name), std::move(entry));
+                    pak.entries.emplace(GamePathKey(entry.name), std::move(entry));
                 folder->paks.push_back(std::move(pak));
             } catch (const pak::PakError& e) {
                 damaged_.push_back({file, std::to_string(static_cast<int>(e.fault()))});
@@ -190,7 +190,7 @@ std::optional<Found> GameContent::find(std::string_view relative) { return findI
 std::optional<Found> GameContent::findInMod(std::string_view relative) { return findIn(relative, true); }
 
 std::optional<Found> GameContent::findIn(std::string_view relative, bool modOnly) {
-    const std::string lower = LowerGame(relative);
+    const std::string lower = GamePathKey(relative);
     const std::vector<std::string> pieces = Pieces(lower);
     if (pieces.empty() || std::find(pieces.begin(), pieces.end(), "..") != pieces.end())
         return std::nullopt;
@@ -202,7 +202,7 @@ std::optional<Found> GameContent::findIn(std::string_view relative, bool modOnly
             continue;
         for (const Folder::Pak& pak : folder->paks)
             if (const auto hit = pak.entries.find(joined); hit != pak.entries.end())
-                return Found{LowerGame(hit->second.name) == joined ? hit->second.name : joined,
+                return Found{GamePathKey(hit->second.name) == joined ? hit->second.name : joined,
                              folder->origin,
                              pak.file,
                              true,

@@ -69,6 +69,10 @@ private:
 // The mod's fallback_dir of its liblist.gam (bytes of the value), or empty.
 std::string FallbackDir(std::string_view liblist);
 
+// A game path as the game compares it: letter case of A-Z folded, "\\" as
+// "/" (the engine and its servers take either separator).
+std::string GamePathKey(std::string_view path);
+
 // A game name made a wide path piece (Windows-1251 bytes, '/' made '\').
 std::wstring WidePath(std::string_view relative);
 

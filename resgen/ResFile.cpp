@@ -6,20 +6,10 @@
 #include "common/Cp1251.h"
 #include "common/FileIO.h"
 #include "common/PathText.h"
+#include "game/GameContent.h"
 
 namespace resgen {
 namespace {
-
-std::string Key(std::string_view line) {
-    std::string key(line);
-    for (char& c : key) {
-        if (c == '\\')
-            c = '/';
-        else if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return key;
-}
 
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -58,19 +48,19 @@ std::string ResText(std::string_view mapName, const std::vector<std::string>& fi
     std::unordered_set<std::string> listed;
     for (const std::string& file : files) {
         text.append(file).append("\r\n");
-        listed.insert(Key(file));
+        listed.insert(game::GamePathKey(file));
     }
     if (!earlier)
         return text;
     bool marked = false;
     for (const std::string_view line : UsersLines(*earlier)) {
-        if (listed.contains(Key(line)))
+        if (listed.contains(game::GamePathKey(line)))
             continue;
         if (!marked)
             text.append(kKeptMark).append("\r\n");
         marked = true;
         text.append(line).append("\r\n");
-        listed.insert(Key(line));
+        listed.insert(game::GamePathKey(line));
     }
     return text;
 }
