@@ -86,8 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
 
     // The first lump replaced (with every other of its name) and one added:
-    // the lumps of other names stay as they were, in their order.
+    // the lumps of other names stay as they were, in their order. A WAD that
+    // already holds the added name has it replaced in place instead.
     std::vector<wad::WadLump> put = {{"ADDED_BY_FUZZ", wad::LumpType::Qpic, {1, 2, 3}}};
+    for (const wad::WadLump& lump : lumps)
+        if (EqualNames(lump.name, put[0].name))
+            return 0;
     if (!lumps.empty())
         put.push_back({lumps[0].name, lumps[0].type, {4, 5}});
     const std::vector<wad::WadLump> updated = wad::ParseWad(wad::UpdatedWad(input, put));
