@@ -77,10 +77,7 @@ std::string Map(const std::string& entities, const std::vector<std::string>& tex
     lumps[bsp::kTextures] = lump;
     const std::string geometry = Noise(200000, 5);  // the rest of a small map
     lumps[bsp::kVisibility] = geometry;
-    std::array<size_t, bsp::kLumpCount> order{};
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    return bsp::BspBytes(lumps, order);
+    return bsp::BspBytes(lumps, bsp::kHeaderOrder);
 }
 
 std::string Model() {

@@ -114,6 +114,14 @@ std::vector<MapTexture> MapTextures(const BspLayout& map);
 // new file would lose.
 std::string StrippedBsp(const BspLayout& map);
 
+// The lumps in the order of the header, the file order of a map that keeps it.
+inline constexpr std::array<size_t, kLumpCount> kHeaderOrder = [] {
+    std::array<size_t, kLumpCount> order{};
+    for (size_t i = 0; i < kLumpCount; ++i)
+        order[i] = i;
+    return order;
+}();
+
 // A map's header and lumps, the lumps in the given file order, each
 // starting on a 4-byte boundary (zeros pad the one before). Throws BspError
 // for a map beyond 4 GB.

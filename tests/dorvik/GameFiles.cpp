@@ -26,17 +26,17 @@ wad::Miptex Texture(const std::string& name) {
 
 }  // namespace
 
-std::string MapBytes(const std::string& entities, const std::vector<TextureSpec>& textures) {
+std::string MapBytes(const std::string& entities, const std::vector<MapTextureEntry>& textures) {
     std::string lump;
     formats::Append32(lump, static_cast<std::uint32_t>(textures.size()));
     std::string entries;
-    for (const TextureSpec& spec : textures) {
+    for (const MapTextureEntry& texture : textures) {
         formats::Append32(lump, static_cast<std::uint32_t>(4 + 4 * textures.size() + entries.size()));
-        if (spec.embedded) {
-            const std::vector<std::uint8_t> miptex = wad::MiptexLump(Texture(spec.name));
+        if (texture.embedded) {
+            const std::vector<std::uint8_t> miptex = wad::MiptexLump(Texture(texture.name));
             entries.append(miptex.begin(), miptex.end());
         } else {
-            entries += Padded(spec.name, 16);
+            entries += Padded(texture.name, 16);
             formats::Append32(entries, 16);
             formats::Append32(entries, 16);
             entries.append(16, '\0');
@@ -47,10 +47,7 @@ std::string MapBytes(const std::string& entities, const std::vector<TextureSpec>
     std::array<std::string_view, bsp::kLumpCount> lumps{};
     lumps[bsp::kEntities] = text;
     lumps[bsp::kTextures] = lump;
-    std::array<size_t, bsp::kLumpCount> order{};
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    return bsp::BspBytes(lumps, order);
+    return bsp::BspBytes(lumps, bsp::kHeaderOrder);
 }
 
 std::string WadBytesOf(const std::vector<std::string>& textures) {
@@ -60,7 +57,7 @@ std::string WadBytesOf(const std::vector<std::string>& textures) {
     return wad::WadBytes(lumps);
 }
 
-std::string ModelBytes(const ModelSpec& model) {
+std::string ModelBytes(const ModelParts& model) {
     std::string bytes(mdl::kHeaderSize, '\0');
     bytes.replace(0, 4, "IDST");
     formats::Put32(bytes, 4, mdl::kVersion);
@@ -70,7 +67,7 @@ std::string ModelBytes(const ModelSpec& model) {
         bytes += entries;
     };
     std::string events;
-    for (const EventSpec& event : model.events) {
+    for (const SoundEvent& event : model.events) {
         formats::Append32(events, 0);
         formats::Append32(events, static_cast<std::uint32_t>(event.event));
         formats::Append32(events, 0);

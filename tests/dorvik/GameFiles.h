@@ -8,23 +8,23 @@
 
 namespace dorvik_test {
 
-struct TextureSpec {
+struct MapTextureEntry {
     std::string name;
     bool embedded = false;
 };
-std::string MapBytes(const std::string& entities, const std::vector<TextureSpec>& textures);
+std::string MapBytes(const std::string& entities, const std::vector<MapTextureEntry>& textures);
 std::string WadBytesOf(const std::vector<std::string>& textures);
 
-struct EventSpec {
+struct SoundEvent {
     int event = 0;
     std::string options;
 };
-struct ModelSpec {
+struct ModelParts {
     int textures = 1;
-    int groups = 1;                 // sequence groups, the model's own included
-    std::vector<EventSpec> events;  // all in one sequence
+    int groups = 1;                  // sequence groups, the model's own included
+    std::vector<SoundEvent> events;  // all in one sequence
 };
-std::string ModelBytes(const ModelSpec& model);
+std::string ModelBytes(const ModelParts& model);
 
 // Files by their path in the PAK.
 std::string PakBytes(const std::vector<std::pair<std::string, std::string>>& files);

@@ -11,12 +11,12 @@ namespace resgen {
 namespace {
 
 using namespace testing_support;
-using dorvik_test::EventSpec;
 using dorvik_test::MapBytes;
+using dorvik_test::MapTextureEntry;
 using dorvik_test::ModelBytes;
-using dorvik_test::ModelSpec;
+using dorvik_test::ModelParts;
 using dorvik_test::PakBytes;
-using dorvik_test::TextureSpec;
+using dorvik_test::SoundEvent;
 using dorvik_test::WadBytesOf;
 
 using Files = std::vector<std::pair<std::wstring, std::string>>;
@@ -55,12 +55,12 @@ std::string Reported(const MapResources& res) {
 // Each rule of a map's list, over a game folder written for it.
 TEST(ResList, EachRuleOverAGameFolder) {
     const std::string wads = "\"wad\" \"\\sierra\\half-life\\mymod\\Custom.wad;\\sierra\\valve\\halflife.wad\"";
-    const std::vector<TextureSpec> used = {{"brick"}, {"grass"}, {"inside", true}};
+    const std::vector<MapTextureEntry> used = {{"brick"}, {"grass"}, {"inside", true}};
     const struct {
         const char* rule;
         std::string world;     // worldspawn's keys
         std::string entities;  // the entities behind it
-        std::vector<TextureSpec> textures;
+        std::vector<MapTextureEntry> textures;
         Files files;
         std::string listed;
         std::string reported;

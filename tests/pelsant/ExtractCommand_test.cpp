@@ -57,13 +57,11 @@ std::string Bytes(const std::vector<std::uint8_t>& data) { return {data.begin(),
 std::string MapBytes(const std::string& textureLump) {
     std::array<std::string, bsp::kLumpCount> lumps;
     std::array<std::string_view, bsp::kLumpCount> views;
-    std::array<size_t, bsp::kLumpCount> order;
     for (size_t i = 0; i < bsp::kLumpCount; ++i) {
         lumps[i] = i == bsp::kTextures ? textureLump : std::string(4 + i, static_cast<char>('a' + i));
         views[i] = lumps[i];
-        order[i] = i;
     }
-    return bsp::BspBytes(views, order);
+    return bsp::BspBytes(views, bsp::kHeaderOrder);
 }
 std::string Field(const std::string& name, const std::string& after) {
     const std::string field = name + '\0' + after;

@@ -107,12 +107,9 @@ TEST(WadBrowser, AMapShowsWhichTexturesItCarries) {
     textures +=
         std::string("sky") + std::string(13, '\0') + std::string("\x40\0\0\0\x40\0\0\0", 8) + std::string(16, '\0');
     std::array<std::string_view, bsp::kLumpCount> lumps{};
-    std::array<size_t, bsp::kLumpCount> order{};
-    for (size_t i = 0; i < bsp::kLumpCount; ++i)
-        order[i] = i;
     lumps[bsp::kTextures] = textures;
     const std::wstring map = work / L"m.bsp";
-    WriteBytes(map, bsp::BspBytes(lumps, order));
+    WriteBytes(map, bsp::BspBytes(lumps, bsp::kHeaderOrder));
     form.OpenTextureFile(map);
     WadBrowser& browser = *form.browser();
     EXPECT_EQ(browser.LumpList.items(),
